@@ -1,0 +1,40 @@
+#include "calc/errors.h"
+
+#include "calc/utf8.h"
+
+namespace tovrate {
+
+EConvertError EConvertError::InvalidFloat(const std::string& text) {
+  return EConvertError("'" + text + "' is not a valid floating point value");
+}
+
+namespace {
+
+std::string InOutMessage(int code) {
+  switch (code) {
+    case 2:
+      return "File not found";
+    case 3:
+      return "Invalid filename";
+    case 4:
+      return "Too many open files";
+    case 5:
+      return "File access denied";
+    default:
+      return "I/O error " + std::to_string(code);
+  }
+}
+
+}  // namespace
+
+EInOutError::EInOutError(int error_code)
+    : Exception(InOutMessage(error_code)), error_code_(error_code) {}
+
+std::string ErrorBoxText(const std::string& message) {
+  if (message.empty() || LastCodePoint(message) <= U'.') {
+    return message;
+  }
+  return message + ".";
+}
+
+}  // namespace tovrate

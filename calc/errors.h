@@ -1,0 +1,69 @@
+// The program's error classes. Every error carries the message that the
+// default error box shows; only the event boundary catches them.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tovrate {
+
+// Base of every error the program raises. `what()` is the UTF-8 message.
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  // The message as the error box shows it (see ErrorBoxText).
+  std::string Message() const { return what(); }
+};
+
+// A text that is no number: "'<text>' is not a valid floating point value".
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+  // Builds the conversion error for `text`, which is quoted unchanged.
+  static EConvertError InvalidFloat(const std::string& text);
+};
+
+// Base of the floating-point errors.
+class EMathError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A result beyond the double range: "Floating point overflow".
+class EOverflow : public EMathError {
+ public:
+  EOverflow() : EMathError("Floating point overflow") {}
+};
+
+// A division of a non-zero value by zero: "Floating point division by zero".
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+// An invalid operation, such as truncating a value outside the signed 64-bit
+// range: "Invalid floating point operation".
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+// A failed file operation. `ErrorCode` is the Windows-style error code; the
+// message follows from it: 2 "File not found", 3 "Invalid filename",
+// 4 "Too many open files", 5 "File access denied", any other "I/O error <code>".
+class EInOutError : public Exception {
+ public:
+  explicit EInOutError(int error_code);
+  int ErrorCode() const { return error_code_; }
+
+ private:
+  int error_code_;
+};
+
+// The text of the default error box for `message`: a full stop is appended
+// when the message is not empty and its last character sorts after "."
+// ("abc" -> "abc.", "Done." and "Oops!" and "(x)" stay). UTF-8 aware: the
+// last character is the last code point.
+std::string ErrorBoxText(const std::string& message);
+
+}  // namespace tovrate

@@ -1,0 +1,25 @@
+// Small UTF-8 helpers. Texts are UTF-8 throughout the program.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tovrate {
+
+// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates).
+bool IsValidUtf8(std::string_view text);
+
+// The last code point of `text`; an empty text gives 0 and a malformed
+// ending gives its last byte's value.
+char32_t LastCodePoint(std::string_view text);
+
+// The number of code points of well-formed `text`.
+std::size_t CodePointCount(std::string_view text);
+
+// `cp` encoded as UTF-8; an invalid code point gives U+FFFD.
+std::string EncodeUtf8(char32_t cp);
+
+// Decodes `text` when it is exactly one code point; otherwise returns 0.
+char32_t SingleCodePoint(std::string_view text);
+
+}  // namespace tovrate

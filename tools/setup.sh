@@ -1,0 +1,49 @@
+# Shared set-up for ./run and ./test: sourced, not run.
+# Installs the missing Debian packages and configures a CMake build folder.
+
+TOVRATE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+tovrate_missing_packages() {
+  local pkg missing=()
+  while read -r pkg; do
+    pkg=${pkg%%#*}
+    pkg=${pkg//[[:space:]]/}
+    [ -n "$pkg" ] || continue
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed'; then
+      missing+=("$pkg")
+    fi
+  done <"$TOVRATE_ROOT/tools/packages.txt"
+  echo "${missing[@]}"
+}
+
+# Installs what is missing: directly as root, through sudo otherwise, or
+# prints the one command to run and fails.
+tovrate_install_packages() {
+  local missing
+  missing=$(tovrate_missing_packages)
+  [ -n "$missing" ] || return 0
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+      apt=(sudo env DEBIAN_FRONTEND=noninteractive apt-get)
+    else
+      echo "Missing Debian packages. Install them with:" >&2
+      echo "  sudo apt-get install -y $missing" >&2
+      return 1
+    fi
+  fi
+  echo "Installing: $missing"
+  "${apt[@]}" update -q || return 1
+  # shellcheck disable=SC2086
+  "${apt[@]}" install -y -q --no-install-recommends $missing || return 1
+}
+
+# tovrate_build DIR [cmake options...]: configures DIR once, then builds it.
+tovrate_build() {
+  local dir=$1
+  shift
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$TOVRATE_ROOT" -B "$dir" -G Ninja "$@" || return 1
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}
