@@ -1,0 +1,36 @@
+#include "controls/font.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+namespace tovrate::controls {
+
+TFont WindowFont() { return TFont{}; }
+
+TFont ArialFont() {
+  TFont font;
+  font.name = "Arial";
+  font.charset = RUSSIAN_CHARSET;
+  return font;
+}
+
+void ApplyFont(QWidget& widget, const TFont& font) {
+  QFont qfont(QString::fromStdString(font.name));
+  // fontconfig maps "MS Sans Serif" and "Arial" to Liberation Sans, which has
+  // Arial's metrics; naming it as the fallback keeps that true where the
+  // aliases are not configured.
+  qfont.setFamilies({QString::fromStdString(font.name), QStringLiteral("Liberation Sans")});
+  qfont.setPixelSize(font.height);
+  qfont.setBold(font.bold);
+  widget.setFont(qfont);
+  QPalette palette = widget.palette();
+  const QColor color(QRgb(0xFF000000u | font.color));
+  palette.setColor(QPalette::WindowText, color);
+  palette.setColor(QPalette::Text, color);
+  palette.setColor(QPalette::ButtonText, color);
+  widget.setPalette(palette);
+}
+
+}  // namespace tovrate::controls

@@ -1,0 +1,34 @@
+// Fonts as the layout gives them: a family, a character height in pixels,
+// boldness, a colour and a character set.
+#pragma once
+
+#include <string>
+
+#include "calc/color.h"
+
+class QWidget;
+
+namespace tovrate::controls {
+
+inline constexpr int DEFAULT_CHARSET = 1;
+inline constexpr int RUSSIAN_CHARSET = 204;
+
+inline constexpr TColor clWindowText = 0x000000;
+
+struct TFont {
+  std::string name = "MS Sans Serif";
+  int height = 11;  // character height in pixels, without internal leading
+  bool bold = false;
+  TColor color = clWindowText;
+  int charset = DEFAULT_CHARSET;
+};
+
+// The window font and the layout's Arial font.
+TFont WindowFont();
+TFont ArialFont();
+
+// Gives `widget` the font: the family (or a metric-compatible substitute
+// where it is missing), the pixel size and weight, and the text colour.
+void ApplyFont(QWidget& widget, const TFont& font);
+
+}  // namespace tovrate::controls
