@@ -20,9 +20,13 @@ Separator& Current() {
 
 }  // namespace
 
-char32_t DecimalSeparator() { return Current().code; }
+char32_t DecimalSeparator() {
+  return Current().code;
+}
 
-const std::string& DecimalSeparatorText() { return Current().text; }
+const std::string& DecimalSeparatorText() {
+  return Current().text;
+}
 
 void SetDecimalSeparator(char32_t separator) {
   if (separator == 0 || separator > 0x10FFFF || (separator >= 0xD800 && separator <= 0xDFFF)) {
@@ -46,6 +50,8 @@ char32_t LocaleDecimalSeparator() {
   return U'.';
 }
 
-void UseLocaleDecimalSeparator() { SetDecimalSeparator(LocaleDecimalSeparator()); }
+void UseLocaleDecimalSeparator() {
+  SetDecimalSeparator(LocaleDecimalSeparator());
+}
 
 }  // namespace tovrate

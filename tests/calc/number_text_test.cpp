@@ -1,0 +1,147 @@
+#include "calc/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#include "calc/decimal_separator.h"
+#include "calc/errors.h"
+#include "separator_fixture.h"
+
+namespace tovrate {
+namespace {
+
+using NumberToTextTest = CommaSeparatorTest;
+
+TEST_F(NumberToTextTest, GeneralFormat) {
+  const struct {
+    long double value;
+    const char* text;
+  } cases[] = {
+      {5400, "5400"},
+      {84.375, "84,375"},
+      {-50, "-50"},
+      {2.0 / 3.0, "0,666666666666667"},
+      {0.1, "0,1"},
+      {0.0001, "0,0001"},
+      {0.00001, "1E-5"},
+      {0.00009999, "9,999E-5"},
+      {1e15, "1E15"},
+      {999999999999999, "999999999999999"},
+      {1.5e20, "1,5E20"},
+      {1.5e-20, "1,5E-20"},
+      {-2.5e-7, "-2,5E-7"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {615.625, "615,625"},
+      {1517037037036907.5, "1,51703703703691E15"},
+      {DBL_MAX, "1,79769313486232E308"},
+      {DBL_MIN, "2,2250738585072E-308"},
+      {static_cast<long double>(INT64_MAX), "9,22337203685478E18"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NumberToText(c.value), c.text) << static_cast<double>(c.value);
+  }
+}
+
+TEST_F(NumberToTextTest, RoundsToFifteenDigitsWithCarry) {
+  // 16th digit 5 or more rounds the 15th up, carrying into a new digit.
+  EXPECT_EQ(NumberToText(999999999999999.5), "1E15");
+  EXPECT_EQ(NumberToText(0.99999999999999995), "1");
+  EXPECT_EQ(NumberToText(123456789012345678.0L), "1,23456789012346E17");
+  EXPECT_EQ(NumberToText(1.23456789012344), "1,23456789012344");
+}
+
+TEST_F(NumberToTextTest, RoundingToEighteenDigitsFirstCanRaiseTheFifteenth) {
+  // Exact values ...54995..., ...74996...: straight rounding to 15 digits
+  // would round down; rounding to 18 first gives ...500 and then up.
+  EXPECT_EQ(NumberToText(1.415671435391754995336555111862), "1,41567143539176");
+  EXPECT_EQ(NumberToText(1.825819133507674996153014035372), "1,82581913350768");
+  EXPECT_EQ(NumberToText(-1.215634469477474999266064514813), "-1,21563446947748");
+}
+
+TEST_F(NumberToTextTest, ExtendedValuesAreRoundedFromTheirOwnDigits) {
+  // 2^63 - 1 is not a double; its own digits decide.
+  EXPECT_EQ(NumberToText(9223372036854775807.0L), "9,22337203685478E18");
+  EXPECT_EQ(NumberToText(1.0L / 3.0L), "0,333333333333333");
+}
+
+TEST(NumberToTextSeparatorTest, UsesTheCurrentSeparator) {
+  SetDecimalSeparator(U'٫');
+  EXPECT_EQ(NumberToText(84.375), "84٫375");
+  SetDecimalSeparator(U'.');
+  EXPECT_EQ(NumberToText(84.375), "84.375");
+  EXPECT_EQ(NumberToText(1.5e20), "1.5E20");
+}
+
+using TextToNumberTest = CommaSeparatorTest;
+
+TEST_F(TextToNumberTest, AcceptedForms) {
+  const struct {
+    const char* text;
+    long double value;
+  } cases[] = {
+      {"700", 700},     {"  700  ", 700},    {"+7", 7},
+      {"-7", -7},       {"12,", 12},         {",5", 0.5},
+      {",", 0},         {"-,", 0},           {"1e3", 1000},
+      {"1E-3", 0.001L}, {"1e", 1},           {"1e+", 1},
+      {"1,5e", 1.5},    {"007", 7},          {"1e0000000001", 10},
+      {"95,25", 95.25}, {"0,1", 0.1L},       {"1e400", 1e400L},
+      {"1e-4999", 0},   {"9e4931", 9e4931L}, {"0,000001e4936", 1e4930L},
+  };
+  for (const auto& c : cases) {
+    long double value = -12345;
+    EXPECT_TRUE(TryTextToNumber(c.text, value)) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+}
+
+TEST_F(TextToNumberTest, RefusedForms) {
+  const char* const cases[] = {
+      "",         "   ",     "1.5",  "1 000", "1,2,3", "e3",  "+",      "-",
+      "1\t",      "\t1",     "0x10", "- 5",   "1 e3",  "abc", "1e5000", "1e4999",
+      "1,2e4932", "1e-5000", "1ee3", "1e3,5", "inf",   "nan", "++1",
+  };
+  for (const char* text : cases) {
+    long double value;
+    EXPECT_FALSE(TryTextToNumber(text, value)) << '"' << text << '"';
+  }
+}
+
+TEST_F(TextToNumberTest, RefusalRaisesConvertErrorWithTheWholeText) {
+  try {
+    TextToNumber(" 1.5 ");
+    FAIL() << "no error";
+  } catch (const EConvertError& error) {
+    EXPECT_STREQ(error.what(), "' 1.5 ' is not a valid floating point value");
+  }
+  try {
+    TextToNumber("");
+    FAIL() << "no error";
+  } catch (const EConvertError& error) {
+    EXPECT_STREQ(error.what(), "'' is not a valid floating point value");
+  }
+}
+
+TEST(TextToNumberSeparatorTest, MultiByteSeparator) {
+  SetDecimalSeparator(U'٫');
+  EXPECT_EQ(TextToNumber("1٫5"), 1.5L);
+  EXPECT_EQ(TextToNumber("٫25"), 0.25L);
+  long double value;
+  EXPECT_FALSE(TryTextToNumber("1.5", value));
+  EXPECT_FALSE(TryTextToNumber("1,5", value));
+  SetDecimalSeparator(U'.');
+  EXPECT_EQ(TextToNumber("1.5"), 1.5L);
+  EXPECT_FALSE(TryTextToNumber("1,5", value));
+}
+
+TEST_F(TextToNumberTest, RoundTripsThroughNumberToText) {
+  for (const char* text : {"84,375", "0,666666666666667", "1E-5", "1,5E20", "-13412,4609375"}) {
+    EXPECT_EQ(NumberToText(TextToNumber(text)), text);
+  }
+}
+
+}  // namespace
+}  // namespace tovrate

@@ -1,0 +1,16 @@
+// Runs a test with a chosen decimal separator and puts "." back afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "calc/decimal_separator.h"
+
+namespace tovrate {
+
+class CommaSeparatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetDecimalSeparator(U','); }
+  void TearDown() override { SetDecimalSeparator(U'.'); }
+};
+
+}  // namespace tovrate
