@@ -16,7 +16,9 @@ ExceptionSink& Sink() {
 
 }  // namespace
 
-void SetExceptionSink(ExceptionSink sink) { Sink() = std::move(sink); }
+void SetExceptionSink(ExceptionSink sink) {
+  Sink() = std::move(sink);
+}
 
 bool RunGuarded(const std::function<void()>& handler) {
   if (!handler) {

@@ -7,7 +7,9 @@
 
 namespace tovrate::controls {
 
-TFont WindowFont() { return TFont{}; }
+TFont WindowFont() {
+  return TFont{};
+}
 
 TFont ArialFont() {
   TFont font;
