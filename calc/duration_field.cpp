@@ -1,0 +1,69 @@
+#include "calc/duration_field.h"
+
+#include "calc/int_text.h"
+
+namespace tovrate {
+
+namespace {
+
+constexpr char32_t kEnter = 13;
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kFirstPrintable = 32;
+
+}  // namespace
+
+bool SpinEditAcceptsChar(char32_t ch, char32_t decimal_separator) {
+  if ((ch >= U'0' && ch <= U'9') || ch == U'+' || ch == U'-' || ch == decimal_separator) {
+    return true;
+  }
+  return ch < kFirstPrintable && ch != kEnter;
+}
+
+bool DigitsAndSingleCommaFilter(char32_t ch, std::string_view whole_text) {
+  if (ch == kBackspace || (ch >= U'0' && ch <= U'9')) {
+    return true;
+  }
+  return ch == U',' && whole_text.find(',') == std::string_view::npos;
+}
+
+std::int32_t DurationValue(std::string_view text) {
+  return ParseInt32OrDefault(text, 0);
+}
+
+std::string DurationValueText(std::int32_t value) {
+  return Int32ToText(value);
+}
+
+void SetDurationValue(DurationFieldAccess& field, std::int32_t value) {
+  field.SetText(DurationValueText(value));
+}
+
+void RunDurationClickRule(DurationFieldAccess& field, std::int32_t upper_bound) {
+  if (DurationValue(field.Text()) < kDurationLowerBound) {
+    SetDurationValue(field, upper_bound);
+  }
+  // Read again: the write above, and the change events it raised, may have
+  // left another text.
+  if (DurationValue(field.Text()) > upper_bound) {
+    SetDurationValue(field, kDurationLowerBound);
+  }
+}
+
+void RunDurationChangeRule(DurationFieldAccess& field, std::int32_t upper_bound) {
+  if (field.Text().empty()) {
+    field.SetText("0");
+  }
+  RunDurationClickRule(field, upper_bound);
+}
+
+std::int32_t SteppedDurationValue(std::int32_t value, DurationStep step) {
+  // Unsigned arithmetic wraps modulo 2^32 without undefined behaviour.
+  const auto bits = static_cast<std::uint32_t>(value);
+  return static_cast<std::int32_t>(step == DurationStep::kUp ? bits + 1u : bits - 1u);
+}
+
+void StepDurationField(DurationFieldAccess& field, DurationStep step) {
+  SetDurationValue(field, SteppedDurationValue(DurationValue(field.Text()), step));
+}
+
+}  // namespace tovrate

@@ -1,0 +1,80 @@
+// The rules of the hours, minutes and seconds fields: the value of a field's
+// text, the wrap at the field's bounds, the refill of an emptied field, the
+// arrow step and the two stages of the keystroke filter. The window binds
+// them to its spin edits through DurationFieldAccess.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tovrate {
+
+// The bounds of the three fields. A value below the lower bound wraps to the
+// upper bound, one above the upper bound wraps to the lower bound.
+inline constexpr std::int32_t kDurationLowerBound = 0;
+inline constexpr std::int32_t kHoursUpperBound = 99;
+inline constexpr std::int32_t kMinutesUpperBound = 59;
+inline constexpr std::int32_t kSecondsUpperBound = 59;
+
+// The spin edit's own check of a typed character: true for the digits, "+",
+// "-", `decimal_separator` and the control characters below 32 other than
+// Enter (13). False means the character is refused with the alert sound.
+bool SpinEditAcceptsChar(char32_t ch, char32_t decimal_separator);
+
+// The window's filter of a typed character in a duration field or the
+// target-size box: true for backspace (8) and "0".."9", and for a comma ","
+// (the literal comma, whatever the locale's separator) while `whole_text`
+// holds no comma. `whole_text` is the box's whole current text before the
+// keystroke, a selection that the character would replace included. False
+// means the character is refused silently.
+bool DigitsAndSingleCommaFilter(char32_t ch, std::string_view whole_text);
+
+// The value of a field's text: the text read as a signed 32-bit integer
+// (ParseInt32), or 0 when it is no such number ("", "1,5", " 12" is 12).
+std::int32_t DurationValue(std::string_view text);
+
+// The text a field gets when its value is set: the plain decimal form of
+// `value`, not clamped ("-5", "123").
+std::string DurationValueText(std::int32_t value);
+
+// A duration field as the rules see it: its current text, and a write of a
+// new text. In the window a write of a different text raises the field's
+// change event at once, which runs RunDurationChangeRule again, nested inside
+// the write; a write of the current text raises nothing.
+class DurationFieldAccess {
+ public:
+  virtual ~DurationFieldAccess() = default;
+  // The field's current text.
+  virtual std::string Text() const = 0;
+  // Replaces the field's text with `text`.
+  virtual void SetText(const std::string& text) = 0;
+};
+
+// Sets the value of `field`: writes DurationValueText(value).
+void SetDurationValue(DurationFieldAccess& field, std::int32_t value);
+
+// The change rule, for a field with upper bound `upper_bound`:
+// 1. an empty text becomes "0";
+// 2. a value below 0 becomes `upper_bound`;
+// 3. the value is read again, and one above `upper_bound` becomes 0.
+// Every step reads the text the field holds at that moment, so what nested
+// change events did is seen. A text that is no number stays as it is.
+void RunDurationChangeRule(DurationFieldAccess& field, std::int32_t upper_bound);
+
+// The click rule: steps 2 and 3 of the change rule (an empty text stays).
+void RunDurationClickRule(DurationFieldAccess& field, std::int32_t upper_bound);
+
+// Which arrow was used.
+enum class DurationStep { kUp, kDown };
+
+// The value after one arrow step from `value`: value + 1 or value - 1 with
+// 32-bit wrap (2147483647 + 1 is -2147483648).
+std::int32_t SteppedDurationValue(std::int32_t value, DurationStep step);
+
+// One arrow step on `field`: sets the value to the stepped value of its
+// current text's value (a text that is no number counts as 0, so Up gives 1
+// and Down -1). The change rule then wraps the result.
+void StepDurationField(DurationFieldAccess& field, DurationStep step);
+
+}  // namespace tovrate
