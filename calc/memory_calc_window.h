@@ -1,0 +1,49 @@
+// A calculation window that holds its inputs in memory: the command line's
+// window, and the base of the tests' recording window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/calc_window.h"
+
+namespace tovrate {
+
+class TMemoryCalcWindow : public TCalcWindow {
+ public:
+  // The field texts, as a window's controls would hold them. The duration
+  // values are read from the texts by the duration fields' value rule.
+  std::string hours_text = "1";
+  std::string minutes_text = "30";
+  std::string seconds_text = "0";
+  std::string target_size_text = "700";
+  TAudioMode audio_mode = TAudioMode::amBitrate;
+  std::string audio_bitrate_text = "128";
+  std::string audio_size_text;
+
+  // The report box: its lines and its text colour.
+  std::vector<std::string> report_lines;
+  TColor report_color = clNavy;
+
+  // Called by ShowWarning with the warning's text; none by default.
+  std::function<void(const std::string&)> on_warning;
+
+  std::int32_t GetHours() override;
+  std::int32_t GetMinutes() override;
+  std::int32_t GetSeconds() override;
+  std::string GetTargetSizeText() override { return target_size_text; }
+  TAudioMode GetAudioMode() override { return audio_mode; }
+  std::string GetAudioBitrateText() override { return audio_bitrate_text; }
+  std::string GetAudioSizeText() override { return audio_size_text; }
+  void SetDuration(std::int32_t hours, std::int32_t minutes, std::int32_t seconds) override;
+  void SetAudioSizeText(const std::string& text) override { audio_size_text = text; }
+  // Splits the text into lines at line breaks ("\r\n", "\n" or "\r").
+  void SetReportText(const std::string& text) override;
+  void SetReportColor(TColor color) override { report_color = color; }
+  void AddReportLine(const std::string& text) override { report_lines.push_back(text); }
+  void ShowWarning(const std::string& text) override;
+  void FocusHours() override {}
+};
+
+}  // namespace tovrate

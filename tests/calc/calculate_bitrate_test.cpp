@@ -1,0 +1,273 @@
+#include "calc/calculate_bitrate.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "calc/calc_texts.h"
+#include "calc/errors.h"
+#include "recording_window.h"
+#include "separator_fixture.h"
+
+namespace tovrate {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class CalculateBitrateTest : public CommaSeparatorTest {
+ protected:
+  RecordingWindow window;
+
+  void SetInputs(TAudioMode mode, const char* target, const char* h, const char* m, const char* s,
+                 const char* audio) {
+    window.audio_mode = mode;
+    window.target_size_text = target;
+    window.hours_text = h;
+    window.minutes_text = m;
+    window.seconds_text = s;
+    (mode == TAudioMode::amBitrate ? window.audio_bitrate_text : window.audio_size_text) = audio;
+  }
+
+  static std::vector<std::string> Report(const char* length, const char* total, const char* audio,
+                                         const char* video, const char* bitrate) {
+    return {std::string(kLengthLabel) + length,
+            std::string(kTotalSizeLabel) + total,
+            std::string(kAudioSizeLabel) + audio,
+            std::string(kVideoSizeLabel) + video,
+            "",
+            std::string(kBitrateLabel) + bitrate};
+  }
+
+  // Runs and returns the error box text, or "" when the run ended normally.
+  std::string Run() {
+    try {
+      CalculateBitrate(window);
+    } catch (const Exception& error) {
+      return ErrorBoxText(error.what());
+    }
+    return "";
+  }
+};
+
+constexpr auto kRate = TAudioMode::amBitrate;
+constexpr auto kSize = TAudioMode::amAudioSize;
+
+TEST_F(CalculateBitrateTest, WorkedReports) {
+  const struct {
+    TAudioMode mode;
+    const char *target, *h, *m, *s, *audio;
+    const char *length, *total, *audio_mb, *video, *bitrate;
+    bool oversize;
+  } cases[] = {
+      {kRate, "700", "1", "30", "0", "128", "5400", "700", "84,375", "615,625", "933", false},
+      {kSize, "1400", "2", "15", "30", "95,25", "8130", "1400", "95,25", "1304,75", "1314", false},
+      {kRate, "1400", "2", "0", "0", "192", "7200", "1400", "168,75", "1231,25", "1400", false},
+      {kRate, "700", "0", "0", "1", "56", "1", "700", "0,0068359375", "699,9931640625", "5734344",
+       false},
+      {kSize, "700", "1", "30", "0", "700", "5400", "700", "700", "0", "0", true},
+      {kSize, "650", "1", "30", "0", "700", "5400", "650", "700", "-50", "-75", true},
+      {kRate, "650", "99", "59", "59", "320", "359999", "650", "14062,4609375", "-13412,4609375",
+       "-305", true},
+      {kRate, "1000000000000000", "1", "30", "0", "128", "5400", "1E15", "84,375",
+       "999999999999916", "1,51703703703691E15", false},
+      // Not one of the listed reports: hex and leading-zero duration texts.
+      {kRate, "700", "$1", "030", "0x0", "128", "5400", "700", "84,375", "615,625", "933", false},
+  };
+  for (const auto& c : cases) {
+    window = RecordingWindow();
+    SetInputs(c.mode, c.target, c.h, c.m, c.s, c.audio);
+    EXPECT_EQ(Run(), "");
+    EXPECT_EQ(window.report_lines, Report(c.length, c.total, c.audio_mb, c.video, c.bitrate))
+        << c.target << " " << c.audio;
+    EXPECT_EQ(window.report_color, clBlack);
+    EXPECT_EQ(window.warnings, c.oversize ? std::vector<std::string>{std::string(kOversizeWarning)}
+                                          : std::vector<std::string>{});
+    EXPECT_EQ(window.focus_moves, 1);
+  }
+}
+
+TEST_F(CalculateBitrateTest, BitratePassCallsTheWindowInOrder) {
+  SetInputs(kRate, "700", "1", "30", "0", "128");
+  ASSERT_EQ(Run(), "");
+  EXPECT_THAT(window.calls,
+              ElementsAre("SetReportText()", "GetAudioMode", "GetHours", "GetMinutes", "GetSeconds",
+                          "GetTargetSizeText", "GetAudioBitrateText", "SetReportColor(black)",
+                          "SetReportText()", "AddReportLine(Длина видео (сек): 5400)",
+                          "AddReportLine(Размер файла (Мб): 700)",
+                          "AddReportLine(Размер аудио (Мб): 84,375)",
+                          "AddReportLine(Размер видео (Мб): 615,625)", "AddReportLine()",
+                          "AddReportLine(БИТРЕЙТ  (кбит/с): 933)", "FocusHours"));
+}
+
+TEST_F(CalculateBitrateTest, MissingAudioFileIsReplacedByEightyMegabytesAfterAWarning) {
+  SetInputs(kSize, "700", "1", "30", "0", "Нет файла");
+  ASSERT_EQ(Run(), "");
+  EXPECT_THAT(window.calls,
+              ElementsAre("SetReportText()", "GetAudioMode", "GetAudioSizeText", "ShowWarning",
+                          "SetAudioSizeText(80)", "GetHours", "GetMinutes", "GetSeconds",
+                          "GetTargetSizeText", "GetAudioSizeText", "SetReportColor(black)",
+                          "SetReportText()", ::testing::_, ::testing::_, ::testing::_, ::testing::_,
+                          ::testing::_, ::testing::_, "FocusHours"));
+  EXPECT_THAT(window.warnings, ElementsAre(std::string(kNoFileWarning)));
+  EXPECT_EQ(window.report_lines, Report("5400", "700", "80", "620", "940"));
+}
+
+TEST_F(CalculateBitrateTest, NoFileTextMustMatchExactly) {
+  SetInputs(kSize, "700", "1", "30", "0", "нет файла");
+  EXPECT_EQ(Run(), "'нет файла' is not a valid floating point value.");
+  EXPECT_THAT(window.warnings, IsEmpty());
+}
+
+TEST_F(CalculateBitrateTest, ZeroLengthIsCorrectedAndTheRunStartsOver) {
+  SetInputs(kRate, "700", "0", "0", "0", "128");
+  ASSERT_EQ(Run(), "");
+  const std::vector<std::string> pass = {"GetAudioMode",      "GetHours",
+                                         "GetMinutes",        "GetSeconds",
+                                         "GetTargetSizeText", "GetAudioBitrateText"};
+  std::vector<std::string> expected = {"SetReportText()"};
+  expected.insert(expected.end(), pass.begin(), pass.end());
+  expected.insert(expected.end(), {"ShowWarning", "SetDuration(1,30,0)", "SetReportColor(red)",
+                                   "SetReportText(" + std::string(kZeroLengthReport) + ")"});
+  expected.insert(expected.end(), pass.begin(), pass.end());
+  expected.insert(expected.end(), {"SetReportColor(black)", "SetReportText()"});
+  ASSERT_GE(window.calls.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(window.calls.begin(), window.calls.begin() + expected.size()),
+            expected);
+  EXPECT_EQ(window.calls.back(), "FocusHours");
+  EXPECT_EQ(window.report_lines, Report("5400", "700", "84,375", "615,625", "933"));
+  EXPECT_EQ(window.report_color, clBlack);
+  EXPECT_EQ(window.hours_text + ":" + window.minutes_text + ":" + window.seconds_text, "1:30:0");
+}
+
+TEST_F(CalculateBitrateTest, ZeroLengthWithMissingFileWarnsAboutTheFileOnce) {
+  SetInputs(kSize, "700", "abc", "1,5", "", "Нет файла");
+  ASSERT_EQ(Run(), "");
+  EXPECT_THAT(window.warnings,
+              ElementsAre(std::string(kNoFileWarning), std::string(kZeroLengthWarning)));
+  EXPECT_EQ(window.report_lines, Report("5400", "700", "80", "620", "940"));
+}
+
+TEST_F(CalculateBitrateTest, FieldThatIsNoWholeNumberCountsAsZero) {
+  SetInputs(kRate, "700", "1,5", "30", "0", "128");
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(window.report_lines.front(), std::string(kLengthLabel) + "1800");
+}
+
+TEST_F(CalculateBitrateTest, TargetTexts) {
+  const struct {
+    const char* target;
+    const char* line2;
+    bool oversize;
+  } cases[] = {
+      {"12,", "12", true},      {",5", "0,5", true},    {",", "0", true},
+      {"  700 ", "700", false}, {"1e3", "1000", false}, {"+700", "700", false},
+  };
+  for (const auto& c : cases) {
+    window = RecordingWindow();
+    SetInputs(kRate, c.target, "1", "30", "0", "128");
+    ASSERT_EQ(Run(), "") << c.target;
+    EXPECT_EQ(window.report_lines[1], std::string(kTotalSizeLabel) + c.line2);
+    EXPECT_EQ(window.warnings.size(), c.oversize ? 1u : 0u) << c.target;
+  }
+}
+
+TEST_F(CalculateBitrateTest, ConversionErrorsEndTheRunBeforeAnyCorrection) {
+  const struct {
+    TAudioMode mode;
+    const char *target, *audio, *error;
+  } cases[] = {
+      {kRate, "abc", "128", "'abc' is not a valid floating point value."},
+      {kRate, "", "128", "'' is not a valid floating point value."},
+      {kRate, "1.5", "128", "'1.5' is not a valid floating point value."},
+      {kRate, "1 000", "128", "'1 000' is not a valid floating point value."},
+      {kRate, "700", "12x", "'12x' is not a valid floating point value."},
+      {kSize, "abc", "95,25", "'abc' is not a valid floating point value."},
+      {kSize, "700", "", "'' is not a valid floating point value."},
+  };
+  for (const auto& c : cases) {
+    for (const char* hours : {"1", "0"}) {
+      window = RecordingWindow();
+      SetInputs(c.mode, c.target, hours, "0", "0", c.audio);
+      EXPECT_EQ(Run(), c.error);
+      EXPECT_THAT(window.report_lines, IsEmpty());
+      EXPECT_THAT(window.warnings, IsEmpty()) << "a zero length brings the error alone";
+      EXPECT_EQ(window.focus_moves, 0);
+      EXPECT_EQ(window.hours_text, hours);
+    }
+  }
+}
+
+TEST_F(CalculateBitrateTest, ConversionErrorAfterTheNoFileReplacementKeepsIt) {
+  SetInputs(kSize, "abc", "1", "30", "0", "Нет файла");
+  EXPECT_EQ(Run(), "'abc' is not a valid floating point value.");
+  EXPECT_EQ(window.audio_size_text, "80");
+  EXPECT_THAT(window.warnings, ElementsAre(std::string(kNoFileWarning)));
+}
+
+TEST_F(CalculateBitrateTest, BitrateBeyondSixtyFourBitsStopsBeforeTheSixthLine) {
+  SetInputs(kRate, "100000000000000000000", "1", "30", "0", "128");
+  EXPECT_EQ(Run(), "Invalid floating point operation.");
+  EXPECT_THAT(window.report_lines,
+              ElementsAre(std::string(kLengthLabel) + "5400", std::string(kTotalSizeLabel) + "1E20",
+                          std::string(kAudioSizeLabel) + "84,375",
+                          std::string(kVideoSizeLabel) + "1E20", ""));
+  EXPECT_THAT(window.warnings, IsEmpty());
+  EXPECT_EQ(window.focus_moves, 0);
+}
+
+TEST_F(CalculateBitrateTest, QuantitiesBeyondTheDoubleRangeOverflow) {
+  const struct {
+    TAudioMode mode;
+    const char *target, *audio, *error;
+  } cases[] = {
+      // DBL_MAX / 8192 is about 2.1945e304 MB.
+      {kRate, "2,2e304", "128", "Floating point overflow."},
+      {kRate, "1e400", "128", "Floating point overflow."},
+      {kRate, "2,19e304", "128", "Invalid floating point operation."},
+      {kRate, "700", "1e306", "Floating point overflow."},
+      {kSize, "1e304", "-2e304", "Floating point overflow."},
+  };
+  for (const auto& c : cases) {
+    window = RecordingWindow();
+    SetInputs(c.mode, c.target, "1", "30", "0", c.audio);
+    EXPECT_EQ(Run(), c.error) << c.target << " " << c.audio;
+    EXPECT_EQ(window.focus_moves, 0);
+  }
+}
+
+TEST_F(CalculateBitrateTest, NeitherModeSelectedOnlyClearsAndFocuses) {
+  window.audio_mode = TAudioMode::amNone;
+  ASSERT_EQ(Run(), "");
+  EXPECT_THAT(window.calls, ElementsAre("SetReportText()", "GetAudioMode", "FocusHours"));
+}
+
+TEST_F(CalculateBitrateTest, EqualSizesWarnAndAnyLargerTargetDoesNot) {
+  SetInputs(kSize, "95,25", "1", "0", "0", "95,25");
+  ASSERT_EQ(Run(), "");
+  EXPECT_THAT(window.warnings, ElementsAre(std::string(kOversizeWarning)));
+  EXPECT_EQ(window.calls.back(), "FocusHours");
+  window = RecordingWindow();
+  SetInputs(kSize, "95,2500000001", "1", "0", "0", "95,25");
+  ASSERT_EQ(Run(), "");
+  EXPECT_THAT(window.warnings, IsEmpty());
+}
+
+TEST_F(CalculateBitrateTest, NegativeLengthIsNoZeroLength) {
+  SetInputs(kRate, "700", "-1", "30", "0", "128");
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(window.report_lines.front(), std::string(kLengthLabel) + "-1800");
+}
+
+TEST(DurationSecondsTest, ProductsWrapAtThirtyTwoBits) {
+  EXPECT_EQ(DurationSeconds(1, 30, 0), 5400.0);
+  EXPECT_EQ(DurationSeconds(596523, 0, 0), 2147482800.0);
+  EXPECT_EQ(DurationSeconds(596524, 0, 0), -2147480896.0);
+  EXPECT_EQ(DurationSeconds(0, 35791395, 0), -2147483596.0);
+  EXPECT_EQ(DurationSeconds(0, 0, 2147483647), 2147483647.0);
+  // The three terms are added in double, so no wrap in the sum.
+  EXPECT_EQ(DurationSeconds(596523, 35791394, 2147483647),
+            2147482800.0 + 2147483640.0 + 2147483647.0);
+}
+
+}  // namespace
+}  // namespace tovrate
