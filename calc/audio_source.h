@@ -1,0 +1,51 @@
+// The soundtrack's rules: the bitrate scale, the audio-size box's no-file
+// text, the size of a measured file in megabytes, and which controls each
+// mode enables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tovrate {
+
+// The audio-size box's text while no file has been measured.
+inline constexpr std::string_view kNoFileText = "Нет файла";
+
+// The positions of the bitrate scale.
+inline constexpr int kBitrateScaleMin = 1;
+inline constexpr int kBitrateScaleMax = 11;
+
+// The bitrate text (kbit/s) of each scale position, from kBitrateScaleMin up.
+inline constexpr std::array<std::string_view, 11> kBitrateScaleTexts = {
+    "56", "64", "80", "96", "112", "128", "160", "192", "224", "256", "320"};
+
+// The bitrate text of scale position `position` (1 -> "56", 11 -> "320").
+// A position outside the scale is taken as its nearest end, as the track bar
+// itself would hold it: below 1 gives "56", above 11 gives "320".
+std::string_view BitrateScaleText(int position);
+
+// The size in whole thousandths of a megabyte of a file of `length` bytes:
+// floor((1000 * length + 524287) / 1048576), so an exact half of a thousandth
+// is rounded down. Floor division holds for negative lengths too.
+std::int64_t FileSizeThousandths(std::int32_t length);
+
+// FileSizeThousandths(length) as decimal text with the current decimal
+// separator, at most three decimals, trailing zeros dropped; with a comma:
+// 0 -> "0", 1048576 -> "1", 1572864 -> "1,5", 65536 -> "0,062",
+// 196608 -> "0,187", -65536 -> "-0,063".
+std::string FileSizeText(std::int32_t length);
+
+// Which of the audio controls are enabled in a mode.
+struct AudioControlsEnabled {
+  bool bitrate_scale;  // TrackBar2
+  bool bitrate_text;   // Edit5
+  bool browse_button;  // Button4
+  bool size_text;      // Edit1
+};
+
+inline constexpr AudioControlsEnabled kBitrateModeControls = {true, true, false, false};
+inline constexpr AudioControlsEnabled kAudioSizeModeControls = {false, false, true, true};
+
+}  // namespace tovrate

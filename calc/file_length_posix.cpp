@@ -1,0 +1,73 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "calc/errors.h"
+#include "calc/file_length.h"
+#include "calc/file_length_errno.h"
+
+namespace tovrate {
+
+namespace {
+
+// An open descriptor that is closed when it goes out of scope, so that a
+// failed length read never leaves the file open.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+
+  int Fd() const { return fd_; }
+
+  // Closes the file now; gives 0, or the errno of a failed close. Linux
+  // releases the descriptor even when close reports EINTR, so it is never
+  // retried and counts as done.
+  int Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) {
+      return errno;
+    }
+    return 0;
+  }
+
+ private:
+  int fd_;
+};
+
+int OpenForReadAndWrite(const std::string& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+std::int32_t MeasureFileLength(const std::string& path) {
+  const int fd = OpenForReadAndWrite(path);
+  if (fd < 0) {
+    throw EInOutError(InOutErrorCodeForErrno(errno, path));
+  }
+  OpenFile file(fd);
+  struct stat info {};
+  if (::fstat(file.Fd(), &info) != 0) {
+    throw EInOutError(InOutErrorCodeForErrno(errno, path));
+  }
+  if (const int error = file.Close(); error != 0) {
+    throw EInOutError(InOutErrorCodeForErrno(error, path));
+  }
+  // The low 32 bits, read as a two's-complement number.
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(info.st_size));
+}
+
+}  // namespace tovrate
