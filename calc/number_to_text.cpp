@@ -55,9 +55,13 @@ std::string NumberToText(long double value) {
   if (value == 0) {
     return "0";
   }
-  std::string out;
+  // Built in a buffer and copied once: the longest text is a sign, 15
+  // digits, three leading zeros, a 4-byte separator and "E-4951"-like
+  // exponents.
+  char out[48];
+  char* p = out;
   if (value < 0) {
-    out += '-';
+    *p++ = '-';
     value = -value;
   }
   char digits[kRoundDigits];
@@ -65,7 +69,6 @@ std::string NumberToText(long double value) {
   EighteenDigits(value, digits, exponent);
 
   // Cut to 15 digits, adding one to the 15th when the 16th is 5 or more.
-  int count = kShownDigits;
   if (digits[kShownDigits] >= '5') {
     int i = kShownDigits - 1;
     while (i >= 0 && digits[i] == '9') {
@@ -78,42 +81,56 @@ std::string NumberToText(long double value) {
       ++digits[i];
     }
   }
+  int count = kShownDigits;
   while (count > 1 && digits[count - 1] == '0') {
     --count;
   }
 
+  const std::string& separator = DecimalSeparatorText();
+  const auto put_separator = [&] {
+    for (const char c : separator) {
+      *p++ = c;
+    }
+  };
   // As 0.d1d2...dn x 10^e.
   const int e = exponent + 1;
-  const std::string& separator = DecimalSeparatorText();
   if (e >= -3 && e <= 15) {
     if (e > 0) {
       for (int i = 0; i < e; ++i) {
-        out += i < count ? digits[i] : '0';
+        *p++ = i < count ? digits[i] : '0';
       }
       if (count > e) {
-        out += separator;
-        out.append(digits + e, digits + count);
+        put_separator();
+        for (int i = e; i < count; ++i) {
+          *p++ = digits[i];
+        }
       }
     } else {
-      out += '0';
-      out += separator;
-      out.append(static_cast<std::size_t>(-e), '0');
-      out.append(digits, digits + count);
+      *p++ = '0';
+      put_separator();
+      for (int i = 0; i < -e; ++i) {
+        *p++ = '0';
+      }
+      for (int i = 0; i < count; ++i) {
+        *p++ = digits[i];
+      }
     }
   } else {
-    out += digits[0];
+    *p++ = digits[0];
     if (count > 1) {
-      out += separator;
-      out.append(digits + 1, digits + count);
+      put_separator();
+      for (int i = 1; i < count; ++i) {
+        *p++ = digits[i];
+      }
     }
-    out += 'E';
+    *p++ = 'E';
     const int shown = e - 1;
     if (shown < 0) {
-      out += '-';
+      *p++ = '-';
     }
-    out += std::to_string(std::abs(shown));
+    p = std::to_chars(p, out + sizeof out, std::abs(shown)).ptr;
   }
-  return out;
+  return std::string(out, p);
 }
 
 }  // namespace tovrate

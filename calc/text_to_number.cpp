@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -17,8 +18,10 @@ bool IsDigit(char c) {
 
 // What the scanner found in an accepted text.
 struct NumberSpan {
-  std::size_t begin = 0;  // first character after the sign
-  std::size_t end = 0;    // one past the last digit of the number
+  std::size_t begin = 0;         // first character after the sign
+  std::size_t end = 0;           // one past the last digit of the number
+  std::size_t mantissa_end = 0;  // one past the digits before the exponent
+  long exponent = 0;
   bool negative = false;
   bool has_digits = false;
   // The decimal position of the first significant digit, for telling an
@@ -62,6 +65,7 @@ bool Scan(std::string_view text, std::string_view separator, NumberSpan& span) {
     return false;
   }
   span.end = i;
+  span.mantissa_end = i;
   long exponent = 0;
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
@@ -85,7 +89,55 @@ bool Scan(std::string_view text, std::string_view separator, NumberSpan& span) {
   if (i != n) {
     return false;
   }
+  span.exponent = exponent;
   span.magnitude = (integer_digits > 0 ? integer_digits : -leading_zeros) + exponent;
+  return true;
+}
+
+// Powers of ten that an extended number holds exactly (5^27 < 2^64).
+constexpr long double kExactPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                             1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                             1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                             1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr long kMaxExactPower = 27;
+
+// The common case: at most 19 significant digits and a small exponent. The
+// digits make an exact 64-bit integer and the power of ten is exact, so one
+// multiplication or division rounds correctly. False when it doesn't apply.
+bool FastPath(std::string_view text, std::string_view separator, const NumberSpan& span,
+              long double& magnitude) {
+  std::uint64_t digits = 0;
+  int count = 0;
+  long scale = 0;
+  bool fraction = false;
+  for (std::size_t i = span.begin; i < span.mantissa_end;) {
+    if (!IsDigit(text[i])) {
+      fraction = true;
+      i += separator.size();
+      continue;
+    }
+    const int digit = text[i++] - '0';
+    if (digits == 0 && digit == 0) {
+      scale -= fraction ? 1 : 0;
+      continue;
+    }
+    if (count == 19) {
+      return false;
+    }
+    digits = digits * 10 + static_cast<std::uint64_t>(digit);
+    ++count;
+    scale -= fraction ? 1 : 0;
+  }
+  const long power = scale + span.exponent;
+  if (digits == 0) {
+    magnitude = 0;
+  } else if (power >= 0 && power <= kMaxExactPower) {
+    magnitude = static_cast<long double>(digits) * kExactPowersOfTen[power];
+  } else if (power < 0 && power >= -kMaxExactPower) {
+    magnitude = static_cast<long double>(digits) / kExactPowersOfTen[-power];
+  } else {
+    return false;
+  }
   return true;
 }
 
@@ -101,6 +153,11 @@ bool TryTextToNumber(std::string_view text, long double& value) {
     value = span.negative ? -0.0L : 0.0L;
     return true;
   }
+  long double magnitude = 0;
+  if (FastPath(text, separator, span, magnitude)) {
+    value = span.negative ? -magnitude : magnitude;
+    return true;
+  }
   std::string_view number = text.substr(span.begin, span.end - span.begin);
   std::string copy;
   if (separator != ".") {
@@ -114,7 +171,6 @@ bool TryTextToNumber(std::string_view text, long double& value) {
     }
     number = copy;
   }
-  long double magnitude = 0;
   const auto [end, error] =
       std::from_chars(number.data(), number.data() + number.size(), magnitude);
   if (error == std::errc::result_out_of_range) {

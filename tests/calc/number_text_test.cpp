@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <random>
+#include <string>
 
 #include "calc/decimal_separator.h"
 #include "calc/errors.h"
@@ -135,6 +138,26 @@ TEST(TextToNumberSeparatorTest, MultiByteSeparator) {
   SetDecimalSeparator(U'.');
   EXPECT_EQ(TextToNumber("1.5"), 1.5L);
   EXPECT_FALSE(TryTextToNumber("1,5", value));
+}
+
+TEST(TextToNumberRoundingTest, AgreesWithCorrectlyRoundedParsing) {
+  // Texts of 1 to 22 digits with exponents around the exact powers of ten,
+  // against the standard library's correctly rounded reading.
+  std::mt19937_64 random(7);
+  for (int n = 0; n < 5000; ++n) {
+    std::string digits;
+    const int count = 1 + static_cast<int>(random() % 22);
+    for (int i = 0; i < count; ++i) {
+      digits += static_cast<char>('0' + random() % 10);
+    }
+    const int point = static_cast<int>(random() % (count + 1));
+    const int exponent = static_cast<int>(random() % 80) - 40;
+    const std::string text =
+        digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent);
+    long double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    EXPECT_EQ(TextToNumber(text), expected) << text;
+  }
 }
 
 TEST_F(TextToNumberTest, RoundTripsThroughNumberToText) {
