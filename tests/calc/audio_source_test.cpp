@@ -1,0 +1,67 @@
+#include "calc/audio_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "calc/decimal_separator.h"
+#include "separator_fixture.h"
+
+namespace tovrate {
+namespace {
+
+TEST(BitrateScaleTest, EveryPositionAndBeyondTheEnds) {
+  const std::string_view texts[] = {"56",  "64",  "80",  "96",  "112", "128",
+                                    "160", "192", "224", "256", "320"};
+  for (int position = 1; position <= 11; ++position) {
+    EXPECT_EQ(BitrateScaleText(position), texts[position - 1]) << position;
+  }
+  EXPECT_EQ(BitrateScaleText(0), "56");
+  EXPECT_EQ(BitrateScaleText(std::numeric_limits<int>::min()), "56");
+  EXPECT_EQ(BitrateScaleText(12), "320");
+  EXPECT_EQ(BitrateScaleText(std::numeric_limits<int>::max()), "320");
+}
+
+using FileSizeTextTest = CommaSeparatorTest;
+
+TEST_F(FileSizeTextTest, ThousandthsOfAMegabyteHalvesRoundedDown) {
+  constexpr std::int32_t kKiB = 1024;
+  constexpr std::int32_t kMiB = 1048576;
+  const struct {
+    std::int32_t length;
+    std::string_view text;
+  } cases[] = {
+      {0, "0"},
+      {1, "0"},
+      {524, "0"},      // 0.4997 thousandths
+      {525, "0,001"},  // 0.5007 thousandths
+      {kMiB, "1"},
+      {kMiB + kMiB / 2, "1,5"},
+      {64 * kKiB, "0,062"},      // 0.0625 exactly: down
+      {3 * 64 * kKiB, "0,187"},  // 0.1875 exactly: down
+      {64 * kKiB + 1, "0,063"},  // just past the half: up
+      {kMiB + 600, "1,001"},
+      {kMiB - 1, "1"},
+      {700 * kMiB, "700"},
+      {std::numeric_limits<std::int32_t>::max(), "2048"},
+      {-65536, "-0,063"},  // floor division: the half goes down, away from 0
+      {-1, "0"},
+      {std::numeric_limits<std::int32_t>::min(), "-2048"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileSizeText(c.length), c.text) << c.length;
+  }
+}
+
+TEST(FileSizeTextSeparatorTest, UsesTheCurrentSeparator) {
+  SetDecimalSeparator(U'.');
+  EXPECT_EQ(FileSizeText(1572864), "1.5");
+  SetDecimalSeparator(U'٫');  // Arabic decimal separator, two bytes of UTF-8
+  EXPECT_EQ(FileSizeText(1572864), "1٫5");
+  SetDecimalSeparator(U'.');
+}
+
+}  // namespace
+}  // namespace tovrate

@@ -1,0 +1,217 @@
+#include "calc/duration_field.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovrate {
+namespace {
+
+// A field that behaves like the window's spin edit: a write of a different
+// text is recorded and raises the change event at once, nested inside the
+// write; a write of the same text raises nothing. By default the change
+// event runs the change rule; a test may put another handler in its place.
+class FakeField : public DurationFieldAccess {
+ public:
+  FakeField(std::string text, std::int32_t upper_bound)
+      : text_(std::move(text)),
+        on_change_([this, upper_bound] { RunDurationChangeRule(*this, upper_bound); }) {}
+
+  std::string Text() const override { return text_; }
+  void SetText(const std::string& text) override {
+    if (text == text_) {
+      return;
+    }
+    text_ = text;
+    writes.push_back(text);
+    on_change_();
+  }
+
+  void SetChangeHandler(std::function<void()> handler) { on_change_ = std::move(handler); }
+  // Changes the text without raising the change event.
+  void Replace(std::string text) { text_ = std::move(text); }
+
+  std::vector<std::string> writes;
+
+ private:
+  std::string text_;
+  std::function<void()> on_change_;
+};
+
+using Writes = std::vector<std::string>;
+
+TEST(DurationValueTest, ReadsTheIntegerRuleWithZeroForAnythingElse) {
+  EXPECT_EQ(DurationValue("007"), 7);
+  EXPECT_EQ(DurationValue(" 12"), 12);
+  EXPECT_EQ(DurationValue("$a"), 10);
+  EXPECT_EQ(DurationValue("-5"), -5);
+  EXPECT_EQ(DurationValue("1,5"), 0);
+  EXPECT_EQ(DurationValue("1,"), 0);
+  EXPECT_EQ(DurationValue("abc"), 0);
+  EXPECT_EQ(DurationValue(""), 0);
+  EXPECT_EQ(DurationValue("2147483648"), 0);
+  EXPECT_EQ(DurationValueText(-5), "-5");
+  EXPECT_EQ(DurationValueText(123), "123");
+}
+
+TEST(DurationChangeRuleTest, WritesAndFinalText) {
+  const struct {
+    std::int32_t upper_bound;
+    const char* text;
+    Writes writes;
+    const char* final_text;
+  } cases[] = {
+      {kHoursUpperBound, "123", {"0"}, "0"},
+      {kMinutesUpperBound, "60", {"0"}, "0"},
+      {kMinutesUpperBound, "-5", {"59"}, "59"},
+      {kHoursUpperBound, "-5", {"99"}, "99"},
+      {kSecondsUpperBound, "", {"0"}, "0"},
+      {kHoursUpperBound, "1,5", {}, "1,5"},
+      {kHoursUpperBound, "1,", {}, "1,"},
+      {kHoursUpperBound, "007", {}, "007"},
+      {kHoursUpperBound, "99", {}, "99"},
+      {kMinutesUpperBound, "0", {}, "0"},
+      {kHoursUpperBound, "abc", {}, "abc"},
+      {kHoursUpperBound, " 150", {"0"}, "0"},
+      {kHoursUpperBound, "$FF", {"0"}, "0"},
+      {kHoursUpperBound, "$FFFFFFFF", {"99"}, "99"},
+      {kMinutesUpperBound, "-2147483648", {"59"}, "59"},
+      {kHoursUpperBound, "99999999999", {}, "99999999999"},  // out of range: value 0
+  };
+  for (const auto& c : cases) {
+    FakeField field(c.text, c.upper_bound);
+    RunDurationChangeRule(field, c.upper_bound);
+    EXPECT_EQ(field.writes, c.writes) << "'" << c.text << "' up to " << c.upper_bound;
+    EXPECT_EQ(field.Text(), c.final_text) << "'" << c.text << "' up to " << c.upper_bound;
+  }
+}
+
+TEST(DurationChangeRuleTest, EachStepReadsTheTextTheNestedEventsLeft) {
+  // The change event raised by the refill leaves "-3" behind; the outer rule
+  // must see it and wrap it, not go on with the "0" it wrote.
+  FakeField field("", kMinutesUpperBound);
+  field.SetChangeHandler([&] {
+    if (field.Text() == "0") {
+      field.Replace("-3");
+    }
+  });
+  RunDurationChangeRule(field, kMinutesUpperBound);
+  EXPECT_EQ(field.writes, (Writes{"0", "59"}));
+  EXPECT_EQ(field.Text(), "59");
+}
+
+TEST(DurationClickRuleTest, WrapsButDoesNotRefill) {
+  const struct {
+    const char* text;
+    Writes writes;
+  } cases[] = {
+      {"", {}}, {"-1", {"59"}}, {"75", {"0"}}, {"1,5", {}}, {"30", {}},
+  };
+  for (const auto& c : cases) {
+    FakeField field(c.text, kMinutesUpperBound);
+    RunDurationClickRule(field, kMinutesUpperBound);
+    EXPECT_EQ(field.writes, c.writes) << "'" << c.text << "'";
+  }
+}
+
+TEST(DurationSetValueTest, WritesPlainDecimalAndTheChangeRuleWraps) {
+  FakeField hours("1", kHoursUpperBound);
+  SetDurationValue(hours, 150);
+  EXPECT_EQ(hours.writes, (Writes{"150", "0"}));
+
+  FakeField minutes("30", kMinutesUpperBound);
+  SetDurationValue(minutes, -1);
+  EXPECT_EQ(minutes.writes, (Writes{"-1", "59"}));
+
+  FakeField seconds("0", kSecondsUpperBound);
+  SetDurationValue(seconds, 0);  // the same text: no write, no event
+  EXPECT_TRUE(seconds.writes.empty());
+}
+
+TEST(DurationStepTest, StepsFromTheValueAndWraps) {
+  const struct {
+    std::int32_t upper_bound;
+    const char* text;
+    DurationStep step;
+    Writes writes;
+  } cases[] = {
+      {kHoursUpperBound, "99", DurationStep::kUp, {"100", "0"}},
+      {kMinutesUpperBound, "0", DurationStep::kDown, {"-1", "59"}},
+      {kMinutesUpperBound, "30", DurationStep::kUp, {"31"}},
+      {kHoursUpperBound, "1,5", DurationStep::kUp, {"1"}},
+      {kHoursUpperBound, "abc", DurationStep::kDown, {"-1", "99"}},
+      {kHoursUpperBound, "007", DurationStep::kUp, {"8"}},
+      {kHoursUpperBound, "2147483647", DurationStep::kUp, {"-2147483648", "99"}},
+  };
+  for (const auto& c : cases) {
+    FakeField field(c.text, c.upper_bound);
+    StepDurationField(field, c.step);
+    EXPECT_EQ(field.writes, c.writes) << "'" << c.text << "'";
+  }
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(SteppedDurationValue(kMin, DurationStep::kDown), kMax);
+  EXPECT_EQ(SteppedDurationValue(kMax, DurationStep::kUp), kMin);
+}
+
+// What both filter stages together do with a typed character.
+enum class KeyResult { kPasses, kRefusedSilently, kRefusedWithBeep };
+
+KeyResult TypeIntoField(char32_t ch, std::string_view text, char32_t separator) {
+  if (!SpinEditAcceptsChar(ch, separator)) {
+    return KeyResult::kRefusedWithBeep;
+  }
+  return DigitsAndSingleCommaFilter(ch, text) ? KeyResult::kPasses : KeyResult::kRefusedSilently;
+}
+
+TEST(DurationKeyFilterTest, BothStagesWithACommaSeparator) {
+  using enum KeyResult;
+  const struct {
+    char32_t ch;
+    std::string_view text;
+    KeyResult result;
+  } cases[] = {
+      {U'0', "12", kPasses},
+      {U'9', "", kPasses},
+      {8, "12", kPasses},  // backspace
+      {U',', "12", kPasses},
+      {U',', "1,2", kRefusedSilently},
+      {U',', ",", kRefusedSilently},  // also when a selection holds the comma
+      {U'+', "1", kRefusedSilently},
+      {U'-', "1", kRefusedSilently},
+      {13, "1", kRefusedWithBeep},  // Enter
+      {27, "1", kRefusedSilently},  // Escape
+      {3, "1", kRefusedSilently},   // Ctrl+C
+      {22, "1", kRefusedSilently},  // Ctrl+V
+      {24, "1", kRefusedSilently},  // Ctrl+X
+      {26, "1", kRefusedSilently},  // Ctrl+Z
+      {0, "1", kRefusedSilently},
+      {31, "1", kRefusedSilently},
+      {U'a', "1", kRefusedWithBeep},
+      {U'Z', "1", kRefusedWithBeep},
+      {U' ', "1", kRefusedWithBeep},
+      {U'.', "1", kRefusedWithBeep},
+      {U';', "1", kRefusedWithBeep},
+      {127, "1", kRefusedWithBeep},
+      {U'д', "1", kRefusedWithBeep},
+      {U'٥', "1", kRefusedWithBeep},  // a digit of another script
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TypeIntoField(c.ch, c.text, U','), c.result)
+        << "U+" << std::hex << static_cast<std::uint32_t>(c.ch) << " into '" << c.text << "'";
+  }
+}
+
+TEST(DurationKeyFilterTest, ALocaleWithAFullStopSeparator) {
+  EXPECT_EQ(TypeIntoField(U',', "1", U'.'), KeyResult::kRefusedWithBeep);
+  EXPECT_EQ(TypeIntoField(U'.', "1", U'.'), KeyResult::kRefusedSilently);
+  EXPECT_EQ(TypeIntoField(U'5', "1", U'.'), KeyResult::kPasses);
+}
+
+}  // namespace
+}  // namespace tovrate

@@ -1,0 +1,152 @@
+// Measuring files where the failure needs a POSIX system to arise, and the
+// mapping of errno values to the Windows-style codes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "calc/errors.h"
+#include "calc/file_length.h"
+#include "calc/file_length_errno.h"
+#include "temp_folder.h"
+
+namespace tovrate {
+namespace {
+
+// The error code MeasureFileLength(path) throws, -1 when it throws none.
+int MeasureErrorCode(const std::string& path) {
+  try {
+    MeasureFileLength(path);
+  } catch (const EInOutError& error) {
+    return error.ErrorCode();
+  }
+  return -1;
+}
+
+// Whether any open descriptor of this process refers to `path`.
+bool HeldOpen(const std::string& path) {
+  const auto target = std::filesystem::canonical(path);
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ignored;
+    if (std::filesystem::read_symlink(entry.path(), ignored) == target) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Sets or clears the immutable attribute of `path`; false when the file
+// system or the process's privileges do not allow it.
+bool SetImmutable(const std::string& path, bool immutable) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return false;
+  }
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+using FileLengthPosixTest = TempFolderTest;
+
+TEST_F(FileLengthPosixTest, TheFileIsClosedAfterMeasuring) {
+  const std::string path = MakeFile("a.mp3", 10);
+  ASSERT_EQ(MeasureFileLength(path), 10);
+  EXPECT_FALSE(HeldOpen(path));
+}
+
+TEST_F(FileLengthPosixTest, AReadOnlyFileIsDenied) {
+  const std::string path = MakeFile("read-only.mp3", 10);
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_EQ(MeasureErrorCode(path), 5);
+    return;
+  }
+  // Permission bits do not stop root; an immutable file does.
+  if (!SetImmutable(path, true)) {
+    GTEST_SKIP() << "running as root on a file system that cannot mark a file immutable";
+  }
+  const int code = MeasureErrorCode(path);
+  SetImmutable(path, false);
+  EXPECT_EQ(code, 5);
+}
+
+TEST_F(FileLengthPosixTest, APathThroughAFileIsAnInvalidFilename) {
+  EXPECT_EQ(MeasureErrorCode(MakeFile("a.mp3", 1) + "/b.mp3"), 3);
+}
+
+TEST_F(FileLengthPosixTest, ATooLongNameIsAnIoError) {
+  try {
+    MeasureFileLength(Path(std::string(300, 'a') + ".mp3"));
+    FAIL() << "no EInOutError";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.ErrorCode(), 206);
+    EXPECT_STREQ(error.what(), "I/O error 206");
+  }
+}
+
+TEST_F(FileLengthPosixTest, NoFreeDescriptorIsTooManyOpenFiles) {
+  const std::string path = MakeFile("a.mp3", 1);
+  // The sanitizers' first check of a type needs descriptors of its own (a
+  // pipe), so let them check the thrown error once while there are some.
+  ASSERT_EQ(MeasureErrorCode(Path("missing.mp3")), 2);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  const int lowest_free = ::dup(0);
+  ASSERT_GE(lowest_free, 0);
+  ::close(lowest_free);
+  rlimit lowered = saved;
+  lowered.rlim_cur = static_cast<rlim_t>(lowest_free);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  const int code = MeasureErrorCode(path);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+  EXPECT_EQ(code, 4);
+}
+
+TEST(FileLengthBusyTest, ARunningProgramIsASharingViolation) {
+  // Linux refuses to open a running program's file for writing.
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const int code = MeasureErrorCode(self);
+  if (code == -1) {
+    GTEST_SKIP() << "this kernel lets a running program's file be opened for writing";
+  }
+  EXPECT_EQ(code, 32);
+}
+
+TEST(InOutErrorCodeTest, MapsErrnoToWindowsCodes) {
+  const struct {
+    int errno_value;
+    int code;
+  } cases[] = {
+      {ENOTDIR, 3}, {EMFILE, 4},         {ENFILE, 4},    {EACCES, 5},
+      {EPERM, 5},   {EROFS, 5},          {EISDIR, 5},    {ETXTBSY, 32},
+      {EIO, 1117},  {ENAMETOOLONG, 206}, {ELOOP, ELOOP}, {ENOSPC, ENOSPC},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(InOutErrorCodeForErrno(c.errno_value, "a.mp3"), c.code) << c.errno_value;
+  }
+}
+
+TEST_F(FileLengthPosixTest, AMissingEntryIsAFileOrAPathByItsFolder) {
+  EXPECT_EQ(InOutErrorCodeForErrno(ENOENT, Path("missing.mp3")), 2);
+  EXPECT_EQ(InOutErrorCodeForErrno(ENOENT, Path("missing/a.mp3")), 3);
+  EXPECT_EQ(InOutErrorCodeForErrno(ENOENT, Path("missing/a.mp3/")), 3);
+  EXPECT_EQ(InOutErrorCodeForErrno(ENOENT, MakeFile("f", 0) + "/a.mp3"), 3);
+  EXPECT_TRUE(ParentFolderExists("a.mp3"));
+  EXPECT_TRUE(ParentFolderExists("/a.mp3"));
+}
+
+}  // namespace
+}  // namespace tovrate
