@@ -1,0 +1,13 @@
+// The baseline of the start-up benchmark: a minimal Qt Widgets program that
+// only shows an empty window of the main window's size.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.setWindowTitle("baseline");
+  window.setFixedSize(295, 409);
+  window.show();
+  return app.exec();
+}
