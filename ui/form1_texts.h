@@ -1,0 +1,38 @@
+// The main window's fixed texts. "\r" is one line break in a message box.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tovrate::ui {
+
+inline constexpr std::string_view kApplicationTitle = "MIRDANE Tovrate v2.2";
+
+// The report box's text until the first calculation.
+inline constexpr std::string_view kReportIntroduction =
+    "В зависимости от введенных Вами данных (желаемый размер файла, длина видео, битрейт аудио) "
+    "программа рассчитает желаемый битрейт (килобит/сек) для видеофайла.";
+
+inline constexpr std::string_view kHelpTitle = "Tovrate - Справка";
+inline constexpr std::string_view kHelpContactMail = "tovrate@mirdane.example";
+inline constexpr std::string_view kHelpContactWeb = "https://mirdane.example/tovrate";
+
+// The help box's text: the description, then the two contacts.
+std::string HelpText();
+
+inline constexpr std::string_view kGreetingsTitle = "Секретная зона - GREETZZZ";
+inline constexpr std::array<std::string_view, 13> kGreetingsNicknames = {
+    "Kvant", "Lisa_M",     "dEMON_Fox", "Borodach", "NightOwl", "Pixel",    "Shurik",
+    "Zebra", "Old Ripper", "Nastya",    "KoT",      "Vintik",   "Shpuntik",
+};
+
+// The greetings box's text: a header, a blank line, the thirteen nickname
+// lines, a blank line and the closing line.
+std::string GreetingsText();
+
+// The audio file dialog's file types.
+inline constexpr std::string_view kAudioFileFilter =
+    "MP3 Файл|*.mp3|WAV Файл|*.wav|OGG Файл|*.ogg|AC3 Файл|*.ac3|Все файлы|*.*";
+
+}  // namespace tovrate::ui

@@ -1,0 +1,127 @@
+// The main window: its components, its handlers, and the calculation
+// window over its controls.
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QString>
+#include <string>
+
+#include "calc/calc_window.h"
+#include "controls/bevel.h"
+#include "controls/button.h"
+#include "controls/check_box.h"
+#include "controls/combo_box.h"
+#include "controls/edit.h"
+#include "controls/form.h"
+#include "controls/group_box.h"
+#include "controls/image.h"
+#include "controls/label.h"
+#include "controls/open_dialog.h"
+#include "controls/radio_button.h"
+#include "controls/rich_edit.h"
+#include "controls/shape.h"
+#include "controls/spin_edit.h"
+#include "controls/timer.h"
+#include "controls/track_bar.h"
+
+namespace tovrate::ui {
+
+using namespace tovrate::controls;
+
+class TForm1 : public TForm, public TCalcWindow {
+  Q_OBJECT
+
+ public:
+  // Builds the window from its layout tables and binds the handlers; the
+  // application runs FormCreate afterwards.
+  TForm1();
+
+  // The components, in declared order. The window owns them.
+  TButton* Button1;
+  TRichEdit* RichEdit1;
+  TButton* Button2;
+  TOpenDialog* OpenDialog1;
+  TGroupBox* GroupBox1;
+  TLabel* Label2;
+  TSpinEdit* SpinEdit1;
+  TSpinEdit* SpinEdit2;
+  TSpinEdit* SpinEdit3;
+  TLabel* Label4;
+  TLabel* Label5;
+  TGroupBox* GroupBox2;
+  TEdit* Edit5;
+  TTrackBar* TrackBar2;
+  TButton* Button4;
+  TRadioButton* RadioButton1;
+  TRadioButton* RadioButton2;
+  TEdit* Edit1;
+  TGroupBox* GroupBox3;
+  TLabel* Label1;
+  TComboBox* ComboBox1;
+  TLabel* Label6;
+  TImage* Image1;
+  TBevel* Bevel1;
+  TLabel* Label3;
+  TCheckBox* CheckBox1;
+  TButton* Button5;
+  TTimer* Timer1;
+  TGroupBox* GroupBox4;
+  TShape* Shape1;
+  TTimer* Timer2;
+  TCheckBox* CheckBox2;
+  TLabel* Label7;
+  TButton* Button3;
+  TSpinEdit* SpinEdit4;
+  TLabel* Label8;
+  TLabel* Label9;
+  TLabel* Label10;
+  TButton* Button6;
+
+  // Handlers.
+  void Button1Click();
+  void FormCreate();
+  void Button2Click();
+  void Button3Click();
+  void Label3Click();
+  void FormClose(TCloseAction& action);
+  void Button6Click();
+
+  // The calculation window over the controls.
+  std::int32_t GetHours() override;
+  std::int32_t GetMinutes() override;
+  std::int32_t GetSeconds() override;
+  std::string GetTargetSizeText() override;
+  TAudioMode GetAudioMode() override;
+  std::string GetAudioBitrateText() override;
+  std::string GetAudioSizeText() override;
+  void SetDuration(std::int32_t hours, std::int32_t minutes, std::int32_t seconds) override;
+  void SetAudioSizeText(const std::string& text) override;
+  void SetReportText(const std::string& text) override;
+  void SetReportColor(TColor color) override;
+  void AddReportLine(const std::string& text) override;
+  void ShowWarning(const std::string& text) override;
+  void FocusHours() override;
+
+ private:
+  // Creates every control of the layout tables.
+  void BuildControls();
+  // The control named `name`, created by BuildControls, as a T.
+  template <class T>
+  T* Control(const char* name) const;
+  // The settings, limits, item lists and initial values beyond the tables.
+  void ApplySettings();
+  // The keyboard order, group boxes' children at their box's place.
+  void ApplyTabOrder();
+  void BindEvents();
+
+  QHash<QString, QWidget*> controls_;
+};
+
+// The window icon, a small calculator in every size it comes in.
+QIcon WindowIcon();
+
+// The main window, set before its FormCreate runs.
+extern TForm1* Form1;
+
+}  // namespace tovrate::ui
