@@ -1,0 +1,9 @@
+#include "settings/ini_errors.h"
+
+namespace tovrate {
+
+EIniFileException EIniFileException::UnableToWrite(const std::string& path) {
+  return EIniFileException("Unable to write to " + path);
+}
+
+}  // namespace tovrate

@@ -1,0 +1,52 @@
+// The text of an INI file as the Windows private-profile functions read and
+// change it: section header lines "[Name]", key lines "Key=Value", and every
+// other line (comments, blank lines, anything unknown) carried along as it
+// stands. These are pure functions over the file's contents; TIniFile does
+// the file access.
+//
+// The reading rules, for what the program itself never writes:
+// - Lines end in "\n"; a "\r" right before it (or at the very end of the
+//   text) belongs to the line end, so "\r\n" files read the same. A UTF-8
+//   byte-order mark at the start is skipped.
+// - Blanks (spaces and tabs) around a line, a section name, a key name and a
+//   value are not part of them.
+// - A header is a line starting with "[" that holds a "]"; the name runs to
+//   the last "]". A key line holds a "=" after a non-empty name. A line
+//   starting with ";" is a comment. Lines before the first header belong to
+//   no section.
+// - Section and key names match without regard to case, ASCII letters only
+//   (the program's names are ASCII).
+// - Where a section or a key appears twice, the first one counts: it is the
+//   one read and the one changed, the later ones are kept untouched.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovrate {
+
+// Whether `a` and `b` are equal when the ASCII letters are compared without
+// regard to case; other bytes must be equal.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+// The value text of `key` in `section` of `contents`, without the blanks
+// around it (quotation marks are left in); no value when the section or the
+// key is missing. "Key=" gives the empty text.
+std::optional<std::string_view> FindIniValue(std::string_view contents, std::string_view section,
+                                             std::string_view key);
+
+// `contents` with `key` in `section` set to `value`, every other line kept
+// byte for byte:
+// - an existing key line becomes "<its name as the file spells it>=<value>"
+//   and keeps its own line end;
+// - a missing key gets the line "<key>=<value>\n" straight after the last key
+//   line of the section (after the header when it has none), so blank lines
+//   and comments that lead into the next section stay in front of that;
+// - a missing section is appended as "[<section>]\n<key>=<value>\n".
+// New lines end in "\n"; when something is added after a last line without a
+// line end, that line gets "\n". `value` is written as given.
+std::string SetIniValue(std::string_view contents, std::string_view section, std::string_view key,
+                        std::string_view value);
+
+}  // namespace tovrate

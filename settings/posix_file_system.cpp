@@ -1,0 +1,161 @@
+#include "settings/posix_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace tovrate {
+
+namespace {
+
+// Opens without blocking (a FIFO or a device in the file's place would wait
+// for a partner otherwise) and checks that a plain file was opened.
+int OpenPlainFile(const std::string& path, int flags) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    errno = EISDIR;  // any error other than "missing"
+    return -1;
+  }
+  return fd;
+}
+
+bool IsMissing(int error) {
+  return error == ENOENT || error == ENOTDIR;
+}
+
+}  // namespace
+
+FileContents PosixFileSystem::ReadFile(const std::string& path) {
+  const int fd = OpenPlainFile(path, O_RDONLY);
+  if (fd < 0) {
+    return {IsMissing(errno) ? ReadStatus::kMissing : ReadStatus::kFailed, {}};
+  }
+  FileContents contents{ReadStatus::kRead, {}};
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      contents = {ReadStatus::kFailed, {}};
+      break;
+    }
+    if (got == 0) {
+      break;
+    }
+    contents.bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return contents;
+}
+
+OpenStatus PosixFileSystem::OpenForWriting(const std::string& path, FileHandle& handle) {
+  const int fd = OpenPlainFile(path, O_WRONLY);
+  if (fd < 0) {
+    return errno == ENOENT ? OpenStatus::kMissing : OpenStatus::kFailed;
+  }
+  handle = fd;
+  return OpenStatus::kOpened;
+}
+
+CreateStatus PosixFileSystem::CreateNewFile(const std::string& path, unsigned mode,
+                                            FileHandle& handle) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                static_cast<mode_t>(mode));
+  } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) {
+    handle = fd;
+    return CreateStatus::kCreated;
+  }
+  switch (errno) {
+    case EEXIST:
+      return CreateStatus::kExists;
+    case EACCES:
+    case EPERM:
+      return CreateStatus::kRefused;
+    default:
+      return CreateStatus::kFailed;
+  }
+}
+
+std::optional<unsigned> PosixFileSystem::PermissionBits(FileHandle handle) {
+  struct stat info {};
+  if (::fstat(handle, &info) != 0) {
+    return std::nullopt;
+  }
+  return static_cast<unsigned>(info.st_mode) & 0777u;
+}
+
+bool PosixFileSystem::SetPermissionBits(FileHandle handle, unsigned mode) {
+  return ::fchmod(handle, static_cast<mode_t>(mode)) == 0;
+}
+
+bool PosixFileSystem::Write(FileHandle handle, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t done = ::write(handle, bytes.data(), bytes.size());
+    if (done < 0 && errno == EINTR) {
+      continue;
+    }
+    if (done <= 0) {
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(done));
+  }
+  return true;
+}
+
+bool PosixFileSystem::Truncate(FileHandle handle, std::uint64_t size) {
+  int result;
+  do {
+    result = ::ftruncate(handle, static_cast<off_t>(size));
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+bool PosixFileSystem::Sync(FileHandle handle) {
+  return ::fsync(handle) == 0;
+}
+
+bool PosixFileSystem::Close(FileHandle handle) {
+  // After an interrupted close the descriptor is gone on Linux: no retry.
+  return ::close(handle) == 0;
+}
+
+bool PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool PosixFileSystem::Remove(const std::string& path) {
+  return ::unlink(path.c_str()) == 0;
+}
+
+bool PosixFileSystem::SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return false;
+  }
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+FileSystem& SystemFileSystem() {
+  static PosixFileSystem file_system;
+  return file_system;
+}
+
+}  // namespace tovrate

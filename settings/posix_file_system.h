@@ -1,0 +1,26 @@
+// FileSystem over the POSIX file calls.
+#pragma once
+
+#include "settings/file_system.h"
+
+namespace tovrate {
+
+// The real files, through open, read, write, fsync and rename. Interrupted
+// calls are repeated; no call blocks on anything but the disk.
+class PosixFileSystem : public FileSystem {
+ public:
+  FileContents ReadFile(const std::string& path) override;
+  OpenStatus OpenForWriting(const std::string& path, FileHandle& handle) override;
+  CreateStatus CreateNewFile(const std::string& path, unsigned mode, FileHandle& handle) override;
+  std::optional<unsigned> PermissionBits(FileHandle handle) override;
+  bool SetPermissionBits(FileHandle handle, unsigned mode) override;
+  bool Write(FileHandle handle, std::string_view bytes) override;
+  bool Truncate(FileHandle handle, std::uint64_t size) override;
+  bool Sync(FileHandle handle) override;
+  bool Close(FileHandle handle) override;
+  bool Rename(const std::string& from, const std::string& to) override;
+  bool Remove(const std::string& path) override;
+  bool SyncFolder(const std::string& folder) override;
+};
+
+}  // namespace tovrate

@@ -1,0 +1,76 @@
+#include "settings/settings_steps.h"
+
+#include <string>
+
+#include "calc/int_text.h"
+#include "settings/settings_path.h"
+
+namespace tovrate {
+
+namespace {
+
+struct SpinFieldKey {
+  SpinField field;
+  std::string_view key;
+  std::int32_t default_value;
+};
+
+// The spin fields in the order they are loaded and stored.
+constexpr SpinFieldKey kSpinFieldKeys[] = {
+    {SpinField::kHours, kHourKey, kDefaultHour},
+    {SpinField::kMinutes, kMinuteKey, kDefaultMinute},
+    {SpinField::kSeconds, kSecondKey, kDefaultSecond},
+    {SpinField::kBlink, kBlinkKey, kDefaultBlink},
+};
+
+}  // namespace
+
+std::int32_t SpinFieldLowerLimit(SpinField field) {
+  return field == SpinField::kBlink ? 1 : 0;
+}
+
+std::int32_t StoredSpinFieldValue(const SettingsWindow& window, SpinField field) {
+  return ParseInt32OrDefault(window.SpinFieldText(field), SpinFieldLowerLimit(field));
+}
+
+TIniFile BindSettingsFile() {
+  return TIniFile(SettingsFilePath());
+}
+
+void LoadSettings(const TIniFile& settings_file, SettingsWindow& window) {
+  window.SetRememberBoxTicked(
+      settings_file.ReadBool(kSettingsSection, kRememberKey, kDefaultRemember));
+  if (!window.RememberBoxTicked()) {
+    window.SetRememberSettings(false);
+    window.OpenCentred();
+    return;
+  }
+  window.SetTop(settings_file.ReadInteger(kSettingsSection, kTopKey, kDefaultTop));
+  window.SetLeft(settings_file.ReadInteger(kSettingsSection, kLeftKey, kDefaultLeft));
+  for (const SpinFieldKey& spin : kSpinFieldKeys) {
+    window.SetSpinFieldValue(
+        spin.field, settings_file.ReadInteger(kSettingsSection, spin.key, spin.default_value));
+  }
+  window.SetTargetSizeTextSilently(
+      settings_file.ReadString(kSettingsSection, kFilmSizeKey, kDefaultFilmSize));
+  window.SetRememberSettings(true);
+}
+
+void StoreSettings(TIniFile& settings_file, const SettingsWindow& window) {
+  if (window.RememberSettings()) {
+    settings_file.WriteInteger(kSettingsSection, kTopKey, window.Top());
+    settings_file.WriteInteger(kSettingsSection, kLeftKey, window.Left());
+    for (const SpinFieldKey& spin : kSpinFieldKeys) {
+      settings_file.WriteInteger(kSettingsSection, spin.key,
+                                 StoredSpinFieldValue(window, spin.field));
+    }
+    settings_file.WriteString(kSettingsSection, kFilmSizeKey, window.TargetSizeText());
+  }
+  settings_file.WriteBool(kSettingsSection, kRememberKey, window.RememberSettings());
+}
+
+void UpdateRememberFlag(SettingsWindow& window) {
+  window.SetRememberSettings(window.RememberBoxTicked());
+}
+
+}  // namespace tovrate

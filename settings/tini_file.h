@@ -1,0 +1,64 @@
+// The INI-file object the settings are read and written with. It has the
+// semantics of the Windows private-profile functions as the program relies
+// on them; ini_text.h gives the file format and the reading rules.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "settings/file_system.h"
+
+namespace tovrate {
+
+// An INI file bound to a path. The object holds nothing but the path: every
+// read sees the file's current contents on disk, and every write has updated
+// the file before it returns. Nothing is held open or locked between calls.
+// The file is UTF-8; what is written ends its lines in "\n".
+class TIniFile {
+ public:
+  // Binds the object to the file `file_name` (a full path); touches no file.
+  // All access goes through `file_system`, which must outlive the object.
+  explicit TIniFile(std::string file_name, FileSystem& file_system = SystemFileSystem());
+
+  // The path the object is bound to.
+  const std::string& FileName() const { return file_name_; }
+
+  // The value of `key` in `section` by the string rule (IniStringValue:
+  // surrounding quotation marks removed, cut to 2047 characters); a present
+  // key with an empty value gives "". `default_value` when the file, the
+  // section or the key is missing or the file cannot be read. Never throws.
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view default_value) const;
+
+  // ReadString with an empty default, read by the integer rule
+  // (ParseInt32); `default_value` when that text breaks the rule. Never
+  // throws.
+  std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                           std::int32_t default_value) const;
+
+  // ReadInteger with the default 1 for true and 0 for false; true when the
+  // integer is not 0 ("2" and "-1" are true). Never throws.
+  bool ReadBool(std::string_view section, std::string_view key, bool default_value) const;
+
+  // Sets `key` in `section` to `value` in the file (SetIniValue), creating
+  // the key, the section or the file as needed, and keeping everything else
+  // in the file byte for byte. The file is replaced as a whole
+  // (ReplaceFileContents), so it never holds half a write. Throws
+  // EIniFileException "Unable to write to <FileName()>" when the write cannot
+  // be made; the file then keeps its old contents.
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+  // WriteString of the plain decimal text of `value` ("-5", "0"). Throws as
+  // WriteString.
+  void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+
+  // WriteString of "1" for true, "0" for false. Throws as WriteString.
+  void WriteBool(std::string_view section, std::string_view key, bool value);
+
+ private:
+  std::string file_name_;
+  FileSystem* file_system_;
+};
+
+}  // namespace tovrate

@@ -1,0 +1,83 @@
+#include "fault_file_system.h"
+
+namespace tovrate {
+
+bool FaultFileSystem::Faulty() {
+  ++steps_;
+  if (steps_ == fault_step_) {
+    crashed_ = fault_ == Fault::kCrash;
+    return true;
+  }
+  return crashed_;
+}
+
+FileContents FaultFileSystem::ReadFile(const std::string& path) {
+  return Faulty() ? FileContents{ReadStatus::kFailed, {}} : PosixFileSystem::ReadFile(path);
+}
+
+OpenStatus FaultFileSystem::OpenForWriting(const std::string& path, FileHandle& handle) {
+  if (Faulty() || ++opens > writable_opens) {
+    return OpenStatus::kFailed;
+  }
+  return PosixFileSystem::OpenForWriting(path, handle);
+}
+
+CreateStatus FaultFileSystem::CreateNewFile(const std::string& path, unsigned mode,
+                                            FileHandle& handle) {
+  if (Faulty()) {
+    return CreateStatus::kFailed;
+  }
+  if (refuse_new_files) {
+    return CreateStatus::kRefused;
+  }
+  return PosixFileSystem::CreateNewFile(path, mode, handle);
+}
+
+std::optional<unsigned> FaultFileSystem::PermissionBits(FileHandle handle) {
+  return Faulty() ? std::nullopt : PosixFileSystem::PermissionBits(handle);
+}
+
+bool FaultFileSystem::SetPermissionBits(FileHandle handle, unsigned mode) {
+  return !Faulty() && PosixFileSystem::SetPermissionBits(handle, mode);
+}
+
+bool FaultFileSystem::Write(FileHandle handle, std::string_view bytes) {
+  const bool is_fault_step = steps_ + 1 == fault_step_;
+  if (Faulty()) {
+    if (is_fault_step) {
+      PosixFileSystem::Write(handle, bytes.substr(0, bytes.size() / 2));
+    }
+    return false;
+  }
+  return PosixFileSystem::Write(handle, bytes);
+}
+
+bool FaultFileSystem::Truncate(FileHandle handle, std::uint64_t size) {
+  return !Faulty() && PosixFileSystem::Truncate(handle, size);
+}
+
+bool FaultFileSystem::Sync(FileHandle handle) {
+  return !Faulty() && PosixFileSystem::Sync(handle);
+}
+
+bool FaultFileSystem::Close(FileHandle handle) {
+  // The descriptor is released even after a crash, as a dying process's
+  // would be; that changes no file.
+  const bool faulty = Faulty();
+  const bool closed = PosixFileSystem::Close(handle);
+  return !faulty && closed;
+}
+
+bool FaultFileSystem::Rename(const std::string& from, const std::string& to) {
+  return !Faulty() && PosixFileSystem::Rename(from, to);
+}
+
+bool FaultFileSystem::Remove(const std::string& path) {
+  return !Faulty() && PosixFileSystem::Remove(path);
+}
+
+bool FaultFileSystem::SyncFolder(const std::string& folder) {
+  return !Faulty() && PosixFileSystem::SyncFolder(folder);
+}
+
+}  // namespace tovrate

@@ -1,0 +1,60 @@
+// The real file system with faults on demand: any single step of a write can
+// fail or crash the "process", and the folder or the file can refuse changes
+// the way permissions would, also for root.
+#pragma once
+
+#include <string>
+
+#include "settings/posix_file_system.h"
+
+namespace tovrate {
+
+class FaultFileSystem : public PosixFileSystem {
+ public:
+  enum class Fault {
+    kFail,   // the step reports failure; a Write first writes half its bytes
+    kCrash,  // as kFail, and every later call changes nothing and fails,
+             // as if the process had died there (no clean-up happens)
+  };
+
+  // Puts `fault` on the `step`-th call from now (1 for the next one).
+  void InjectAt(int step, Fault fault) {
+    fault_step_ = steps_ + step;
+    fault_ = fault;
+  }
+  // The number of calls so far.
+  int Steps() const { return steps_; }
+
+  // CreateNewFile gives kRefused: the folder allows no new file.
+  bool refuse_new_files = false;
+  // OpenForWriting gives kFailed once this many have been opened (or found
+  // missing): the file turns read-only after that many writes.
+  int writable_opens = 1 << 30;
+  // The number of OpenForWriting calls so far: one per TIniFile write.
+  int opens = 0;
+
+  FileContents ReadFile(const std::string& path) override;
+  OpenStatus OpenForWriting(const std::string& path, FileHandle& handle) override;
+  CreateStatus CreateNewFile(const std::string& path, unsigned mode, FileHandle& handle) override;
+  std::optional<unsigned> PermissionBits(FileHandle handle) override;
+  bool SetPermissionBits(FileHandle handle, unsigned mode) override;
+  bool Write(FileHandle handle, std::string_view bytes) override;
+  bool Truncate(FileHandle handle, std::uint64_t size) override;
+  bool Sync(FileHandle handle) override;
+  bool Close(FileHandle handle) override;
+  bool Rename(const std::string& from, const std::string& to) override;
+  bool Remove(const std::string& path) override;
+  bool SyncFolder(const std::string& folder) override;
+
+ private:
+  // Counts a call; true when it is to fail (the faulty step, or any step
+  // after a crash).
+  bool Faulty();
+
+  int steps_ = 0;
+  int fault_step_ = 0;
+  Fault fault_ = Fault::kFail;
+  bool crashed_ = false;
+};
+
+}  // namespace tovrate

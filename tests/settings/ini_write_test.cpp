@@ -1,0 +1,175 @@
+// Writing an INI file: what changes in the file and what stays, the file's
+// permission bits, and the write failure with its message.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "fault_file_system.h"
+#include "settings/ini_errors.h"
+#include "settings/tini_file.h"
+#include "settings_folder.h"
+
+namespace tovrate {
+namespace {
+
+class IniWriteTest : public SettingsFolderTest {
+ protected:
+  // The message of the EIniFileException that `write` throws; no value when
+  // it throws none.
+  template <typename Write>
+  static std::optional<std::string> WriteError(Write write) {
+    try {
+      write();
+    } catch (const EIniFileException& error) {
+      return error.Message();
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_F(IniWriteTest, ChangesOnlyTheKeyAndKeepsEverythingElse) {
+  const struct {
+    std::optional<std::string> before;  // no value: no file
+    std::string after;                  // after setting Form/Top to 5
+  } cases[] = {
+      {std::nullopt, "[Form]\nTop=5\n"},
+      {"", "[Form]\nTop=5\n"},
+      {"[Form]\nTop=1\n", "[Form]\nTop=5\n"},
+      // The file's spelling of the names stays; the blanks around "=" go.
+      {"[FORM]\n  tOP = 1\n", "[FORM]\ntOP=5\n"},
+      // Comments, other sections, "\r\n" and odd lines are kept byte for byte.
+      {"; about\r\n[Other]\r\n x = 1 \r\nodd "
+       "line\r\n\r\n[Form]\r\nLeft=3\r\nTop=1\r\n\r\n[Tail]\ny=2",
+       "; about\r\n[Other]\r\n x = 1 \r\nodd "
+       "line\r\n\r\n[Form]\r\nLeft=3\r\nTop=5\r\n\r\n[Tail]\ny=2"},
+      // A new key follows the section's last key, ahead of what leads on.
+      {"[Form]\nLeft=3\n\n; next\n[Tail]\ny=2\n", "[Form]\nLeft=3\nTop=5\n\n; next\n[Tail]\ny=2\n"},
+      {"[Form]\n; only a comment\n[Tail]\n", "[Form]\nTop=5\n; only a comment\n[Tail]\n"},
+      {"[Form]\nLeft=3", "[Form]\nLeft=3\nTop=5\n"},
+      {"[Form]", "[Form]\nTop=5\n"},
+      // A missing section goes at the end.
+      {"[Other]\nx=1\n", "[Other]\nx=1\n[Form]\nTop=5\n"},
+      {"[Other]\nx=1", "[Other]\nx=1\n[Form]\nTop=5\n"},
+      {"\xEF\xBB\xBF[Form]\nTop=1\n", "\xEF\xBB\xBF[Form]\nTop=5\n"},
+      // Of two keys or sections the first one changes.
+      {"[Form]\nTop=1\nTop=2\n", "[Form]\nTop=5\nTop=2\n"},
+      {"[Form]\nLeft=1\n[Form]\nTop=2\n", "[Form]\nLeft=1\nTop=5\n[Form]\nTop=2\n"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(Path("t.ini"));
+    if (c.before) {
+      PutFile("t.ini", *c.before);
+    }
+    TIniFile(Path("t.ini")).WriteString("Form", "Top", "5");
+    EXPECT_EQ(FileBytes("t.ini"), c.after) << c.before.value_or("<no file>");
+  }
+}
+
+TEST_F(IniWriteTest, WritesIntegersBooleansAndStringsAsTheyAre) {
+  TIniFile ini(Path("t.ini"));
+  ini.WriteInteger("Form", "Top", -5);
+  ini.WriteInteger("Form", "Left", std::numeric_limits<std::int32_t>::min());
+  ini.WriteBool("Form", "On", true);
+  ini.WriteBool("Form", "Off", false);
+  ini.WriteString("Form", "FilmSize", "'1,5 Гб'");
+  ini.WriteString("Form", "Empty", "");
+  EXPECT_EQ(FileBytes("t.ini"),
+            "[Form]\nTop=-5\nLeft=-2147483648\nOn=1\nOff=0\nFilmSize='1,5 Гб'\nEmpty=\n");
+  // What is written reads back, quotes removed as for any value.
+  EXPECT_EQ(ini.ReadInteger("Form", "Left", 0), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(ini.ReadString("Form", "FilmSize", ""), "1,5 Гб");
+  EXPECT_EQ(ini.ReadString("Form", "Empty", "x"), "");
+}
+
+TEST_F(IniWriteTest, KeepsThePermissionBitsAndLeavesNoOtherFile) {
+  for (const unsigned mode : {0666u, 0600u, 0640u}) {
+    PutFile("t.ini", "[Form]\nTop=1\n");
+    SetPermissionBits("t.ini", mode);
+    TIniFile(Path("t.ini")).WriteInteger("Form", "Top", 2);
+    EXPECT_EQ(PermissionBits("t.ini"), mode);
+    EXPECT_EQ(FileBytes("t.ini"), "[Form]\nTop=2\n");
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"t.ini"});
+  }
+}
+
+TEST_F(IniWriteTest, FailureNamesTheFullPath) {
+  const std::string path = Path("no-folder/t.ini");
+  EXPECT_EQ(WriteError([&] { TIniFile(path).WriteString("Form", "Top", "1"); }),
+            "Unable to write to " + path);
+  // A folder in the file's place can be neither read nor replaced.
+  std::filesystem::create_directory(Path("folder.ini"));
+  EXPECT_EQ(WriteError([&] { TIniFile(Path("folder.ini")).WriteBool("Form", "Remember", true); }),
+            "Unable to write to " + Path("folder.ini"));
+}
+
+constexpr char kCannotLock[] =
+    "neither permission bits nor the immutable attribute stop writes here";
+
+// Each case runs twice: with the folder or file locked for real, and with
+// the refusal simulated, which is what root gets where the immutable
+// attribute is not allowed.
+class ReadOnlyTest : public IniWriteTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  bool ForReal() const { return GetParam(); }
+  // Makes the folder take no new file; false when that cannot be done here.
+  [[nodiscard]] bool LockFolder() {
+    simulated_.refuse_new_files = !ForReal();
+    return !ForReal() || LockForReal("");
+  }
+  // Makes the file `name` refuse writes; false when that cannot be done here.
+  [[nodiscard]] bool LockFile(const std::string& name) {
+    if (!ForReal()) {
+      simulated_.writable_opens = 0;
+    }
+    return !ForReal() || LockForReal(name);
+  }
+  TIniFile Ini(const std::string& name) {
+    return ForReal() ? TIniFile(Path(name)) : TIniFile(Path(name), simulated_);
+  }
+
+ private:
+  FaultFileSystem simulated_;
+};
+
+TEST_P(ReadOnlyTest, ReadOnlyFolderWithoutTheFileFailsTheWrite) {
+  if (!LockFolder()) {
+    GTEST_SKIP() << kCannotLock;
+  }
+  EXPECT_EQ(WriteError([&] { Ini("t.ini").WriteInteger("Form", "Top", 1); }),
+            "Unable to write to " + Path("t.ini"));
+  EXPECT_FALSE(FileBytes("t.ini"));
+}
+
+TEST_P(ReadOnlyTest, ReadOnlyFolderWithAWritableFileIsWrittenInPlace) {
+  PutFile("t.ini", "[Form]\nTop=1234\nLeft=1\n");
+  SetPermissionBits("t.ini", 0604);
+  if (!LockFolder()) {
+    GTEST_SKIP() << kCannotLock;
+  }
+  Ini("t.ini").WriteInteger("Form", "Top", 5);
+  EXPECT_EQ(FileBytes("t.ini"), "[Form]\nTop=5\nLeft=1\n");  // cut to the new length
+  EXPECT_EQ(PermissionBits("t.ini"), 0604u);
+  EXPECT_EQ(EntryNames(), std::vector<std::string>{"t.ini"});
+}
+
+TEST_P(ReadOnlyTest, ReadOnlyFileIsNotReplacedEvenWhereTheFolderAllowsIt) {
+  PutFile("t.ini", "[Form]\nTop=1\n");
+  if (!LockFile("t.ini")) {
+    GTEST_SKIP() << kCannotLock;
+  }
+  EXPECT_EQ(WriteError([&] { Ini("t.ini").WriteString("Form", "Top", "2"); }),
+            "Unable to write to " + Path("t.ini"));
+  EXPECT_EQ(FileBytes("t.ini"), "[Form]\nTop=1\n");
+  EXPECT_EQ(EntryNames(), std::vector<std::string>{"t.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(RealAndSimulated, ReadOnlyTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Real" : "Simulated"; });
+
+}  // namespace
+}  // namespace tovrate

@@ -1,0 +1,210 @@
+// The load, the store and the flag update against a fake window that logs
+// every call, on real settings files.
+#include "settings/settings_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/int_text.h"
+#include "fault_file_system.h"
+#include "settings/ini_errors.h"
+#include "settings_folder.h"
+
+namespace tovrate {
+namespace {
+
+const char* FieldName(SpinField field) {
+  switch (field) {
+    case SpinField::kHours:
+      return "hours";
+    case SpinField::kMinutes:
+      return "minutes";
+    case SpinField::kSeconds:
+      return "seconds";
+    case SpinField::kBlink:
+      return "blink";
+  }
+  return "?";
+}
+
+// A window in its designed start state (box unticked, 1:30:00, interval 1,
+// "700") that logs the calls that change it. Values are kept as handed over:
+// the wrap and clamp belong to the real window.
+class FakeWindow : public SettingsWindow {
+ public:
+  std::vector<std::string> log;
+  bool box = false;
+  bool remember = false;
+  std::int32_t top = 0;
+  std::int32_t left = 0;
+  std::map<SpinField, std::string> texts = {{SpinField::kHours, "1"},
+                                            {SpinField::kMinutes, "30"},
+                                            {SpinField::kSeconds, "0"},
+                                            {SpinField::kBlink, "1"}};
+  std::string target = "700";
+
+  bool RememberBoxTicked() const override { return box; }
+  void SetRememberBoxTicked(bool ticked) override {
+    log.push_back(std::string("box ") + (ticked ? "ticked" : "clear"));
+    if (ticked != box) {
+      box = ticked;
+      UpdateRememberFlag(*this);  // the box's click handler
+    }
+  }
+  bool RememberSettings() const override { return remember; }
+  void SetRememberSettings(bool value) override {
+    log.push_back(std::string("remember ") + (value ? "on" : "off"));
+    remember = value;
+  }
+  std::int32_t Top() const override { return top; }
+  std::int32_t Left() const override { return left; }
+  void SetTop(std::int32_t value) override {
+    log.push_back("top " + Int32ToText(value));
+    top = value;
+  }
+  void SetLeft(std::int32_t value) override {
+    log.push_back("left " + Int32ToText(value));
+    left = value;
+  }
+  std::string SpinFieldText(SpinField field) const override { return texts.at(field); }
+  void SetSpinFieldValue(SpinField field, std::int32_t value) override {
+    log.push_back(std::string(FieldName(field)) + " " + Int32ToText(value));
+    texts[field] = Int32ToText(value);
+  }
+  std::string TargetSizeText() const override { return target; }
+  void SetTargetSizeTextSilently(const std::string& text) override {
+    log.push_back("target '" + text + "'");
+    target = text;
+  }
+  void OpenCentred() override { log.push_back("centred"); }
+};
+
+using Log = std::vector<std::string>;
+
+class SettingsStepsTest : public SettingsFolderTest {
+ protected:
+  TIniFile Ini() { return TIniFile(Path("tovrate.ini")); }
+  // Loads `bytes` (no file for no value) into a fresh window.
+  FakeWindow LoadFrom(const std::optional<std::string>& bytes) {
+    if (bytes) {
+      PutFile("tovrate.ini", *bytes);
+    }
+    FakeWindow window;
+    LoadSettings(Ini(), window);
+    return window;
+  }
+};
+
+TEST_F(SettingsStepsTest, FirstStartLoadsTheDefaultsAndCreatesNoFile) {
+  const FakeWindow window = LoadFrom(std::nullopt);
+  EXPECT_EQ(window.log, (Log{"box ticked", "remember on", "top 1", "left 1", "hours 1",
+                             "minutes 30", "seconds 0", "blink 2", "target '700'", "remember on"}));
+  EXPECT_EQ(EntryNames(), Log{});
+}
+
+TEST_F(SettingsStepsTest, RememberOffLoadsNothingElseAndOpensCentred) {
+  FakeWindow window = LoadFrom("[Form]\nRemember=0\n");
+  EXPECT_EQ(window.log, (Log{"box clear", "remember off", "centred"}));
+
+  TIniFile ini = Ini();
+  StoreSettings(ini, window);
+  EXPECT_EQ(FileBytes("tovrate.ini"), "[Form]\nRemember=0\n");
+}
+
+TEST_F(SettingsStepsTest, HandsStoredValuesToTheWindowAsTheyAreRead) {
+  const FakeWindow window = LoadFrom(
+      "[form]\nREMEMBER=-1\nTop=-5\nLeft=$10\nHour=150\nMinute=-1\nSecond=0x0A\nBlink=100\n"
+      "FilmSize=\"1400\"\n");
+  EXPECT_EQ(window.log,
+            (Log{"box ticked", "remember on", "top -5", "left 16", "hours 150", "minutes -1",
+                 "seconds 10", "blink 100", "target '1400'", "remember on"}));
+  const FakeWindow unreadable = LoadFrom("[Form]\nBlink=0\nHour=1.5\n");
+  EXPECT_EQ(unreadable.texts.at(SpinField::kBlink), "0");  // the window clamps it, not the load
+  EXPECT_EQ(unreadable.texts.at(SpinField::kHours), "1");  // the default
+}
+
+TEST_F(SettingsStepsTest, EmptyFilmSizeLoadsTheEmptyTextAMissingOneTheDefault) {
+  EXPECT_EQ(LoadFrom("[Form]\nFilmSize=\n").target, "");
+  EXPECT_EQ(LoadFrom("[Form]\nHour=2\n").target, "700");
+}
+
+TEST_F(SettingsStepsTest, StoreWritesTheKeysInOrderIntoANewFile) {
+  FakeWindow window = LoadFrom(std::nullopt);
+  window.top = 0;  // where the snap took the window
+  window.left = 0;
+  TIniFile ini = Ini();
+  StoreSettings(ini, window);
+  EXPECT_EQ(FileBytes("tovrate.ini"),
+            "[Form]\nTop=0\nLeft=0\nHour=1\nMinute=30\nSecond=0\nBlink=2\nFilmSize=700\n"
+            "Remember=1\n");
+}
+
+TEST_F(SettingsStepsTest, StoreWritesTheLowerLimitForTextsThatAreNoIntegers) {
+  FakeWindow window;
+  window.remember = true;
+  window.texts = {{SpinField::kHours, "1,5"},
+                  {SpinField::kMinutes, " 12"},
+                  {SpinField::kSeconds, "$A"},
+                  {SpinField::kBlink, ""}};
+  window.target = " Что-то ";
+  TIniFile ini = Ini();
+  StoreSettings(ini, window);
+  EXPECT_EQ(FileBytes("tovrate.ini"),
+            "[Form]\nTop=0\nLeft=0\nHour=0\nMinute=12\nSecond=10\nBlink=1\nFilmSize= Что-то \n"
+            "Remember=1\n");
+}
+
+TEST_F(SettingsStepsTest, StoreWithRememberOffKeepsEarlierValues) {
+  PutFile("tovrate.ini", "[Form]\nTop=5\nHour=3\nRemember=1\n");
+  FakeWindow window;
+  window.texts[SpinField::kHours] = "7";
+  TIniFile ini = Ini();
+  StoreSettings(ini, window);
+  EXPECT_EQ(FileBytes("tovrate.ini"), "[Form]\nTop=5\nHour=3\nRemember=0\n");
+}
+
+TEST_F(SettingsStepsTest, FlagUpdateFollowsTheBoxAndWritesNothing) {
+  FakeWindow window;
+  window.box = true;
+  UpdateRememberFlag(window);
+  EXPECT_TRUE(window.remember);
+  window.box = false;
+  UpdateRememberFlag(window);
+  EXPECT_FALSE(window.remember);
+  EXPECT_EQ(EntryNames(), Log{});
+}
+
+TEST_F(SettingsStepsTest, FailedWriteStopsTheStoreAtThatKey) {
+  const struct {
+    bool remember;
+    int writable;          // writes that succeed before the file turns read-only
+    const char* expected;  // the file afterwards
+  } cases[] = {
+      {true, 0, "[Form]\nRemember=1\n"},  // at "Top": nothing changes
+      {true, 2, "[Form]\nRemember=1\nTop=0\nLeft=0\n"},
+      {false, 0, "[Form]\nRemember=1\n"},  // at "Remember"
+  };
+  for (const auto& c : cases) {
+    PutFile("tovrate.ini", "[Form]\nRemember=1\n");
+    FaultFileSystem file_system;
+    file_system.writable_opens = c.writable;
+    TIniFile ini(Path("tovrate.ini"), file_system);
+    FakeWindow window;
+    window.remember = c.remember;
+    try {
+      StoreSettings(ini, window);
+      ADD_FAILURE() << "no error";
+    } catch (const EIniFileException& error) {
+      EXPECT_EQ(error.Message(), "Unable to write to " + Path("tovrate.ini"));
+    }
+    EXPECT_EQ(file_system.opens, c.writable + 1) << "writes attempted";
+    EXPECT_EQ(FileBytes("tovrate.ini"), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace tovrate
