@@ -26,9 +26,9 @@ void ApplyFont(QWidget& widget, const TFont& font) {
   qfont.setFamilies({QString::fromStdString(font.name), QStringLiteral("Liberation Sans")});
   qfont.setPixelSize(font.height);
   qfont.setBold(font.bold);
-  // Unhinted advances keep the substitute fonts' widths equal to the
-  // originals', so every caption fits its designed box.
-  qfont.setHintingPreference(QFont::PreferVerticalHinting);
+  // Full hinting rounds the advances at these small sizes much as the
+  // designed layout's renderer did, which keeps captions inside their boxes.
+  qfont.setHintingPreference(QFont::PreferFullHinting);
   widget.setFont(qfont);
   QPalette palette = widget.palette();
   const QColor color(QRgb(0xFF000000u | font.color));
