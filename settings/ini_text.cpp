@@ -154,14 +154,14 @@ std::string SetIniValue(std::string_view contents, std::string_view section, std
     }
     text += lines[i].ending;
     if (!where.key && where.header && i == where.last_key.value_or(*where.header)) {
-      if (lines[i].ending.empty()) {
+      if (!lines[i].ending.ends_with('\n')) {
         text += "\n";
       }
       text += key_line + "\n";
     }
   }
   if (!where.header) {
-    if (!lines.empty() && lines.back().ending.empty()) {
+    if (!lines.empty() && !lines.back().ending.ends_with('\n')) {
       text += "\n";
     }
     text += "[" + std::string(section) + "]\n" + key_line + "\n";

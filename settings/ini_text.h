@@ -45,7 +45,7 @@ std::optional<std::string_view> FindIniValue(std::string_view contents, std::str
 //   and comments that lead into the next section stay in front of that;
 // - a missing section is appended as "[<section>]\n<key>=<value>\n".
 // New lines end in "\n"; when something is added after a last line without a
-// line end, that line gets "\n". `value` is written as given.
+// "\n", that line gets one. `value` is written as given.
 std::string SetIniValue(std::string_view contents, std::string_view section, std::string_view key,
                         std::string_view value);
 
