@@ -10,6 +10,11 @@
 #include "ui/form1_layout.h"
 #include "ui/form1_texts.h"
 
+// The pictures live in this static library; the program must ask for them.
+static void LoadArtwork() {
+  Q_INIT_RESOURCE(artwork);
+}
+
 namespace tovrate::ui {
 
 TForm1* Form1 = nullptr;
@@ -103,6 +108,7 @@ QWidget* MakeControl(const ControlLayout& row, QWidget* parent) {
 }  // namespace
 
 QIcon WindowIcon() {
+  LoadArtwork();
   QIcon icon;
   for (const int size : {16, 24, 32, 48, 64, 72, 96, 128}) {
     icon.addFile(QStringLiteral(":/tovrate/icon-%1.png").arg(size), QSize(size, size));
@@ -181,6 +187,7 @@ T* TForm1::Control(const char* name) const {
 }
 
 void TForm1::ApplySettings() {
+  LoadArtwork();
   Image1->SetAutoSize(true);
   Image1->SetPicture(QPixmap(QStringLiteral(":/tovrate/banner.bmp")));
 
@@ -277,6 +284,25 @@ void TForm1::BindEvents() {
   Button3->OnClick = [this] { Button3Click(); };
   Button6->OnClick = [this] { Button6Click(); };
   Label3->OnClick = [this] { Label3Click(); };
+
+  SpinEdit1->OnChange = [this] { SpinEdit1Change(); };
+  SpinEdit2->OnChange = [this] { SpinEdit2Change(); };
+  SpinEdit3->OnChange = [this] { SpinEdit3Change(); };
+  SpinEdit1->OnClick = [this] { SpinEdit1Click(); };
+  SpinEdit2->OnClick = [this] { SpinEdit2Click(); };
+  SpinEdit3->OnClick = [this] { SpinEdit3Click(); };
+  SpinEdit1->OnKeyPress = [this](char32_t& key) { SpinEdit1KeyPress(key); };
+  SpinEdit2->OnKeyPress = [this](char32_t& key) { SpinEdit2KeyPress(key); };
+  SpinEdit3->OnKeyPress = [this](char32_t& key) { SpinEdit3KeyPress(key); };
+
+  ComboBox1->OnChange = [this] { ComboBox1Change(); };
+  ComboBox1->OnKeyPress = [this](char32_t& key) { ComboBox1KeyPress(key); };
+  Timer2->OnTimer = [this] { Timer2Timer(); };
+
+  TrackBar2->OnChange = [this] { TrackBar2Change(); };
+  RadioButton1->OnClick = [this] { RadioButton1Click(); };
+  RadioButton2->OnClick = [this] { RadioButton2Click(); };
+  Button4->OnClick = [this] { Button4Click(); };
 }
 
 }  // namespace tovrate::ui

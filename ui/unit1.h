@@ -7,6 +7,7 @@
 #include <QString>
 #include <string>
 
+#include "calc/audio_source.h"
 #include "calc/calc_window.h"
 #include "controls/bevel.h"
 #include "controls/button.h"
@@ -81,10 +82,26 @@ class TForm1 : public TForm, public TCalcWindow {
   // Handlers.
   void Button1Click();
   void FormCreate();
+  void TrackBar2Change();
+  void ComboBox1Change();
   void Button2Click();
   void Button3Click();
+  void Button4Click();
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void ComboBox1KeyPress(char32_t& key);
+  void SpinEdit1Change();
+  void SpinEdit2Change();
+  void SpinEdit3Change();
+  void SpinEdit1Click();
+  void SpinEdit2Click();
+  void SpinEdit3Click();
+  void SpinEdit1KeyPress(char32_t& key);
+  void SpinEdit2KeyPress(char32_t& key);
+  void SpinEdit3KeyPress(char32_t& key);
   void Label3Click();
   void FormClose(TCloseAction& action);
+  void Timer2Timer();
   void Button6Click();
 
   // The calculation window over the controls.
@@ -114,6 +131,13 @@ class TForm1 : public TForm, public TCalcWindow {
   // The keyboard order, group boxes' children at their box's place.
   void ApplyTabOrder();
   void BindEvents();
+
+  // The duration fields' handlers, shared by the three fields.
+  static void DurationChange(TSpinEdit& field, std::int32_t upper_bound);
+  static void DurationClick(TSpinEdit& field, std::int32_t upper_bound);
+  static void DurationKeyPress(const TSpinEdit& field, char32_t& key);
+  // Enables the audio controls of one mode.
+  void EnableAudioControls(const AudioControlsEnabled& enabled);
 
   QHash<QString, QWidget*> controls_;
 };

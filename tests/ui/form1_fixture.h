@@ -1,0 +1,72 @@
+// A real main window for offscreen tests: created as the program creates
+// it (FormCreate included), with every message box recorded and answered
+// at once unless a test takes over the box seam.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/decimal_separator.h"
+#include "controls/application.h"
+#include "controls/message_box.h"
+#include "ui/form1_texts.h"
+#include "ui/unit1.h"
+
+namespace tovrate::ui {
+
+struct RecordedBox {
+  std::string text;
+  std::string title;
+  unsigned flags;
+};
+
+class Form1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDecimalSeparator(U',');
+    controls::SetMessageBoxSeam([this](const std::shared_ptr<controls::MessageBoxRequest>& box) {
+      boxes.push_back({box->Text(), box->Title(), box->Flags()});
+      box->Answer();
+    });
+    application = std::make_unique<controls::TApplication>();
+    controls::Application->Initialize();
+    controls::Application->SetTitle(std::string(kApplicationTitle));
+    controls::Application->CreateForm(form);
+  }
+
+  void TearDown() override {
+    application.reset();
+    Form1 = nullptr;
+    controls::SetMessageBoxSeam({});
+    SetDecimalSeparator(U'.');
+  }
+
+  // Shows the window and waits until it is active, as at start-up.
+  void ShowActive() {
+    form->show();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  }
+
+  std::string FocusName() const {
+    QWidget* focus = QApplication::focusWidget();
+    // A spin edit's or combo box's inner line edit stands for its control.
+    while (focus != nullptr && focus->objectName().isEmpty()) {
+      focus = focus->parentWidget();
+    }
+    return focus == nullptr ? "" : focus->objectName().toStdString();
+  }
+
+  std::vector<std::string> ReportLines() const { return form->RichEdit1->Lines(); }
+
+  std::unique_ptr<controls::TApplication> application;
+  TForm1*& form = Form1;
+  std::vector<RecordedBox> boxes;
+};
+
+}  // namespace tovrate::ui

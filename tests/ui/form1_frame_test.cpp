@@ -1,0 +1,238 @@
+// The window as built: names, texts, initial state, tab cycles, and the
+// commands of the start, help, restore and greetings buttons.
+#include <gmock/gmock.h>
+
+#include <QTimer>
+
+#include "calc/calc_texts.h"
+#include "form1_fixture.h"
+#include "ui/form1_layout.h"
+
+namespace tovrate::ui {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST_F(Form1Test, EveryControlOfTheLayoutIsFoundByItsName) {
+  for (const ControlLayout& row : Form1Layout()) {
+    const QString name = QString::fromUtf8(row.name.data(), row.name.size());
+    QWidget* control = form->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << row.name;
+    const auto* label = qobject_cast<controls::TLabel*>(control);
+    if (label != nullptr && label->AutoSize()) {
+      // Sized by its text in the font at hand: only the place is designed.
+      EXPECT_EQ(control->pos(), QPoint(row.left, row.top)) << row.name;
+      EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry())) << row.name;
+    } else {
+      EXPECT_EQ(control->geometry(), QRect(row.left, row.top, row.width, row.height)) << row.name;
+    }
+  }
+  for (const char* name : {"OpenDialog1", "Timer1", "Timer2"}) {
+    EXPECT_NE(form->findChild<QObject*>(name), nullptr) << name;
+  }
+  EXPECT_EQ(form->objectName(), "Form1");
+  EXPECT_EQ(form->Caption(), "MIRDANE Tovrate v2.2");
+  EXPECT_EQ(form->ClientWidth(), 295);
+  EXPECT_EQ(form->ClientHeight(), 409);
+}
+
+TEST_F(Form1Test, StartStateAfterFormCreate) {
+  EXPECT_EQ(form->SpinEdit1->Text(), "1");
+  EXPECT_EQ(form->SpinEdit2->Text(), "30");
+  EXPECT_EQ(form->SpinEdit3->Text(), "0");
+  EXPECT_EQ(form->ComboBox1->Text(), "700");
+  EXPECT_EQ(form->ComboBox1->ItemIndex(), 1);
+  EXPECT_THAT(form->ComboBox1->Items(),
+              ElementsAre("650", "700", "800", "870", "1300", "1400", "1600"));
+  EXPECT_EQ(form->Label6->Caption(), "1xCD 700 Мб");
+  EXPECT_TRUE(form->RadioButton1->Checked());
+  EXPECT_FALSE(form->RadioButton2->Checked());
+  EXPECT_EQ(form->TrackBar2->Position(), 6);
+  EXPECT_EQ(form->Edit5->Text(), "128");
+  EXPECT_EQ(form->Edit1->Text(), "Нет файла");
+  EXPECT_FALSE(form->Edit1->isEnabled());
+  EXPECT_FALSE(form->Button4->isEnabled());
+  EXPECT_TRUE(form->TrackBar2->isEnabled());
+  EXPECT_THAT(ReportLines(), ElementsAre(std::string(kReportIntroduction)));
+  EXPECT_FALSE(form->CheckBox1->Checked());
+  EXPECT_EQ(form->Timer2->Interval(), 100);
+  EXPECT_EQ(form->OpenDialog1->Filter(),
+            "MP3 Файл|*.mp3|WAV Файл|*.wav|OGG Файл|*.ogg|AC3 Файл|*.ac3|Все файлы|*.*");
+}
+
+TEST_F(Form1Test, OnlyTheListedControlsShowHints) {
+  const std::vector<std::string> with_hints = {"RadioButton1", "RadioButton2", "TrackBar2",
+                                               "Edit5",        "Button4",      "Edit1",
+                                               "ComboBox1",    "Shape1",       "CheckBox1"};
+  for (const ControlLayout& row : Form1Layout()) {
+    QWidget* control = form->findChild<QWidget*>(QString::fromUtf8(row.name.data()));
+    const bool listed =
+        std::find(with_hints.begin(), with_hints.end(), row.name) != with_hints.end();
+    EXPECT_EQ(!control->toolTip().isEmpty(), listed) << row.name;
+    if (listed) {
+      EXPECT_EQ(control->toolTip().toStdString(), row.hint);
+      EXPECT_EQ(control->toolTipDuration(), 2500) << row.name;
+    }
+  }
+  EXPECT_TRUE(form->toolTip().isEmpty());
+}
+
+TEST_F(Form1Test, TabCyclesInBothAudioModes) {
+  ShowActive();
+  const auto cycle = [&] {
+    std::vector<std::string> names;
+    for (int i = 0; i < 16; ++i) {
+      names.push_back(FocusName());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return names;
+  };
+  EXPECT_EQ(FocusName(), "SpinEdit1");
+  EXPECT_THAT(cycle(),
+              ElementsAre("SpinEdit1", "SpinEdit2", "SpinEdit3", "RadioButton1", "TrackBar2",
+                          "ComboBox1", "Button5", "CheckBox1", "Button6", "SpinEdit4", "CheckBox2",
+                          "Button1", "Button2", "Button3", "SpinEdit1", "SpinEdit2"));
+
+  QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
+  ASSERT_TRUE(form->RadioButton2->Checked());
+  form->SpinEdit1->setFocus();
+  EXPECT_THAT(cycle(),
+              ElementsAre("SpinEdit1", "SpinEdit2", "SpinEdit3", "RadioButton2", "Button4", "Edit1",
+                          "ComboBox1", "Button5", "CheckBox1", "Button6", "SpinEdit4", "CheckBox2",
+                          "Button1", "Button2", "Button3", "SpinEdit1"));
+}
+
+TEST_F(Form1Test, StartButtonWritesTheReport) {
+  ShowActive();
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  EXPECT_THAT(ReportLines(), ElementsAre("Длина видео (сек): 5400", "Размер файла (Мб): 700",
+                                         "Размер аудио (Мб): 84,375", "Размер видео (Мб): 615,625",
+                                         "", "БИТРЕЙТ  (кбит/с): 933"));
+  EXPECT_EQ(form->RichEdit1->FontColor(), clBlack);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(FocusName(), "SpinEdit1");
+}
+
+TEST_F(Form1Test, ZeroLengthIsCorrectedAfterTheWarning) {
+  ShowActive();
+  form->SpinEdit1->SetText("0");
+  form->SpinEdit2->SetText("0");
+  form->Button5->setFocus();
+  QTest::keyClick(form->Button1, Qt::Key_Space);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, kZeroLengthWarning);
+  EXPECT_EQ(boxes[0].title, "Tovrate - Ошибка");
+  EXPECT_EQ(boxes[0].flags, controls::MB_ICONWARNING);
+  EXPECT_EQ(form->SpinEdit1->Text() + ":" + form->SpinEdit2->Text() + ":" + form->SpinEdit3->Text(),
+            "1:30:0");
+  EXPECT_EQ(ReportLines().back(), "БИТРЕЙТ  (кбит/с): 933");
+  EXPECT_EQ(FocusName(), "SpinEdit1");
+}
+
+TEST_F(Form1Test, TargetThatIsNoNumberShowsTheErrorBox) {
+  ShowActive();
+  form->ComboBox1->SetText("abc");
+  form->Button2->setFocus();
+  form->Button1->click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "'abc' is not a valid floating point value.");
+  EXPECT_EQ(boxes[0].title, "MIRDANE Tovrate v2.2");
+  EXPECT_EQ(boxes[0].flags, controls::MB_ICONERROR);
+  EXPECT_TRUE(ReportLines().empty());
+  EXPECT_EQ(FocusName(), "Button2") << "the focus stays where it was";
+}
+
+TEST_F(Form1Test, TimersAndSecondCalculationRunWhileAWarningWaits) {
+  ShowActive();
+  std::shared_ptr<controls::MessageBoxRequest> open;
+  controls::SetMessageBoxSeam([&](const std::shared_ptr<controls::MessageBoxRequest>& box) {
+    boxes.push_back({box->Text(), box->Title(), box->Flags()});
+    if (boxes.size() == 1) {
+      open = box;  // the first box waits for the test
+    } else {
+      box->Answer();
+    }
+  });
+  form->Edit1->SetText("700");
+  form->RadioButton2->SetChecked(true);
+  int timer_ticks = 0;
+  const auto previous = form->Timer2->OnTimer;
+  form->Timer2->OnTimer = [&] {
+    ++timer_ticks;
+    previous();
+  };
+  QTimer::singleShot(0, [&] {
+    // The oversize warning of the first run is open: the timer goes on, and
+    // a second press runs a whole second calculation.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timer_ticks >= 2; }, 5000));
+    form->RichEdit1->SetText("");
+    form->Button1->click();
+    EXPECT_EQ(ReportLines().size(), 6u);
+    open->Answer();
+  });
+  form->Button1->click();
+  EXPECT_GE(timer_ticks, 2);
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, kOversizeWarning);
+}
+
+TEST_F(Form1Test, HelpAndGreetingsBoxes) {
+  form->Button2->click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Tovrate - Справка");
+  EXPECT_EQ(boxes[0].flags, controls::MB_ICONINFORMATION | controls::MB_TOPMOST);
+  EXPECT_EQ(boxes[0].text.rfind("MIRDANE Tovrate v2.2\r", 0), 0u);
+  const std::size_t mail = boxes[0].text.rfind("\rmailto: ");
+  const std::size_t web = boxes[0].text.rfind("\rweb: ");
+  EXPECT_NE(mail, std::string::npos);
+  EXPECT_GT(web, mail);
+  EXPECT_EQ(boxes[0].text.find('\r', web + 1), std::string::npos);
+
+  QTest::mouseClick(form->Label3, Qt::LeftButton, {}, QPoint(6, 6));
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].title, "Секретная зона - GREETZZZ");
+  EXPECT_EQ(boxes[1].flags, controls::MB_ICONINFORMATION);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = boxes[1].text.find('\r', start)) != std::string::npos;
+       start = end + 1) {
+    lines.push_back(boxes[1].text.substr(start, end - start));
+  }
+  lines.push_back(boxes[1].text.substr(start));
+  ASSERT_EQ(lines.size(), 17u) << "header, 15 lines, closing line";
+  EXPECT_EQ(lines.front(), "Передаю приветы:");
+  EXPECT_EQ(lines[1], "");
+  for (int i = 2; i < 15; ++i) {
+    EXPECT_EQ(lines[i].rfind(" - ", 0), 0u) << lines[i];
+    EXPECT_GT(lines[i].size(), 3u);
+  }
+  EXPECT_EQ(lines[15], "");
+  EXPECT_EQ(lines.back(), "И всем, кого не перечислил!");
+}
+
+TEST_F(Form1Test, RestoreButtonSetsTheFixedOuterSize) {
+  ShowActive();
+  form->Button6->click();
+  EXPECT_EQ(form->Width(), 303);
+  EXPECT_EQ(form->Height(), 436);
+}
+
+TEST_F(Form1Test, HiddenRestoreButtonIsReachedByTabAndPressedBySpace) {
+  ShowActive();
+  form->CheckBox1->setFocus();
+  QTest::keyClick(form->CheckBox1, Qt::Key_Tab);
+  ASSERT_EQ(FocusName(), "Button6");
+  QTest::keyClick(form->Button6, Qt::Key_Space);
+  EXPECT_EQ(form->Width(), 303);
+}
+
+TEST_F(Form1Test, ExitButtonEndsTheLoopWithoutTheCloseHandler) {
+  bool closed = false;
+  form->OnClose = [&](controls::TCloseAction&) { closed = true; };
+  form->Button3->click();
+  EXPECT_TRUE(controls::Application->Terminated());
+  EXPECT_FALSE(closed);
+}
+
+}  // namespace
+}  // namespace tovrate::ui
