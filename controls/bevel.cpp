@@ -1,0 +1,22 @@
+#include "controls/bevel.h"
+
+#include <QPainter>
+
+namespace tovrate::controls {
+
+TBevel::TBevel(QWidget* parent, const QString& name) : QWidget(parent) {
+  setObjectName(name);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TBevel::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+}
+
+void TBevel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(0, 0, width(), 1, palette().color(QPalette::Dark));
+  painter.fillRect(0, 1, width(), 1, palette().color(QPalette::Light));
+}
+
+}  // namespace tovrate::controls

@@ -1,0 +1,49 @@
+#include "controls/image.h"
+
+#include <QPainter>
+
+namespace tovrate::controls {
+
+TImage::TImage(QWidget* parent, const QString& name) : QWidget(parent) {
+  setObjectName(name);
+}
+
+void TImage::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+  FitToPicture();
+}
+
+const QPixmap& TImage::Picture() const {
+  return picture_;
+}
+
+void TImage::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  FitToPicture();
+  update();
+}
+
+bool TImage::AutoSize() const {
+  return auto_size_;
+}
+
+void TImage::SetAutoSize(bool auto_size) {
+  auto_size_ = auto_size;
+  FitToPicture();
+}
+
+void TImage::paintEvent(QPaintEvent* /*event*/) {
+  if (picture_.isNull()) {
+    return;
+  }
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, picture_);
+}
+
+void TImage::FitToPicture() {
+  if (auto_size_ && !picture_.isNull()) {
+    resize(picture_.deviceIndependentSize().toSize());
+  }
+}
+
+}  // namespace tovrate::controls

@@ -1,0 +1,112 @@
+#include "controls/rich_edit.h"
+
+#include <QPalette>
+
+namespace tovrate::controls {
+
+namespace {
+
+QColor ToQColor(TColor color) {
+  return QColor(QRgb(0xFF000000u | color));
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool open = false;  // whether `line` has begun
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+        ++i;
+      }
+      lines.push_back(line);
+      line.clear();
+      open = false;
+    } else {
+      line += c;
+      open = true;
+    }
+  }
+  if (open) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
+  setObjectName(name);
+  setReadOnly(true);
+  setFocusPolicy(Qt::ClickFocus);
+  setTabChangesFocus(true);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  document()->setDocumentMargin(1);
+}
+
+void TRichEdit::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+}
+
+std::string TRichEdit::Text() const {
+  std::string text;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (i > 0) {
+      text += '\n';
+    }
+    text += lines_[i];
+  }
+  return text;
+}
+
+void TRichEdit::SetText(const std::string& text) {
+  lines_ = SplitLines(text);
+  Render();
+}
+
+void TRichEdit::AddLine(const std::string& line) {
+  lines_.push_back(line);
+  Render();
+}
+
+const std::vector<std::string>& TRichEdit::Lines() const {
+  return lines_;
+}
+
+TColor TRichEdit::FontColor() const {
+  return font_color_;
+}
+
+void TRichEdit::SetFontColor(TColor color) {
+  font_color_ = color;
+  QPalette colours = palette();
+  colours.setColor(QPalette::Text, ToQColor(color));
+  setPalette(colours);
+}
+
+TColor TRichEdit::Color() const {
+  return palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
+}
+
+void TRichEdit::SetColor(TColor color) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, ToQColor(color));
+  setPalette(colours);
+}
+
+void TRichEdit::SetFont(const TFont& font) {
+  ApplyFont(*this, font);
+  font_color_ = font.color;
+}
+
+void TRichEdit::Render() {
+  // An empty document and one empty line look alike to the widget, so the
+  // lines are kept here and the whole text is rewritten.
+  setPlainText(QString::fromStdString(Text()));
+}
+
+}  // namespace tovrate::controls

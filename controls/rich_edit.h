@@ -1,0 +1,55 @@
+// TRichEdit: a read-only box of word-wrapped lines whose text and text
+// colour the program sets. It has no scroll bars, a sunken border, and is no
+// tab stop (a click still gives it the focus, so its text can be copied).
+#pragma once
+
+#include <QPlainTextEdit>
+#include <string>
+#include <vector>
+
+#include "calc/color.h"
+#include "controls/font.h"
+
+namespace tovrate::controls {
+
+class TRichEdit : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  // An empty box named `name` inside `parent`.
+  TRichEdit(QWidget* parent, const QString& name);
+
+  // Places the box relative to its parent's top-left corner.
+  void SetBounds(int left, int top, int width, int height);
+
+  // The lines joined by "\n".
+  std::string Text() const;
+  // Replaces the whole text; each "\r\n", "\r" or "\n" ends a line, and a
+  // break at the very end adds no empty line. The empty text clears the box.
+  void SetText(const std::string& text);
+  // Appends one line (UTF-8, no line break in it); the empty text gives an
+  // empty line.
+  void AddLine(const std::string& line);
+  // The lines, in order.
+  const std::vector<std::string>& Lines() const;
+
+  // The colour of the whole text, 0xRRGGBB.
+  TColor FontColor() const;
+  void SetFontColor(TColor color);
+
+  // The background colour, 0xRRGGBB.
+  TColor Color() const;
+  void SetColor(TColor color);
+
+  // The text's font; its colour becomes the font colour.
+  void SetFont(const TFont& font);
+
+ private:
+  // Shows lines_.
+  void Render();
+
+  std::vector<std::string> lines_;
+  TColor font_color_ = clBlack;
+};
+
+}  // namespace tovrate::controls

@@ -1,0 +1,42 @@
+#include "controls/shape.h"
+
+#include <QPainter>
+
+#include "controls/hint_style.h"
+
+namespace tovrate::controls {
+
+TShape::TShape(QWidget* parent, const QString& name) : QWidget(parent) {
+  setObjectName(name);
+}
+
+void TShape::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+}
+
+TColor TShape::BrushColor() const {
+  return brush_color_;
+}
+
+void TShape::SetBrushColor(TColor color) {
+  if (color == brush_color_) {
+    return;
+  }
+  brush_color_ = color;
+  update();
+}
+
+void TShape::SetHint(const std::string& hint) {
+  setToolTip(QString::fromStdString(hint));
+  setToolTipDuration(kHintShowMs);
+}
+
+void TShape::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(QRgb(0xFF000000u | brush_color_)));
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace tovrate::controls
