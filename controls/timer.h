@@ -1,0 +1,45 @@
+// TTimer: raises OnTimer every Interval milliseconds while enabled.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include "controls/events.h"
+
+namespace tovrate::controls {
+
+class TTimer : public QObject {
+  Q_OBJECT
+
+ public:
+  // An enabled timer named `name` with an interval of 1000 ms, counting from
+  // now. Throws tovrate::Exception("Not enough timers available") when the
+  // platform refuses the timer.
+  TTimer(QObject* parent, const QString& name);
+
+  // Whether the timer runs. Enabling a stopped timer starts a fresh count;
+  // setting the state it already has changes nothing. Enabling throws as the
+  // constructor does.
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+
+  // The interval in milliseconds; 0 (or less, taken as 0) gives no ticks.
+  // A different interval restarts the count; the same interval leaves the
+  // running count alone. Throws as the constructor does.
+  int Interval() const;
+  void SetInterval(int milliseconds);
+
+  // Runs through the event boundary at every tick. A tick never interrupts
+  // a handler, but comes while a handler waits for a message box.
+  TNotifyEvent OnTimer;
+
+ private:
+  // Stops the count and starts a fresh one when enabled with an interval.
+  void Restart();
+
+  QTimer timer_;
+  bool enabled_ = true;
+  int interval_ = 1000;
+};
+
+}  // namespace tovrate::controls
