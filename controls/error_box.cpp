@@ -1,0 +1,13 @@
+#include "controls/error_box.h"
+
+#include "calc/errors.h"
+#include "controls/box_window.h"
+#include "controls/message_box.h"
+
+namespace tovrate::controls {
+
+void ShowErrorBox(const std::string& message, const std::string& title) {
+  RunMessageBox(ErrorBoxText(message), title, MB_ICONERROR, Qt::ApplicationModal);
+}
+
+}  // namespace tovrate::controls

@@ -1,0 +1,366 @@
+#include "controls/form.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QMoveEvent>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "controls/application.h"
+#include "controls/event_boundary.h"
+#include "controls/scaling.h"
+
+namespace tovrate::controls {
+
+namespace {
+
+// A move or resize by the window manager counts as finished when nothing
+// further has come for this long; only then is it snapped, so that a drag is
+// not fought.
+constexpr int kSettleMs = 200;
+
+void ScaleChildren(QWidget& parent, int numerator, int denominator) {
+  for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    child->setGeometry(ScaleRect(child->geometry(), numerator, denominator));
+    // Group boxes hold controls of the layout; other controls lay out their
+    // own inner parts.
+    if (qobject_cast<QGroupBox*>(child) != nullptr) {
+      ScaleChildren(*child, numerator, denominator);
+    }
+  }
+}
+
+bool IsMainForm(const TForm* form) {
+  return Application != nullptr && Application->MainForm() == form;
+}
+
+}  // namespace
+
+TForm::TForm(const QString& name)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint) {
+  setObjectName(name);
+  client_size_ = size();
+  ApplySizeLimits();
+  move(0, 0);
+  SetFont(WindowFont());
+  settle_timer_.setSingleShot(true);
+  settle_timer_.setInterval(kSettleMs);
+  connect(&settle_timer_, &QTimer::timeout, this, [this] { WindowManagerSettled(); });
+}
+
+std::string TForm::Caption() const {
+  return windowTitle().toStdString();
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+int TForm::ClientWidth() const {
+  return width();
+}
+
+int TForm::ClientHeight() const {
+  return height();
+}
+
+void TForm::SetClientWidth(int width) {
+  client_size_.setWidth(width);
+  fills_work_area_ = false;
+  ApplySizeLimits();
+}
+
+void TForm::SetClientHeight(int height) {
+  client_size_.setHeight(height);
+  fills_work_area_ = false;
+  ApplySizeLimits();
+}
+
+int TForm::Left() const {
+  return frameGeometry().x();
+}
+
+int TForm::Top() const {
+  return frameGeometry().y();
+}
+
+void TForm::SetLeft(int left) {
+  PlaceAt({left, Top()});
+}
+
+void TForm::SetTop(int top) {
+  PlaceAt({Left(), top});
+}
+
+int TForm::Width() const {
+  return frameGeometry().width();
+}
+
+int TForm::Height() const {
+  return frameGeometry().height();
+}
+
+void TForm::SetOuterWidth(int width) {
+  if (!wanted_outer_width_ && !wanted_outer_height_) {
+    outer_anchor_ = {Left(), Top()};
+  }
+  wanted_outer_width_ = width;
+  SetClientWidth(width - FrameExtra().width());
+}
+
+void TForm::SetOuterHeight(int height) {
+  if (!wanted_outer_width_ && !wanted_outer_height_) {
+    outer_anchor_ = {Left(), Top()};
+  }
+  wanted_outer_height_ = height;
+  SetClientHeight(height - FrameExtra().height());
+}
+
+TColor TForm::Color() const {
+  return palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
+}
+
+void TForm::SetColor(TColor color) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QColor(QRgb(0xFF000000u | color)));
+  setPalette(colours);
+  setAutoFillBackground(true);
+}
+
+const TFont& TForm::Font() const {
+  return font_;
+}
+
+void TForm::SetFont(const TFont& font) {
+  font_ = font;
+  ApplyFont(*this, font);
+}
+
+TPosition TForm::Position() const {
+  return position_;
+}
+
+void TForm::SetPosition(TPosition position) {
+  position_ = position;
+}
+
+void TForm::ScaleBy(int numerator, int denominator) {
+  if (numerator == denominator || denominator == 0) {
+    return;
+  }
+  client_size_ = QSize(MulDiv(client_size_.width(), numerator, denominator),
+                       MulDiv(client_size_.height(), numerator, denominator));
+  ScaleChildren(*this, numerator, denominator);
+  ApplySizeLimits();
+}
+
+int TForm::TextHeight() const {
+  return controls::TextHeight(font());
+}
+
+void TForm::ScaleToTextHeight(int designed_text_height) {
+  ScaleBy(TextHeight(), designed_text_height);
+}
+
+void TForm::Show(TWindowState state) {
+  switch (state) {
+    case TWindowState::wsMaximized:
+      // The state change lifts the size limits (changeEvent).
+      setWindowState(Qt::WindowMaximized);
+      show();
+      break;
+    case TWindowState::wsMinimized:
+      showMinimized();
+      break;
+    case TWindowState::wsNormal:
+      show();
+      break;
+  }
+}
+
+TWindowState TForm::WindowState() const {
+  const Qt::WindowStates state = windowState();
+  if (state & Qt::WindowMinimized) {
+    return TWindowState::wsMinimized;
+  }
+  if (state & Qt::WindowMaximized) {
+    return TWindowState::wsMaximized;
+  }
+  return TWindowState::wsNormal;
+}
+
+void TForm::Close() {
+  close();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  TCloseAction action = TCloseAction::caHide;
+  const TCloseEvent handler = OnClose;
+  const bool handled = RunGuarded([&] {
+    if (handler) {
+      handler(action);
+    }
+  });
+  if (!handled || action == TCloseAction::caNone) {
+    event->ignore();
+    return;
+  }
+  if (IsMainForm(this)) {
+    event->accept();
+    Application->Terminate();
+    return;
+  }
+  if (action == TCloseAction::caMinimize) {
+    event->ignore();
+    showMinimized();
+    return;
+  }
+  event->accept();
+}
+
+void TForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (event->spontaneous()) {
+    NoteWindowManagerActivity();
+  }
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (event->spontaneous()) {
+    NoteWindowManagerActivity();
+  }
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_once_ || event->spontaneous()) {
+    return;
+  }
+  shown_once_ = true;
+  if (position_ == TPosition::poDesktopCenter) {
+    // Before the window is on screen its frame is not known yet; the
+    // placement is redone with the frame once the window manager has placed
+    // the window.
+    PlaceAt(CentredOnDesktop());
+    recentre_pending_ = true;
+  }
+}
+
+void TForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) {
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool maximized = (windowState() & Qt::WindowMaximized) != 0;
+    if (maximized && (change->oldState() & Qt::WindowMaximized) == 0) {
+      fills_work_area_ = true;
+    } else if (!maximized) {
+      fills_work_area_ = false;
+    }
+    ApplySizeLimits();
+  }
+}
+
+bool TForm::event(QEvent* event) {
+  const bool result = QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate && !activated_once_) {
+    activated_once_ = true;
+    FocusFirstControl();
+  }
+  return result;
+}
+
+void TForm::PlaceAt(TPlacement wanted) {
+  const TPlacement placed = Snapped(wanted);
+  move(placed.x, placed.y);
+}
+
+TPlacement TForm::CentredOnDesktop() const {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary == nullptr) {
+    return {Left(), Top()};
+  }
+  const QRect desktop = primary->virtualGeometry();
+  return CentredPlacement(desktop.width(), desktop.height(), Width(), Height());
+}
+
+TPlacement TForm::Snapped(TPlacement wanted) const {
+  const QScreen* monitor = screen();
+  if (monitor == nullptr) {
+    return wanted;
+  }
+  const QRect work = monitor->availableGeometry();
+  return SnapToScreenEdges(wanted, Width(), Height(), work.x() + work.width(),
+                           work.y() + work.height());
+}
+
+void TForm::ApplySizeLimits() {
+  if (fills_work_area_) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    setFixedSize(client_size_);
+  }
+}
+
+QSize TForm::FrameExtra() const {
+  return frameGeometry().size() - geometry().size();
+}
+
+void TForm::FocusFirstControl() {
+  for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
+    if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+        w->focusProxy() == nullptr && w->isEnabled() && w->isVisibleTo(this)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+void TForm::NoteWindowManagerActivity() {
+  if (isVisible()) {
+    settle_timer_.start();
+  }
+}
+
+void TForm::WindowManagerSettled() {
+  // Moving a maximised window would make the window manager restore it.
+  const bool normal = WindowState() == TWindowState::wsNormal;
+  if (wanted_outer_width_ || wanted_outer_height_) {
+    if (normal) {
+      const QSize extra = FrameExtra();
+      if (wanted_outer_width_) {
+        client_size_.setWidth(*wanted_outer_width_ - extra.width());
+      }
+      if (wanted_outer_height_) {
+        client_size_.setHeight(*wanted_outer_height_ - extra.height());
+      }
+      ApplySizeLimits();
+      if (!(TPlacement{Left(), Top()} == outer_anchor_)) {
+        PlaceAt(outer_anchor_);
+      }
+    }
+    wanted_outer_width_.reset();
+    wanted_outer_height_.reset();
+  }
+  if (!normal) {
+    return;
+  }
+  if (recentre_pending_) {
+    recentre_pending_ = false;
+    PlaceAt(CentredOnDesktop());
+    return;
+  }
+  const TPlacement current{Left(), Top()};
+  const TPlacement placed = Snapped(current);
+  if (!(placed == current)) {
+    move(placed.x, placed.y);
+  }
+}
+
+}  // namespace tovrate::controls
