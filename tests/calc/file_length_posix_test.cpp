@@ -15,7 +15,8 @@
 #include "calc/errors.h"
 #include "calc/file_length.h"
 #include "calc/file_length_errno.h"
-#include "temp_folder.h"
+#include "tests/support/read_only_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace tovrate {
 namespace {
@@ -40,23 +41,6 @@ bool HeldOpen(const std::string& path) {
     }
   }
   return false;
-}
-
-// Sets or clears the immutable attribute of `path`; false when the file
-// system or the process's privileges do not allow it.
-bool SetImmutable(const std::string& path, bool immutable) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    return false;
-  }
-  int flags = 0;
-  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  if (done) {
-    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  }
-  ::close(fd);
-  return done;
 }
 
 using FileLengthPosixTest = TempFolderTest;

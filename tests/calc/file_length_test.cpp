@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/errors.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tovrate {
 namespace {

@@ -1,0 +1,49 @@
+// Making a file that the program cannot open for writing, also when the
+// tests run as root, whom permission bits do not stop.
+#pragma once
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace tovrate {
+
+// Sets or clears the immutable attribute of `path`; false when the file
+// system or the process's privileges do not allow it.
+inline bool SetImmutable(const std::string& path, bool immutable) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return false;
+  }
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+// Makes `path` refuse writing: read-only permission bits, and as root the
+// immutable attribute. False when that cannot be done here.
+inline bool MakeReadOnly(const std::string& path) {
+  if (::chmod(path.c_str(), 0444) != 0) {
+    return false;
+  }
+  return ::geteuid() != 0 || SetImmutable(path, true);
+}
+
+// Undoes MakeReadOnly, so the file can be removed.
+inline void UndoReadOnly(const std::string& path) {
+  if (::geteuid() == 0) {
+    SetImmutable(path, false);
+  }
+  ::chmod(path.c_str(), 0644);
+}
+
+}  // namespace tovrate
