@@ -1,0 +1,54 @@
+// TKeyLed: the keyboard-LED component through which the window switches the
+// Scroll Lock LED. The platform work is done by a LedBackend chosen when the
+// component is made (MakeKeyLed); the component itself only refuses writes
+// while the window that owns it is still being built.
+#pragma once
+
+#include <memory>
+
+#include "indicator/led_backend.h"
+
+namespace tovrate::indicator {
+
+class TKeyLed {
+ public:
+  // Takes `backend` (null: every write does nothing). The component starts
+  // in the loading state.
+  explicit TKeyLed(std::unique_ptr<LedBackend> backend);
+  // Restores the LED (see Restore).
+  ~TKeyLed();
+  TKeyLed(TKeyLed&& other) noexcept;
+  TKeyLed& operator=(TKeyLed&& other) noexcept;
+  TKeyLed(const TKeyLed&) = delete;
+  TKeyLed& operator=(const TKeyLed&) = delete;
+
+  // Whether the component is still being loaded with its window.
+  bool Loading() const { return loading_; }
+  // Ends the loading state; the window calls it once its creation is done.
+  void Loaded() { loading_ = false; }
+
+  // The write of the ScrollLock property: asks for the LED on or off. Does
+  // nothing while loading, after Restore, or on a platform without a LED
+  // backend. Two writes in one handler compare against the same view of
+  // the Scroll Lock state, so on then off flips the LED once where the
+  // platform keeps such a view. Never throws.
+  void SetScrollLock(bool on);
+
+  // Gives the LED back to the system (a LED-class device gets its trigger
+  // and brightness back); every later write does nothing. Never throws.
+  void Restore();
+
+ private:
+  std::unique_ptr<LedBackend> backend_;
+  bool loading_ = true;
+};
+
+// Makes the component with the backend this machine offers: on Linux the X
+// server's "Scroll Lock" indicator when an X display can be opened and no
+// Wayland session is running, else the writable LED-class devices, else
+// none; on Windows the keyboard-state contract of the running family.
+// Needs the Qt application object on Linux (the view is kept for one
+// iteration of its event loop). Never throws.
+TKeyLed MakeKeyLed();
+
+}  // namespace tovrate::indicator

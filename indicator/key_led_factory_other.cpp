@@ -1,0 +1,11 @@
+// A system with no LED backend of ours: every write does nothing.
+#include "indicator/key_led.h"
+#include "indicator/led_backends.h"
+
+namespace tovrate::indicator {
+
+TKeyLed MakeKeyLed() {
+  return TKeyLed(MakeNoLed());
+}
+
+}  // namespace tovrate::indicator

@@ -1,0 +1,22 @@
+// What a platform offers for switching the Scroll Lock LED. TKeyLed owns
+// one backend and hands it every write that is not refused while loading.
+#pragma once
+
+namespace tovrate::indicator {
+
+class LedBackend {
+ public:
+  virtual ~LedBackend() = default;
+
+  // Asks for the LED on (`on`) or off, by this platform's rule: a backend
+  // whose platform keeps a view of the Scroll Lock state compares `on`
+  // against that view and acts only when the two differ. Never throws; a
+  // platform that refuses the change leaves the LED as it is.
+  virtual void WriteScrollLock(bool on) = 0;
+
+  // Gives the LED back to the system as it was found before the first
+  // write. Called at most once; no write follows it. Never throws.
+  virtual void Restore() {}
+};
+
+}  // namespace tovrate::indicator

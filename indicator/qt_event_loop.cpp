@@ -1,0 +1,20 @@
+#include "indicator/qt_event_loop.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <utility>
+
+namespace tovrate::indicator {
+
+PostToEventLoop QtEventLoopPoster() {
+  return [](std::function<void()> callback) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) {
+      callback();
+      return;
+    }
+    QMetaObject::invokeMethod(application, std::move(callback), Qt::QueuedConnection);
+  };
+}
+
+}  // namespace tovrate::indicator

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the Windows keyboard-LED backend with the mingw-w64 cross compiler
+# and, when Wine is installed, runs its check program under Wine, on a
+# private Xvfb when there is one (so that the program gets the keyboard).
+#   check.sh [BUILD_DIR]   (default: build-windows-check in the tree)
+# Exit status: 0 passed (or built, when Wine is missing), 1 failed, 77
+# skipped because the cross compiler is missing.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../../build-windows-check}
+
+if ! command -v x86_64-w64-mingw32-g++ >/dev/null 2>&1; then
+  echo "SKIPPED: no x86_64-w64-mingw32-g++ (Debian package mingw-w64)"
+  exit 77
+fi
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" >/dev/null
+fi
+cmake --build "$build"
+
+wine=
+for candidate in wine64 /usr/lib/wine/wine64 wine; do
+  if command -v "$candidate" >/dev/null 2>&1; then
+    wine=$(command -v "$candidate")
+    break
+  fi
+done
+if [ -z "$wine" ]; then
+  echo "built for Windows; not run: Wine is not installed (Debian package wine64)"
+  exit 0
+fi
+wineserver=
+for candidate in "$(dirname "$wine")/wineserver64" "$(dirname "$wine")/wineserver" wineserver; do
+  if command -v "$candidate" >/dev/null 2>&1; then
+    wineserver=$(command -v "$candidate")
+    break
+  fi
+done
+
+# A prefix of our own, kept between runs (making one takes a while), and no
+# offers to install Mono or Gecko.
+export WINEPREFIX="$build/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+xvfb_pid=
+cleanup() {
+  if [ -n "$wineserver" ]; then
+    "$wineserver" -k 2>/dev/null || true
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -f "$build/xvfb-display"
+}
+trap cleanup EXIT
+
+unset DISPLAY WAYLAND_DISPLAY
+if command -v Xvfb >/dev/null 2>&1; then
+  # Xvfb writes its display number to the pipe once it accepts connections.
+  rm -f "$build/xvfb-display"
+  mkfifo "$build/xvfb-display"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$build/xvfb-display" \
+    >/dev/null 2>&1 &
+  xvfb_pid=$!
+  number=
+  read -r -t 15 number <"$build/xvfb-display" || true
+  if [ -n "$number" ]; then
+    export DISPLAY=":$number"
+  else
+    echo "Xvfb did not start: running without a desktop"
+  fi
+fi
+
+timeout 300 "$wine" "$build/windows_check.exe"

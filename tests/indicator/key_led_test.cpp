@@ -1,0 +1,67 @@
+// TKeyLed itself: the loading state, and handing the LED back once.
+#include "indicator/key_led.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tovrate::indicator {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class RecordingBackend final : public LedBackend {
+ public:
+  explicit RecordingBackend(std::vector<std::string>& calls) : calls_(calls) {}
+  void WriteScrollLock(bool on) override { calls_.push_back(on ? "on" : "off"); }
+  void Restore() override { calls_.push_back("restore"); }
+
+ private:
+  std::vector<std::string>& calls_;
+};
+
+TEST(KeyLedTest, WritesReachTheBackendOnlyOnceLoaded) {
+  std::vector<std::string> calls;
+  TKeyLed led(std::make_unique<RecordingBackend>(calls));
+  EXPECT_TRUE(led.Loading());
+  led.SetScrollLock(true);
+  led.SetScrollLock(false);
+  EXPECT_THAT(calls, IsEmpty());
+  led.Loaded();
+  EXPECT_FALSE(led.Loading());
+  led.SetScrollLock(true);
+  led.SetScrollLock(false);
+  EXPECT_THAT(calls, ElementsAre("on", "off"));
+}
+
+TEST(KeyLedTest, RestoreHandsTheLedBackOnceAndEndsTheWrites) {
+  std::vector<std::string> calls;
+  {
+    TKeyLed led(std::make_unique<RecordingBackend>(calls));
+    led.Loaded();
+    led.Restore();
+    led.SetScrollLock(true);
+  }
+  EXPECT_THAT(calls, ElementsAre("restore"));
+}
+
+TEST(KeyLedTest, DestroyingTheComponentRestoresTheLed) {
+  std::vector<std::string> calls;
+  {
+    TKeyLed led(std::make_unique<RecordingBackend>(calls));
+    TKeyLed moved = std::move(led);
+    moved.Loaded();
+    moved.SetScrollLock(false);
+  }
+  EXPECT_THAT(calls, ElementsAre("off", "restore"));
+}
+
+TEST(KeyLedTest, WithoutABackendEveryCallIsHarmless) {
+  TKeyLed led(nullptr);
+  led.Loaded();
+  led.SetScrollLock(true);
+  led.Restore();
+}
+
+}  // namespace
+}  // namespace tovrate::indicator
