@@ -303,6 +303,8 @@ void TForm1::BindEvents() {
   RadioButton1->OnClick = [this] { RadioButton1Click(); };
   RadioButton2->OnClick = [this] { RadioButton2Click(); };
   Button4->OnClick = [this] { Button4Click(); };
+
+  CheckBox2->OnClick = [this] { CheckBox2Click(); };
 }
 
 }  // namespace tovrate::ui

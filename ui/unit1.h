@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QIcon>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "calc/audio_source.h"
@@ -25,6 +27,7 @@
 #include "controls/spin_edit.h"
 #include "controls/timer.h"
 #include "controls/track_bar.h"
+#include "settings/tini_file.h"
 
 namespace tovrate::ui {
 
@@ -103,6 +106,16 @@ class TForm1 : public TForm, public TCalcWindow {
   void FormClose(TCloseAction& action);
   void Timer2Timer();
   void Button6Click();
+  void CheckBox2Click();
+
+  // The settings file, bound at the start of FormCreate.
+  std::optional<TIniFile> SettingsFile;
+  // Whether the close stores the position and the inputs; follows CheckBox2.
+  bool RememberSettings = false;
+
+  // How FormCreate binds the settings file: BindSettingsFile, the file
+  // beside the program. Tests bind a file of their own.
+  static std::function<TIniFile()> BindSettingsFileSeam;
 
   // The calculation window over the controls.
   std::int32_t GetHours() override;
@@ -131,6 +144,9 @@ class TForm1 : public TForm, public TCalcWindow {
   // The keyboard order, group boxes' children at their box's place.
   void ApplyTabOrder();
   void BindEvents();
+  // The settings steps of FormCreate and FormClose.
+  void LoadSettingsStep();
+  void StoreSettingsStep();
 
   // The duration fields' handlers, shared by the three fields.
   static void DurationChange(TSpinEdit& field, std::int32_t upper_bound);

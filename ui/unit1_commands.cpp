@@ -10,8 +10,8 @@
 namespace tovrate::ui {
 
 void TForm1::FormCreate() {
-  // The settings load and the blink interval come first, once the settings
-  // file and the indicator are in place.
+  LoadSettingsStep();
+  // The blink interval comes next, once the indicator is in place.
 
   // The audio controls start in the bitrate mode, with no file measured.
   Edit1->setEnabled(false);
@@ -22,9 +22,10 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose(TCloseAction& /*action*/) {
-  // Switching the LED off and storing the settings belong here, in that
-  // order. The action stays as proposed: the main window's close ends the
-  // program.
+  // Switching the LED off comes first, once the indicator is in place. A
+  // failed store ends the handler with its error, and the close is abandoned.
+  StoreSettingsStep();
+  // The action stays as proposed: the main window's close ends the program.
 }
 
 void TForm1::Button1Click() {

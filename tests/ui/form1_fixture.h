@@ -14,6 +14,8 @@
 #include "calc/decimal_separator.h"
 #include "controls/application.h"
 #include "controls/message_box.h"
+#include "settings/settings_steps.h"
+#include "tests/support/temp_folder.h"
 #include "ui/form1_texts.h"
 #include "ui/unit1.h"
 
@@ -29,6 +31,9 @@ class Form1Test : public ::testing::Test {
  protected:
   void SetUp() override {
     SetDecimalSeparator(U',');
+    settings_folder.SetUp();
+    settings_path = settings_folder.Path("tovrate.ini");
+    TForm1::BindSettingsFileSeam = [this] { return TIniFile(settings_path); };
     controls::SetMessageBoxSeam([this](const std::shared_ptr<controls::MessageBoxRequest>& box) {
       boxes.push_back({box->Text(), box->Title(), box->Flags()});
       box->Answer();
@@ -43,6 +48,8 @@ class Form1Test : public ::testing::Test {
     application.reset();
     Form1 = nullptr;
     controls::SetMessageBoxSeam({});
+    TForm1::BindSettingsFileSeam = BindSettingsFile;
+    settings_folder.TearDown();
     SetDecimalSeparator(U'.');
   }
 
@@ -63,6 +70,16 @@ class Form1Test : public ::testing::Test {
   }
 
   std::vector<std::string> ReportLines() const { return form->RichEdit1->Lines(); }
+
+  // A folder of the test's own for the settings file, empty at first.
+  struct Folder : TempFolderTest {
+    void TestBody() override {}
+    using TempFolderTest::MakeFile;
+    using TempFolderTest::Path;
+    using TempFolderTest::SetUp;
+    using TempFolderTest::TearDown;
+  } settings_folder;
+  std::string settings_path;
 
   std::unique_ptr<controls::TApplication> application;
   TForm1*& form = Form1;

@@ -280,7 +280,6 @@ class Form1AudioFileTest : public Form1InputsTest {
  protected:
   void SetUp() override {
     Form1InputsTest::SetUp();
-    folder.SetUp();
     controls::SetOpenDialogSeam([this](const controls::OpenDialogRequest& request)
                                     -> std::optional<controls::OpenDialogAnswer> {
       requests.push_back(request);
@@ -291,18 +290,7 @@ class Form1AudioFileTest : public Form1InputsTest {
     });
     QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
   }
-  void TearDown() override {
-    folder.TearDown();
-    Form1InputsTest::TearDown();
-  }
-
-  struct Folder : TempFolderTest {
-    void TestBody() override {}
-    using TempFolderTest::MakeFile;
-    using TempFolderTest::Path;
-    using TempFolderTest::SetUp;
-    using TempFolderTest::TearDown;
-  } folder;
+  Folder& folder = settings_folder;
   std::string answer;
   std::vector<controls::OpenDialogRequest> requests;
 };

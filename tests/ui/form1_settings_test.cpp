@@ -1,0 +1,156 @@
+// The settings file as the window loads and stores it.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "form1_fixture.h"
+#include "tests/support/read_only_file.h"
+
+namespace tovrate::ui {
+namespace {
+
+class Form1SettingsTest : public Form1Test {
+ protected:
+  // Recreates the window after writing `contents` into the settings file.
+  void StartWith(const std::string& contents) {
+    application.reset();
+    {
+      std::ofstream file(settings_path, std::ios::binary);
+      file << contents;
+    }
+    application = std::make_unique<controls::TApplication>();
+    controls::Application->Initialize();
+    controls::Application->CreateForm(form);
+  }
+
+  std::string FileText() const {
+    std::ifstream file(settings_path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  // Closes the window as the close box does.
+  void CloseBox() {
+    form->show();
+    form->close();
+  }
+
+  std::string Duration() const {
+    return form->SpinEdit1->Text() + ":" + form->SpinEdit2->Text() + ":" + form->SpinEdit3->Text();
+  }
+};
+
+TEST_F(Form1SettingsTest, FirstStartWithoutAFile) {
+  EXPECT_TRUE(form->CheckBox2->Checked());
+  EXPECT_TRUE(form->RememberSettings);
+  EXPECT_EQ(form->Left(), 0) << "1 snaps to the screen edge";
+  EXPECT_EQ(form->Top(), 0);
+  EXPECT_EQ(Duration(), "1:30:0");
+  EXPECT_EQ(form->ComboBox1->Text(), "700");
+  EXPECT_EQ(form->SpinEdit4->Text(), "2");
+  EXPECT_EQ(form->Position(), controls::TPosition::poDesigned);
+  EXPECT_FALSE(std::filesystem::exists(settings_path)) << "loading creates no file";
+
+  CloseBox();
+  EXPECT_TRUE(controls::Application->Terminated());
+  EXPECT_EQ(FileText(),
+            "[Form]\nTop=0\nLeft=0\nHour=1\nMinute=30\nSecond=0\nBlink=2\nFilmSize=700\n"
+            "Remember=1\n");
+}
+
+TEST_F(Form1SettingsTest, RememberOffOpensCentredAndStoresOnlyTheFlag) {
+  StartWith("[Form]\nRemember=0\nHour=5\n");
+  EXPECT_FALSE(form->CheckBox2->Checked());
+  EXPECT_FALSE(form->RememberSettings);
+  EXPECT_EQ(form->Position(), controls::TPosition::poDesktopCenter);
+  EXPECT_EQ(Duration(), "1:30:0");
+  EXPECT_EQ(form->SpinEdit4->Text(), "1");
+  form->SpinEdit1->SetText("7");
+  CloseBox();
+  EXPECT_EQ(FileText(), "[Form]\nRemember=0\nHour=5\n");
+}
+
+TEST_F(Form1SettingsTest, StoredValuesPassTheFieldsRules) {
+  const struct {
+    const char* file;
+    const char* duration;
+    const char* blink;
+  } cases[] = {
+      {"Hour=150\nMinute=-1\nSecond=60\n", "0:59:0", "2"},
+      {"Hour=0x0A\nMinute=$a\nSecond=x0A\n", "10:10:10", "2"},
+      {"Hour=012\nMinute=1.5\nSecond=12abc\n", "12:30:0", "2"},
+      {"Blink=0\n", "1:30:0", "1"},
+      {"Blink=100\n", "1:30:0", "60"},
+      {"Blink=7\nRemember=2\n", "1:30:0", "7"},
+  };
+  for (const auto& c : cases) {
+    StartWith(std::string("[Form]\n") + c.file);
+    EXPECT_EQ(Duration(), c.duration) << c.file;
+    EXPECT_EQ(form->SpinEdit4->Text(), c.blink) << c.file;
+    EXPECT_TRUE(form->CheckBox2->Checked()) << c.file;
+  }
+}
+
+TEST_F(Form1SettingsTest, StoredPositionSnapsToTheScreenEdges) {
+  StartWith("[Form]\nLeft=100\nTop=200\n");
+  EXPECT_EQ(form->Left(), 100);
+  EXPECT_EQ(form->Top(), 200);
+  StartWith("[Form]\nLeft=-9\nTop=9\n");
+  EXPECT_EQ(form->Left(), 0);
+  EXPECT_EQ(form->Top(), 0);
+}
+
+TEST_F(Form1SettingsTest, EmptyFilmSizeIsRefilledByTheTimer) {
+  StartWith("[Form]\nFilmSize=\n");
+  EXPECT_EQ(form->ComboBox1->Text(), "");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->ComboBox1->Text() == "0"; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->Label6->Caption() == "Произвольно"; }, 2000));
+  StartWith("[Form]\nFilmSize=\"1400\"\n");
+  EXPECT_EQ(form->ComboBox1->Text(), "1400");
+}
+
+TEST_F(Form1SettingsTest, ExitButtonStoresNothing) {
+  StartWith("[Form]\nHour=5\n");
+  form->SpinEdit1->SetText("8");
+  form->Button3->click();
+  EXPECT_TRUE(controls::Application->Terminated());
+  EXPECT_EQ(FileText(), "[Form]\nHour=5\n");
+}
+
+TEST_F(Form1SettingsTest, FailedStoreKeepsTheWindowOpen) {
+  const std::string folder = settings_folder.Path("");
+  if (!MakeReadOnly(folder)) {
+    GTEST_SKIP() << "cannot make a read-only folder here";
+  }
+  CloseBox();
+  const bool visible = form->isVisible();
+  const bool terminated = controls::Application->Terminated();
+  form->CheckBox2->SetChecked(false);  // the failure then comes at "Remember"
+  form->close();
+  UndoReadOnly(folder);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Unable to write to " + settings_path + ".");
+  EXPECT_EQ(boxes[0].title, "MIRDANE Tovrate v2.2");
+  EXPECT_EQ(boxes[0].flags, controls::MB_ICONERROR);
+  EXPECT_TRUE(visible);
+  EXPECT_FALSE(terminated);
+  EXPECT_FALSE(std::filesystem::exists(settings_path));
+  form->Button3->click();
+  EXPECT_TRUE(controls::Application->Terminated()) << "the exit button still ends the program";
+}
+
+TEST_F(Form1SettingsTest, UntickingAndTickingAgain) {
+  StartWith("[Form]\nHour=5\nRemember=1\n");
+  QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+  EXPECT_FALSE(form->RememberSettings);
+  QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+  EXPECT_TRUE(form->RememberSettings);
+  CloseBox();
+  EXPECT_THAT(FileText(), ::testing::HasSubstr("Hour=5\nRemember=1\nTop="));
+}
+
+}  // namespace
+}  // namespace tovrate::ui
