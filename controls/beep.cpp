@@ -1,0 +1,29 @@
+#include "controls/beep.h"
+
+#include <QApplication>
+#include <utility>
+
+namespace tovrate::controls {
+
+namespace {
+
+std::function<void()>& BeepSeam() {
+  static std::function<void()> seam;
+  return seam;
+}
+
+}  // namespace
+
+void MessageBeep() {
+  if (BeepSeam()) {
+    BeepSeam()();
+  } else {
+    QApplication::beep();
+  }
+}
+
+void SetBeepSeam(std::function<void()> seam) {
+  BeepSeam() = std::move(seam);
+}
+
+}  // namespace tovrate::controls

@@ -1,0 +1,52 @@
+#include "controls/button.h"
+
+#include <QKeyEvent>
+
+#include "controls/event_boundary.h"
+#include "controls/hint_style.h"
+
+namespace tovrate::controls {
+
+TButton::TButton(QWidget* parent, const QString& name) : QPushButton(parent) {
+  setObjectName(name);
+  setAutoDefault(false);
+  setDefault(false);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QPushButton::clicked, this, [this] { RunGuarded(OnClick); });
+}
+
+void TButton::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+}
+
+std::string TButton::Caption() const {
+  return text().toStdString();
+}
+
+void TButton::SetCaption(const std::string& caption) {
+  setText(QString::fromStdString(caption));
+}
+
+void TButton::SetHint(const std::string& hint) {
+  setToolTip(QString::fromStdString(hint));
+  setToolTipDuration(kHintShowMs);
+}
+
+void TButton::SetFont(const TFont& font) {
+  ApplyFont(*this, font);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+  // A push button that is no default button ignores Enter; the focused
+  // button is pressed by it all the same.
+  const int key = event->key();
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) {
+    event->accept();
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+}  // namespace tovrate::controls

@@ -1,0 +1,58 @@
+// The check box.
+#pragma once
+
+#include <QCheckBox>
+#include <string>
+
+#include "controls/events.h"
+#include "controls/font.h"
+
+namespace tovrate::controls {
+
+// A check box. A click (or Space) toggles it. OnClick is raised on every
+// change of its state: by the user, and by code when the state changes.
+class TCheckBox : public QCheckBox {
+  Q_OBJECT
+
+ public:
+  // An unticked check box inside `parent`, with objectName `name`.
+  TCheckBox(QWidget* parent, const QString& name);
+
+  // Places the box at (left, top) in its parent, with the outer size.
+  void SetBounds(int left, int top, int width, int height);
+
+  // The caption, UTF-8, as given (without the breaks of the word wrap).
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  // Whether the box is ticked. SetChecked raises OnClick when the state
+  // changes.
+  bool Checked() const { return isChecked(); }
+  void SetChecked(bool checked);
+
+  // Word wrap breaks the caption into lines at the width beside the box.
+  bool WordWrap() const { return word_wrap_; }
+  void SetWordWrap(bool word_wrap);
+
+  // Shows `hint` as the tooltip for kHintShowMs (2500 ms); an empty hint shows none.
+  void SetHint(const std::string& hint);
+
+  // Applies `font` (ApplyFont).
+  void SetFont(const TFont& font);
+
+  // Raised through the event boundary on every change of the state.
+  TNotifyEvent OnClick;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Shows the caption, broken into lines when word wrap is on.
+  void ShowCaption();
+
+  QString caption_;
+  bool word_wrap_ = false;
+};
+
+}  // namespace tovrate::controls

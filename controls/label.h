@@ -1,0 +1,71 @@
+// The static text label.
+#pragma once
+
+#include <QLabel>
+#include <string>
+
+#include "controls/events.h"
+#include "controls/font.h"
+
+namespace tovrate::controls {
+
+// The horizontal placement of a label's text within its bounds.
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// Static text that cannot take the focus, drawn from the top of its bounds.
+// With automatic sizing (on at first) the label sizes itself to its text;
+// with word wrap it keeps its width and takes the height of the wrapped
+// text. A left press and release inside it raises OnClick.
+class TLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  // An empty label inside `parent`, with objectName `name`.
+  TLabel(QWidget* parent, const QString& name);
+
+  // Places the label at (left, top) in its parent with the given size; with
+  // automatic sizing on, the size then follows the text again.
+  void SetBounds(int left, int top, int width, int height);
+
+  // The caption, UTF-8.
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  // Applies `font` (ApplyFont); an automatically sized label follows it.
+  void SetFont(const TFont& font);
+
+  // Automatic sizing: on, the label takes the size of its text (lines
+  // broken only where the caption breaks them); off, it keeps its bounds.
+  bool AutoSize() const { return auto_size_; }
+  void SetAutoSize(bool auto_size);
+
+  // A transparent label paints no background, so what lies beneath shows
+  // through; otherwise it fills its bounds with its parent's colour.
+  bool Transparent() const { return !autoFillBackground(); }
+  void SetTransparent(bool transparent);
+
+  // Word wrap breaks the caption into lines at the label's width.
+  bool WordWrap() const { return wordWrap(); }
+  void SetWordWrap(bool word_wrap);
+
+  // Sets the horizontal placement of the text (left at first).
+  void SetAlignment(TAlignment alignment);
+
+  // Raised through the event boundary when the left button is pressed and
+  // released inside the label.
+  TNotifyEvent OnClick;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  // Gives an automatically sized label the size of its text.
+  void AdjustBounds();
+
+  bool auto_size_ = true;
+  bool pressed_ = false;  // the left button went down inside the label
+};
+
+}  // namespace tovrate::controls

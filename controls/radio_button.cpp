@@ -1,0 +1,76 @@
+#include "controls/radio_button.h"
+
+#include "controls/event_boundary.h"
+#include "controls/hint_style.h"
+
+namespace tovrate::controls {
+
+TRadioButton::TRadioButton(QWidget* parent, const QString& name) : QRadioButton(parent) {
+  setObjectName(name);
+  ApplyTabStop();
+  connect(this, &QRadioButton::toggled, this, [this] { ApplyTabStop(); });
+  connect(this, &QRadioButton::clicked, this, [this] {
+    if (selecting_) {
+      selecting_ = false;
+      RunGuarded(OnClick);
+    }
+  });
+}
+
+void TRadioButton::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+}
+
+std::string TRadioButton::Caption() const {
+  return text().toStdString();
+}
+
+void TRadioButton::SetCaption(const std::string& caption) {
+  setText(QString::fromStdString(caption));
+}
+
+void TRadioButton::SetChecked(bool checked) {
+  if (checked || !isChecked()) {
+    setChecked(checked);
+    return;
+  }
+  // The selected button of an exclusive group refuses to be cleared.
+  setAutoExclusive(false);
+  setChecked(false);
+  setAutoExclusive(true);
+}
+
+void TRadioButton::SetHint(const std::string& hint) {
+  setToolTip(QString::fromStdString(hint));
+  setToolTipDuration(kHintShowMs);
+}
+
+void TRadioButton::SetFont(const TFont& font) {
+  ApplyFont(*this, font);
+}
+
+void TRadioButton::nextCheckState() {
+  // Qt asks for the next state only when a user action changes it, that is
+  // when an unselected button is being selected.
+  selecting_ = !isChecked();
+  QRadioButton::nextCheckState();
+}
+
+void TRadioButton::focusInEvent(QFocusEvent* event) {
+  // Qt makes the focused button of a group its only tab stop; here the
+  // selected one stays the tab stop.
+  QRadioButton::focusInEvent(event);
+  if (parentWidget() == nullptr) {
+    return;
+  }
+  for (TRadioButton* sibling :
+       parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly)) {
+    sibling->ApplyTabStop();
+  }
+}
+
+void TRadioButton::ApplyTabStop() {
+  setFocusPolicy(isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace tovrate::controls

@@ -1,0 +1,58 @@
+// The radio button.
+#pragma once
+
+#include <QRadioButton>
+#include <string>
+
+#include "controls/events.h"
+#include "controls/font.h"
+
+namespace tovrate::controls {
+
+// A radio button. The radio buttons that share a parent form one exclusive
+// group: selecting one clears the others. OnClick is raised when the user
+// selects the button (a click, Space, an arrow key within the group), not
+// when it was selected already and not for changes made by code. Only the
+// selected button of a group is a tab stop; the others can still be
+// clicked.
+class TRadioButton : public QRadioButton {
+  Q_OBJECT
+
+ public:
+  // An unselected radio button inside `parent`, with objectName `name`.
+  TRadioButton(QWidget* parent, const QString& name);
+
+  // Places the button at (left, top) in its parent, with the outer size.
+  void SetBounds(int left, int top, int width, int height);
+
+  // The caption, UTF-8.
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  // Whether the button is selected. SetChecked(true) clears the other
+  // buttons of the group; SetChecked(false) clears this one, which may leave
+  // the group with none selected. Neither raises OnClick.
+  bool Checked() const { return isChecked(); }
+  void SetChecked(bool checked);
+
+  // Shows `hint` as the tooltip for kHintShowMs (2500 ms); an empty hint shows none.
+  void SetHint(const std::string& hint);
+
+  // Applies `font` (ApplyFont).
+  void SetFont(const TFont& font);
+
+  // Raised through the event boundary when the user selects the button.
+  TNotifyEvent OnClick;
+
+ protected:
+  void nextCheckState() override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  // Makes the button a tab stop exactly while it is selected.
+  void ApplyTabStop();
+
+  bool selecting_ = false;  // a user action is selecting the button
+};
+
+}  // namespace tovrate::controls

@@ -1,0 +1,132 @@
+#include "controls/track_bar.h"
+
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include "controls/event_boundary.h"
+#include "controls/hint_style.h"
+
+namespace tovrate::controls {
+
+namespace {
+
+constexpr int kDefaultMax = 10;
+constexpr int kDefaultPageSize = 2;
+
+}  // namespace
+
+TTrackBar::TTrackBar(QWidget* parent, const QString& name) : QSlider(Qt::Horizontal, parent) {
+  setObjectName(name);
+  setRange(0, kDefaultMax);
+  setValue(0);
+  setSingleStep(1);
+  setPageStep(kDefaultPageSize);
+  setTickPosition(QSlider::TicksBelow);
+  setTickInterval(1);
+  setFocusPolicy(Qt::StrongFocus);
+  // Keys, drags, page clicks and the wheel all come as actions; the position
+  // they lead to is already in sliderPosition().
+  connect(this, &QAbstractSlider::actionTriggered, this, [this] {
+    StopPagingAtTarget();
+    RunGuarded(OnChange);
+  });
+}
+
+void TTrackBar::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+}
+
+template <typename Change>
+void TTrackBar::ChangeRange(Change change) {
+  const int before = value();
+  change();
+  if (value() != before) {
+    RunGuarded(OnChange);
+  }
+}
+
+void TTrackBar::SetMin(int min) {
+  ChangeRange([&] { setMinimum(min); });
+}
+
+void TTrackBar::SetMax(int max) {
+  ChangeRange([&] { setMaximum(max); });
+}
+
+void TTrackBar::SetPosition(int position) {
+  const int limited = qBound(minimum(), position, maximum());
+  if (limited == value()) {
+    return;
+  }
+  setValue(limited);
+  RunGuarded(OnChange);
+}
+
+void TTrackBar::SetLineSize(int size) {
+  setSingleStep(size);
+}
+
+void TTrackBar::SetPageSize(int size) {
+  setPageStep(size);
+}
+
+void TTrackBar::SetHint(const std::string& hint) {
+  setToolTip(QString::fromStdString(hint));
+  setToolTipDuration(kHintShowMs);
+}
+
+void TTrackBar::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect handle =
+      style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+  const int x = event->position().toPoint().x();
+  if (x >= handle.left() && x <= handle.right()) {
+    QSlider::mousePressEvent(event);  // on the thumb: Qt drags it
+    return;
+  }
+  // Beside the thumb: page towards the press whatever the style would do.
+  event->accept();
+  paging_ = x > handle.center().x() ? SliderPageStepAdd : SliderPageStepSub;
+  paging_target_ = ValueAt(x);
+  setRepeatAction(paging_);
+  triggerAction(paging_);
+}
+
+void TTrackBar::mouseReleaseEvent(QMouseEvent* event) {
+  if (paging_ == SliderNoAction || event->button() != Qt::LeftButton) {
+    QSlider::mouseReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  paging_ = SliderNoAction;
+  setRepeatAction(SliderNoAction);
+}
+
+int TTrackBar::ValueAt(int x) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect groove =
+      style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+  const QRect handle =
+      style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+  const int span = groove.width() - handle.width();
+  const int offset = x - groove.left() - handle.width() / 2;
+  return QStyle::sliderValueFromPosition(minimum(), maximum(), offset, span, option.upsideDown);
+}
+
+void TTrackBar::StopPagingAtTarget() {
+  const int position = sliderPosition();
+  const bool reached = (paging_ == SliderPageStepAdd && position >= paging_target_) ||
+                       (paging_ == SliderPageStepSub && position <= paging_target_);
+  if (reached) {
+    setRepeatAction(SliderNoAction);
+  }
+}
+
+}  // namespace tovrate::controls
