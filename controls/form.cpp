@@ -70,12 +70,22 @@ int TForm::ClientHeight() const {
 }
 
 void TForm::SetClientWidth(int width) {
+  wanted_outer_width_.reset();
+  FixClientWidth(width);
+}
+
+void TForm::SetClientHeight(int height) {
+  wanted_outer_height_.reset();
+  FixClientHeight(height);
+}
+
+void TForm::FixClientWidth(int width) {
   client_size_.setWidth(width);
   fills_work_area_ = false;
   ApplySizeLimits();
 }
 
-void TForm::SetClientHeight(int height) {
+void TForm::FixClientHeight(int height) {
   client_size_.setHeight(height);
   fills_work_area_ = false;
   ApplySizeLimits();
@@ -90,10 +100,12 @@ int TForm::Top() const {
 }
 
 void TForm::SetLeft(int left) {
+  ForgetPendingPlacements();
   PlaceAt({left, Top()});
 }
 
 void TForm::SetTop(int top) {
+  ForgetPendingPlacements();
   PlaceAt({Left(), top});
 }
 
@@ -110,7 +122,7 @@ void TForm::SetOuterWidth(int width) {
     outer_anchor_ = {Left(), Top()};
   }
   wanted_outer_width_ = width;
-  SetClientWidth(width - FrameExtra().width());
+  FixClientWidth(width - FrameExtra().width());
 }
 
 void TForm::SetOuterHeight(int height) {
@@ -118,7 +130,7 @@ void TForm::SetOuterHeight(int height) {
     outer_anchor_ = {Left(), Top()};
   }
   wanted_outer_height_ = height;
-  SetClientHeight(height - FrameExtra().height());
+  FixClientHeight(height - FrameExtra().height());
 }
 
 TColor TForm::Color() const {
@@ -237,6 +249,19 @@ void TForm::resizeEvent(QResizeEvent* event) {
   }
 }
 
+void TForm::NoteWindowManagerActivity() {
+  if (!isVisible()) {
+    return;
+  }
+  settle_timer_.start();
+}
+
+void TForm::ForgetPendingPlacements() {
+  recentre_pending_ = false;
+  wanted_outer_width_.reset();
+  wanted_outer_height_.reset();
+}
+
 void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_once_ || event->spontaneous()) {
@@ -249,6 +274,7 @@ void TForm::showEvent(QShowEvent* event) {
     // the window.
     PlaceAt(CentredOnDesktop());
     recentre_pending_ = true;
+    settle_timer_.start();
   }
 }
 
@@ -270,6 +296,11 @@ bool TForm::event(QEvent* event) {
   const bool result = QWidget::event(event);
   if (event->type() == QEvent::WindowActivate && !activated_once_) {
     activated_once_ = true;
+    // The window manager has framed the window by now: the centred placement
+    // need not wait for it to settle.
+    if (recentre_pending_ && !FrameExtra().isNull()) {
+      WindowManagerSettled();
+    }
     FocusFirstControl();
   }
   return result;
@@ -319,12 +350,6 @@ void TForm::FocusFirstControl() {
       w->setFocus(Qt::TabFocusReason);
       return;
     }
-  }
-}
-
-void TForm::NoteWindowManagerActivity() {
-  if (isVisible()) {
-    settle_timer_.start();
   }
 }
 

@@ -139,8 +139,15 @@ class TForm : public QWidget {
   // finishes the placements that need the frame, which is only known once
   // the window is on screen, and snaps a placement the user has made.
   void WindowManagerSettled();
-  // Restarts the wait for the window manager to settle.
+  // Called for each move or resize by the window manager: restarts the wait
+  // for the window manager to settle.
   void NoteWindowManagerActivity();
+  // A placement by code wins over corrections still waiting for the window
+  // manager.
+  void ForgetPendingPlacements();
+  // Fix the client width (height) without touching a wanted outer size.
+  void FixClientWidth(int width);
+  void FixClientHeight(int height);
 
   QSize client_size_;
   TFont font_;

@@ -158,13 +158,12 @@ TEST_F(ApplicationLife, FailingCloseHandlerKeepsTheWindowOpenAndTerminateStillEn
 
 TEST_F(ApplicationLife, TerminateRunsNoCloseHandler) {
   application->CreateForm(Form1);
-  TestForm* form = Form1;
-  int closes_at_end = -1;
-  QObject::connect(form, &QObject::destroyed, [&] { closes_at_end = form->closes; });
+  int closes = 0;
+  Form1->OnClose = [&](TCloseAction&) { ++closes; };
   RunWith([this] { application->Terminate(); });
-  EXPECT_EQ(Form1->closes, 0);
-  application.reset();  // destroys the form
-  EXPECT_EQ(closes_at_end, 0);
+  EXPECT_EQ(closes, 0);
+  application.reset();  // destroys the form, still without a close
+  EXPECT_EQ(closes, 0);
 }
 
 TEST_F(ApplicationLife, TerminateEndsABoxThatIsStillWaiting) {
