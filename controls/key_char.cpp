@@ -17,10 +17,6 @@ char32_t SingleChar(const QString& text) {
   return points.size() == 1 ? points.front() : 0;
 }
 
-bool IsPrintable(char32_t ch) {
-  return ch >= kFirstPrintable && ch != kDeleteChar;
-}
-
 // Ctrl with a key: the control code that the combination types.
 std::optional<char32_t> ControlCode(int key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) {
@@ -51,6 +47,10 @@ std::optional<char32_t> AsciiKeyChar(int key, bool shift) {
 
 }  // namespace
 
+bool IsPrintableChar(char32_t ch) {
+  return ch >= kFirstPrintable && ch != kDeleteChar;
+}
+
 std::optional<char32_t> KeyChar(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
   const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
   const bool alt = modifiers.testFlag(Qt::AltModifier);
@@ -76,7 +76,7 @@ std::optional<char32_t> KeyChar(int key, Qt::KeyboardModifiers modifiers, const 
     return ControlCode(key);
   }
   if (const char32_t ch = SingleChar(text); ch != 0) {
-    return IsPrintable(ch) ? std::optional<char32_t>(ch) : std::nullopt;
+    return IsPrintableChar(ch) ? std::optional<char32_t>(ch) : std::nullopt;
   }
   if (!text.isEmpty()) {
     return std::nullopt;

@@ -17,6 +17,9 @@ inline constexpr char32_t kBackspaceChar = 8;
 inline constexpr char32_t kEnterChar = 13;
 inline constexpr char32_t kEscapeChar = 27;
 
+// Whether `ch` is a printable character: code 32 or above, other than 127.
+bool IsPrintableChar(char32_t ch);
+
 // The character typed by `key` with `modifiers`, where `text` is the text the
 // platform reported for the press:
 // - Enter and Return give 13 (10 with Ctrl), Escape 27, Backspace 8 (127 with

@@ -14,9 +14,6 @@ namespace tovrate::controls {
 
 namespace {
 
-constexpr char32_t kFirstPrintable = 32;
-constexpr char32_t kDeleteChar = 127;
-
 // The key that types the control character `ch`, for replaying it.
 std::optional<std::pair<Qt::Key, Qt::KeyboardModifiers>> KeyOfControlChar(char32_t ch) {
   switch (ch) {
@@ -58,7 +55,7 @@ void KeyPressBridge::Watch(QWidget& forwarder) {
 }
 
 bool KeyPressBridge::eventFilter(QObject* /*watched*/, QEvent* event) {
-  if (typing_ || event->type() != QEvent::KeyPress) {
+  if (replaying_ || event->type() != QEvent::KeyPress) {
     return false;
   }
   // The line edit copies, pastes, cuts and undoes in its key-press handling
@@ -74,8 +71,7 @@ bool KeyPressBridge::eventFilter(QObject* /*watched*/, QEvent* event) {
   if (key == 0) {
     return true;
   }
-  const bool printable = key >= kFirstPrintable && key != kDeleteChar;
-  if (key == *typed && (!printable || key_event.text() == QString::fromUcs4(&key, 1))) {
+  if (key == *typed && (!IsPrintableChar(key) || key_event.text() == QString::fromUcs4(&key, 1))) {
     return false;  // the line edit types it as usual
   }
   Type(key);
@@ -83,7 +79,7 @@ bool KeyPressBridge::eventFilter(QObject* /*watched*/, QEvent* event) {
 }
 
 void KeyPressBridge::Type(char32_t key) {
-  if (key >= kFirstPrintable && key != kDeleteChar) {
+  if (IsPrintableChar(key)) {
     if (!editor_.isReadOnly()) {
       editor_.insert(QString::fromUcs4(&key, 1));
     }
@@ -94,7 +90,7 @@ void KeyPressBridge::Type(char32_t key) {
     return;
   }
   QKeyEvent press(QEvent::KeyPress, replay->first, replay->second);
-  const QScopedValueRollback<bool> typing(typing_, true);
+  const QScopedValueRollback<bool> replaying(replaying_, true);
   QCoreApplication::sendEvent(&editor_, &press);
 }
 

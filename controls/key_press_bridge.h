@@ -31,8 +31,6 @@ void RunKeyPressHandler(const TKeyPressEvent& handler, char32_t& key);
 // unfiltered, and so do pastes through the context menu. The line edit's
 // input method is switched off, so that all typing arrives as key presses.
 class KeyPressBridge : public QObject {
-  Q_OBJECT
-
  public:
   using Filter = std::function<void(char32_t& key)>;
 
@@ -53,7 +51,7 @@ class KeyPressBridge : public QObject {
 
   QLineEdit& editor_;
   Filter filter_;
-  bool typing_ = false;  // true while Type replays a key into the editor
+  bool replaying_ = false;  // true while Type replays a key into the editor
 };
 
 }  // namespace tovrate::controls

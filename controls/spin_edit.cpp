@@ -25,7 +25,6 @@ namespace {
 constexpr int kButtonWidth = 15;
 constexpr int kRepeatDelayMs = 400;
 constexpr int kRepeatIntervalMs = 100;
-constexpr char32_t kFirstPrintable = 32;
 constexpr int kNoLengthLimit = 32767;  // QLineEdit's own default
 
 QToolButton* MakeArrowButton(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
@@ -150,7 +149,7 @@ bool TSpinEdit::AcceptsTyped(char32_t key) const {
   if (!SpinEditAcceptsChar(key, DecimalSeparator())) {
     return false;
   }
-  return editor_enabled_ || (key < kFirstPrintable && key != kBackspaceChar);
+  return editor_enabled_ || (!IsPrintableChar(key) && key != kBackspaceChar);
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {

@@ -19,7 +19,6 @@ constexpr int kDefaultPageSize = 2;
 TTrackBar::TTrackBar(QWidget* parent, const QString& name) : QSlider(Qt::Horizontal, parent) {
   setObjectName(name);
   setRange(0, kDefaultMax);
-  setValue(0);
   setSingleStep(1);
   setPageStep(kDefaultPageSize);
   setTickPosition(QSlider::TicksBelow);
