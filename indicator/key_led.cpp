@@ -37,4 +37,12 @@ void TKeyLed::Restore() {
   backend_.reset();
 }
 
+void TKeyLed::Abandon() {
+  if (backend_ == nullptr) {
+    return;
+  }
+  backend_->Abandon();
+  backend_.reset();
+}
+
 }  // namespace tovrate::indicator

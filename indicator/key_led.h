@@ -38,6 +38,11 @@ class TKeyLed {
   // and brightness back); every later write does nothing. Never throws.
   void Restore();
 
+  // Lets go of the LED without giving it back: it stays as the last write
+  // left it, also after the program has ended; every later write does
+  // nothing. For an end that bypasses the normal close. Never throws.
+  void Abandon();
+
  private:
   std::unique_ptr<LedBackend> backend_;
   bool loading_ = true;

@@ -17,6 +17,11 @@ class LedBackend {
   // Gives the LED back to the system as it was found before the first
   // write. Called at most once; no write follows it. Never throws.
   virtual void Restore() {}
+
+  // Lets go of the LED as it is now, without giving it back: it keeps the
+  // state the last write gave it, and destroying the backend restores
+  // nothing. No write follows it. Never throws.
+  virtual void Abandon() {}
 };
 
 }  // namespace tovrate::indicator

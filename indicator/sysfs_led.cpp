@@ -79,6 +79,8 @@ class SysfsLed final : public LedBackend {
     }
   }
 
+  void Abandon() override { taken_over_ = false; }
+
   void Restore() override {
     if (!taken_over_) {
       return;

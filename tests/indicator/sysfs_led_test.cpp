@@ -73,6 +73,21 @@ TEST_P(SysfsLedTest, DrivesEveryScrollLockLedAndHandsThemBack) {
 INSTANTIATE_TEST_SUITE_P(ByRestoreOrDestructor, SysfsLedTest,
                          ::testing::Values(HandBack::kRestore, HandBack::kDestroy));
 
+TEST(SysfsLedAbandonTest, AnAbandonedLedKeepsItsStateAndNoTrigger) {
+  FakeLedClass tree;
+  FakeEventLoop loop;
+  tree.AddLed(kFirst, "0", "1", TriggerListing("kbd-scrolllock"));
+  {
+    TKeyLed led(MakeSysfsLed(tree.Root(), loop.Poster()));
+    led.Loaded();
+    led.SetScrollLock(true);  // lit, as a tick of the indicator leaves it
+    led.Abandon();
+    led.SetScrollLock(false);  // ignored once abandoned
+  }
+  EXPECT_EQ(tree.Read(kFirst, "brightness"), "1");
+  EXPECT_EQ(tree.Read(kFirst, "trigger"), "none");
+}
+
 TEST(SysfsLedChoiceTest, WithoutAWritableScrollLockLedThereIsNoBackend) {
   FakeLedClass tree;
   EXPECT_EQ(MakeSysfsLed(tree.Root() + "/missing", nullptr), nullptr);
