@@ -30,6 +30,8 @@ void TTimer::SetEnabled(bool enabled) {
   Restart();
 }
 
+int TTimer::RemainingTime() const { return timer_.remainingTime(); }
+
 int TTimer::Interval() const {
   return interval_;
 }

@@ -29,6 +29,9 @@ class TTimer : public QObject {
   int Interval() const;
   void SetInterval(int milliseconds);
 
+  // The milliseconds until the next tick; -1 when the timer does not run.
+  int RemainingTime() const;
+
   // Runs through the event boundary at every tick. A tick never interrupts
   // a handler, but comes while a handler waits for a message box.
   TNotifyEvent OnTimer;
