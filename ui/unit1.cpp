@@ -116,7 +116,7 @@ QIcon WindowIcon() {
   return icon;
 }
 
-TForm1::TForm1() : TForm(QStringLiteral("Form1")) {
+TForm1::TForm1() : TForm(QStringLiteral("Form1")), KeyLed1(MakeKeyLedSeam()) {
   SetCaption(std::string(kApplicationTitle));
   SetFont(WindowFont());
   SetClientWidth(kDesignedClientWidth);
@@ -129,6 +129,11 @@ TForm1::TForm1() : TForm(QStringLiteral("Form1")) {
   ApplyTabOrder();
   BindEvents();
   ScaleToTextHeight(kDesignedTextHeight);
+  KeyLed1.Loaded();
+}
+
+TForm1::~TForm1() {
+  KeyLed1.Abandon();
 }
 
 void TForm1::BuildControls() {
@@ -305,6 +310,11 @@ void TForm1::BindEvents() {
   Button4->OnClick = [this] { Button4Click(); };
 
   CheckBox2->OnClick = [this] { CheckBox2Click(); };
+
+  CheckBox1->OnClick = [this] { CheckBox1Click(); };
+  Button5->OnClick = [this] { Button5Click(); };
+  Timer1->OnTimer = [this] { Timer1Timer(); };
+  SpinEdit4->OnChange = [this] { SpinEdit4Change(); };
 }
 
 }  // namespace tovrate::ui

@@ -27,6 +27,7 @@
 #include "controls/spin_edit.h"
 #include "controls/timer.h"
 #include "controls/track_bar.h"
+#include "indicator/key_led.h"
 #include "settings/tini_file.h"
 
 namespace tovrate::ui {
@@ -40,6 +41,9 @@ class TForm1 : public TForm, public TCalcWindow {
   // Builds the window from its layout tables and binds the handlers; the
   // application runs FormCreate afterwards.
   TForm1();
+  // Leaves the keyboard LED as the last tick left it unless the window was
+  // closed normally, which gives the LED back.
+  ~TForm1() override;
 
   // The components, in declared order. The window owns them.
   TButton* Button1;
@@ -67,6 +71,7 @@ class TForm1 : public TForm, public TCalcWindow {
   TImage* Image1;
   TBevel* Bevel1;
   TLabel* Label3;
+  indicator::TKeyLed KeyLed1;
   TCheckBox* CheckBox1;
   TButton* Button5;
   TTimer* Timer1;
@@ -103,9 +108,13 @@ class TForm1 : public TForm, public TCalcWindow {
   void SpinEdit2KeyPress(char32_t& key);
   void SpinEdit3KeyPress(char32_t& key);
   void Label3Click();
+  void CheckBox1Click();
+  void Button5Click();
+  void Timer1Timer();
   void FormClose(TCloseAction& action);
   void Timer2Timer();
   void Button6Click();
+  void SpinEdit4Change();
   void CheckBox2Click();
 
   // The settings file, bound at the start of FormCreate.
@@ -116,6 +125,9 @@ class TForm1 : public TForm, public TCalcWindow {
   // How FormCreate binds the settings file: BindSettingsFile, the file
   // beside the program. Tests bind a file of their own.
   static std::function<TIniFile()> BindSettingsFileSeam;
+  // How the window makes KeyLed1: MakeKeyLed, the LED this machine offers.
+  // Tests give it a recording backend.
+  static std::function<indicator::TKeyLed()> MakeKeyLedSeam;
 
   // The calculation window over the controls.
   std::int32_t GetHours() override;
@@ -147,6 +159,8 @@ class TForm1 : public TForm, public TCalcWindow {
   // The settings steps of FormCreate and FormClose.
   void LoadSettingsStep();
   void StoreSettingsStep();
+  // Sets Timer1 from SpinEdit4: the value in seconds.
+  void SetBlinkInterval();
 
   // The duration fields' handlers, shared by the three fields.
   static void DurationChange(TSpinEdit& field, std::int32_t upper_bound);

@@ -11,7 +11,7 @@ namespace tovrate::ui {
 
 void TForm1::FormCreate() {
   LoadSettingsStep();
-  // The blink interval comes next, once the indicator is in place.
+  SetBlinkInterval();
 
   // The audio controls start in the bitrate mode, with no file measured.
   Edit1->setEnabled(false);
@@ -22,9 +22,12 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose(TCloseAction& /*action*/) {
-  // Switching the LED off comes first, once the indicator is in place. A
-  // failed store ends the handler with its error, and the close is abandoned.
+  // The LED goes off first, whatever the store does next. A failed store
+  // ends the handler with its error, and the close is abandoned.
+  KeyLed1.SetScrollLock(false);
   StoreSettingsStep();
+  // The program ends now: a LED taken from the system goes back to it.
+  KeyLed1.Restore();
   // The action stays as proposed: the main window's close ends the program.
 }
 

@@ -14,12 +14,25 @@
 #include "calc/decimal_separator.h"
 #include "controls/application.h"
 #include "controls/message_box.h"
+#include "indicator/led_backend.h"
 #include "settings/settings_steps.h"
 #include "tests/support/temp_folder.h"
 #include "ui/form1_texts.h"
 #include "ui/unit1.h"
 
 namespace tovrate::ui {
+
+// A keyboard LED that records what the window asks of it.
+class RecordingLed : public indicator::LedBackend {
+ public:
+  explicit RecordingLed(std::vector<std::string>& log) : log_(log) {}
+  void WriteScrollLock(bool on) override { log_.push_back(on ? "on" : "off"); }
+  void Restore() override { log_.push_back("restore"); }
+  void Abandon() override { log_.push_back("abandon"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
 
 struct RecordedBox {
   std::string text;
@@ -34,6 +47,9 @@ class Form1Test : public ::testing::Test {
     settings_folder.SetUp();
     settings_path = settings_folder.Path("tovrate.ini");
     TForm1::BindSettingsFileSeam = [this] { return TIniFile(settings_path); };
+    TForm1::MakeKeyLedSeam = [this] {
+      return indicator::TKeyLed(std::make_unique<RecordingLed>(led_writes));
+    };
     controls::SetMessageBoxSeam([this](const std::shared_ptr<controls::MessageBoxRequest>& box) {
       boxes.push_back({box->Text(), box->Title(), box->Flags()});
       box->Answer();
@@ -49,6 +65,7 @@ class Form1Test : public ::testing::Test {
     Form1 = nullptr;
     controls::SetMessageBoxSeam({});
     TForm1::BindSettingsFileSeam = BindSettingsFile;
+    TForm1::MakeKeyLedSeam = indicator::MakeKeyLed;
     settings_folder.TearDown();
     SetDecimalSeparator(U'.');
   }
@@ -84,6 +101,7 @@ class Form1Test : public ::testing::Test {
   std::unique_ptr<controls::TApplication> application;
   TForm1*& form = Form1;
   std::vector<RecordedBox> boxes;
+  std::vector<std::string> led_writes;
 };
 
 }  // namespace tovrate::ui
