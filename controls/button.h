@@ -36,6 +36,7 @@ class TButton : public QPushButton {
   TNotifyEvent OnClick;
 
  protected:
+  // Enter or Return without modifiers presses the button.
   void keyPressEvent(QKeyEvent* event) override;
 };
 

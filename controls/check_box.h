@@ -44,6 +44,7 @@ class TCheckBox : public QCheckBox {
   TNotifyEvent OnClick;
 
  protected:
+  // A new size, font or style breaks a wrapped caption anew.
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 

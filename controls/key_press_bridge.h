@@ -43,6 +43,7 @@ class KeyPressBridge : public QObject {
   void Watch(QWidget& forwarder);
 
  protected:
+  // Filters the key presses of the watched widgets as described above.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

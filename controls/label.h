@@ -56,7 +56,9 @@ class TLabel : public QLabel {
   TNotifyEvent OnClick;
 
  protected:
+  // A font change resizes an automatically sized label.
   void changeEvent(QEvent* event) override;
+  // Every press is taken; a left release inside after a left press clicks.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -45,7 +45,9 @@ class TRadioButton : public QRadioButton {
   TNotifyEvent OnClick;
 
  protected:
+  // Called by Qt only when a user action selects the button.
   void nextCheckState() override;
+  // Keeps the selected button the group's tab stop.
   void focusInEvent(QFocusEvent* event) override;
 
  private:

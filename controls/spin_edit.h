@@ -96,6 +96,9 @@ class TSpinEdit : public QLineEdit {
   TKeyPressEvent OnKeyPress;
 
  protected:
+  // Qt's handlers with the behaviour above: Up and Down step, the disabled
+  // editor refuses cutting and pasting, leaving the field limits the value,
+  // a click over the text raises OnClick, the arrows follow the size.
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -53,6 +53,8 @@ class TTrackBar : public QSlider {
   TNotifyEvent OnChange;
 
  protected:
+  // A left press beside the thumb pages towards it (repeating while held);
+  // one on the thumb drags it; other buttons do nothing.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
