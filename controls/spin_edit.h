@@ -114,7 +114,7 @@ class TSpinEdit : public QLineEdit {
   // Adds `steps` increments to the value.
   void Step(int steps);
 
-  // The field's own check of a typed character; a refused one beeps.
+  // The field's own check of a typed character (the caller beeps on refusal).
   bool AcceptsTyped(char32_t key) const;
 
   // Places the arrow buttons at the right end inside the border.
