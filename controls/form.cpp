@@ -123,6 +123,9 @@ void TForm::SetOuterWidth(int width) {
   }
   wanted_outer_width_ = width;
   FixClientWidth(width - FrameExtra().width());
+  // The window manager may confirm the new size without a move or resize
+  // of its own; the check must not wait for one.
+  NoteWindowManagerActivity();
 }
 
 void TForm::SetOuterHeight(int height) {
@@ -131,6 +134,7 @@ void TForm::SetOuterHeight(int height) {
   }
   wanted_outer_height_ = height;
   FixClientHeight(height - FrameExtra().height());
+  NoteWindowManagerActivity();
 }
 
 TColor TForm::Color() const {
@@ -289,6 +293,7 @@ void TForm::changeEvent(QEvent* event) {
       fills_work_area_ = false;
     }
     ApplySizeLimits();
+    NoteWindowManagerActivity();
   }
 }
 

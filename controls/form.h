@@ -101,16 +101,17 @@ class TForm : public QWidget {
   void Show(TWindowState state);
   TWindowState WindowState() const;
 
-  // Closes the window as the close box does.
+  // Closes the window as the close box does (see OnClose).
   void Close();
 
   // Runs once the form has been created (TApplication::CreateForm).
   TNotifyEvent OnCreate;
   // Runs through the event boundary whenever the window is closed by the
   // user (close box, system menu, Alt+F4) or by Close(); the action starts
-  // as caHide. When the handler fails, the close is abandoned and the window
-  // stays open. Otherwise, unless the action is caNone, the window hides
-  // (or minimises), and the main window ends the application.
+  // as caHide. When the handler fails, or leaves caNone, the close is
+  // abandoned and the window stays open. Otherwise the main window hides and
+  // ends the application (TApplication::Terminate), whatever the action;
+  // another window hides, or minimises for caMinimize.
   TCloseEvent OnClose;
 
  protected:
