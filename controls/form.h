@@ -49,15 +49,16 @@ class TForm : public QWidget {
   void SetClientWidth(int width);
   void SetClientHeight(int height);
 
-  // The outer frame's top-left corner in screen pixels. Every placement,
-  // these setters' included, goes through the screen snap.
+  // The outer frame's top-left corner in screen pixels. Every placement goes
+  // through the screen snap: at once for these setters, and for a move by
+  // the user once the window manager has stopped moving the window.
   int Left() const;
   int Top() const;
   void SetLeft(int left);
   void SetTop(int top);
 
-  // The outer size, frame and caption included; without a window manager
-  // the frame adds nothing.
+  // The outer size, frame and caption included. Until the window manager has
+  // framed the window (and without one) the frame counts for nothing.
   int Width() const;
   int Height() const;
   // Sets the outer width (height) by fixing the client width (height) to it
