@@ -30,7 +30,9 @@ void TTimer::SetEnabled(bool enabled) {
   Restart();
 }
 
-int TTimer::RemainingTime() const { return timer_.remainingTime(); }
+int TTimer::RemainingTime() const {
+  return timer_.remainingTime();
+}
 
 int TTimer::Interval() const {
   return interval_;
