@@ -1,10 +1,6 @@
 #include "settings_folder.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,26 +8,9 @@
 #include <random>
 #include <sstream>
 
+#include "tests/support/read_only_file.h"
+
 namespace tovrate {
-
-namespace {
-
-bool SetImmutable(const std::string& path, bool immutable) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    return false;
-  }
-  int flags = 0;
-  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  if (done) {
-    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  }
-  ::close(fd);
-  return done;
-}
-
-}  // namespace
 
 void SettingsFolderTest::SetUp() {
   std::random_device random;
@@ -43,8 +22,7 @@ void SettingsFolderTest::SetUp() {
 
 void SettingsFolderTest::TearDown() {
   for (const std::string& path : locked_) {
-    SetImmutable(path, false);
-    ::chmod(path.c_str(), 0755);
+    UndoReadOnly(path);
   }
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
@@ -92,10 +70,7 @@ void SettingsFolderTest::SetPermissionBits(const std::string& name, unsigned mod
 bool SettingsFolderTest::LockForReal(const std::string& name) {
   const std::string path = Path(name);
   locked_.push_back(path);
-  if (::geteuid() != 0) {
-    return ::chmod(path.c_str(), name.empty() ? 0555 : 0444) == 0;
-  }
-  return SetImmutable(path, true);
+  return MakeReadOnly(path);
 }
 
 }  // namespace tovrate

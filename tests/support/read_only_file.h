@@ -15,7 +15,7 @@ namespace tovrate {
 // Sets or clears the immutable attribute of `path`; false when the file
 // system or the process's privileges do not allow it.
 inline bool SetImmutable(const std::string& path, bool immutable) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     return false;
   }
@@ -29,21 +29,28 @@ inline bool SetImmutable(const std::string& path, bool immutable) {
   return done;
 }
 
-// Makes `path` refuse writing: read-only permission bits, and as root the
-// immutable attribute. False when that cannot be done here.
-inline bool MakeReadOnly(const std::string& path) {
-  if (::chmod(path.c_str(), 0444) != 0) {
-    return false;
-  }
-  return ::geteuid() != 0 || SetImmutable(path, true);
+inline bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Undoes MakeReadOnly, so the file can be removed.
+// Makes the file or folder `path` refuse changes: a folder then takes no
+// new file. Clears the write bits, or, for root, whom those do not stop,
+// sets the immutable attribute. False when that cannot be done here.
+inline bool MakeReadOnly(const std::string& path) {
+  if (::geteuid() == 0) {
+    return SetImmutable(path, true);
+  }
+  return ::chmod(path.c_str(), IsFolder(path) ? 0555 : 0444) == 0;
+}
+
+// Undoes MakeReadOnly, so the file or folder can be removed.
 inline void UndoReadOnly(const std::string& path) {
   if (::geteuid() == 0) {
     SetImmutable(path, false);
+  } else {
+    ::chmod(path.c_str(), IsFolder(path) ? 0755 : 0644);
   }
-  ::chmod(path.c_str(), 0644);
 }
 
 }  // namespace tovrate
