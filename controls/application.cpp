@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "controls/application_style.h"
 #include "controls/error_box.h"
-#include "controls/hint_style.h"
 #include "controls/show_command.h"
 
 namespace tovrate::controls {
@@ -32,7 +32,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   QApplication::setQuitOnLastWindowClosed(false);
-  InstallHintStyle();
+  InstallApplicationStyle();
   SetExceptionSink([this](const std::exception& error) { ShowException(error); });
   installed_sink_ = true;
 }

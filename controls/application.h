@@ -26,7 +26,7 @@ class TApplication {
   TApplication& operator=(const TApplication&) = delete;
 
   // Prepares the platform: the window closing last does not end the
-  // program by itself, hints come after 500 ms (THintStyle), and errors that
+  // program by itself, hints come after 500 ms (TApplicationStyle), and errors that
   // escape handlers go to ShowException.
   void Initialize();
 

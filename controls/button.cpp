@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "controls/application_style.h"
 #include "controls/event_boundary.h"
-#include "controls/hint_style.h"
 
 namespace tovrate::controls {
 

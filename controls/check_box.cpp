@@ -5,8 +5,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "controls/application_style.h"
 #include "controls/event_boundary.h"
-#include "controls/hint_style.h"
 
 namespace tovrate::controls {
 

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include "controls/application_style.h"
 #include "controls/event_boundary.h"
-#include "controls/hint_style.h"
 #include "controls/key_press_bridge.h"
 
 namespace tovrate::controls {

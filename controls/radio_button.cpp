@@ -1,7 +1,7 @@
 #include "controls/radio_button.h"
 
+#include "controls/application_style.h"
 #include "controls/event_boundary.h"
-#include "controls/hint_style.h"
 
 namespace tovrate::controls {
 

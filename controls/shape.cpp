@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "controls/hint_style.h"
+#include "controls/application_style.h"
 
 namespace tovrate::controls {
 

@@ -4,8 +4,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "controls/application_style.h"
 #include "controls/event_boundary.h"
-#include "controls/hint_style.h"
 
 namespace tovrate::controls {
 

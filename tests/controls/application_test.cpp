@@ -15,7 +15,7 @@
 
 #include "calc/errors.h"
 #include "controls/form.h"
-#include "controls/hint_style.h"
+#include "controls/application_style.h"
 #include "controls/message_box.h"
 
 namespace tovrate::controls {
