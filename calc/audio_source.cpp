@@ -30,12 +30,14 @@ std::string_view BitrateScaleText(int position) {
   return kBitrateScaleTexts[static_cast<std::size_t>(clamped - kBitrateScaleMin)];
 }
 
-std::int64_t FileSizeThousandths(std::int32_t length) {
-  return FloorDivide(1000 * static_cast<std::int64_t>(length) + kBytesPerMegabyte / 2 - 1,
-                     kBytesPerMegabyte);
+std::int64_t FileSizeThousandths(std::int64_t length) {
+  // Whole megabytes and the rest apart, so 1000 x length cannot overflow.
+  const std::int64_t megabytes = FloorDivide(length, kBytesPerMegabyte);
+  const std::int64_t rest = length - megabytes * kBytesPerMegabyte;
+  return megabytes * 1000 + FloorDivide(1000 * rest + kBytesPerMegabyte / 2 - 1, kBytesPerMegabyte);
 }
 
-std::string FileSizeText(std::int32_t length) {
+std::string FileSizeText(std::int64_t length) {
   const std::int64_t thousandths = FileSizeThousandths(length);
   // |thousandths| stays far below 2^63, so the magnitude is safe to take.
   const auto magnitude = static_cast<std::uint64_t>(thousandths < 0 ? -thousandths : thousandths);

@@ -28,14 +28,14 @@ std::string_view BitrateScaleText(int position);
 
 // The size in whole thousandths of a megabyte of a file of `length` bytes:
 // floor((1000 * length + 524287) / 1048576), so an exact half of a thousandth
-// is rounded down. Floor division holds for negative lengths too.
-std::int64_t FileSizeThousandths(std::int32_t length);
+// is rounded down; exact for every 64-bit length, negative ones included.
+std::int64_t FileSizeThousandths(std::int64_t length);
 
 // FileSizeThousandths(length) as decimal text with the current decimal
 // separator, at most three decimals, trailing zeros dropped; with a comma:
 // 0 -> "0", 1048576 -> "1", 1572864 -> "1,5", 65536 -> "0,062",
 // 196608 -> "0,187", -65536 -> "-0,063".
-std::string FileSizeText(std::int32_t length);
+std::string FileSizeText(std::int64_t length);
 
 // Which of the audio controls are enabled in a mode.
 struct AudioControlsEnabled {

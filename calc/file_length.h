@@ -9,12 +9,11 @@ namespace tovrate {
 // Opens the existing file at `path` (UTF-8; never created) for reading and
 // writing, shared with other programs for reading and writing, reads its
 // length and closes it again at once, also when reading the length fails.
-// Gives the low 32 bits of the length as a signed 32-bit number (a file of
-// 2^31 bytes gives -2147483648, one of 2^32 + 5 bytes gives 5).
+// Gives the whole length in bytes, also for files of 2 GiB and more.
 // Throws EInOutError with the Windows-style error code of the failed step:
 // 2 for a missing file, 3 for a missing folder, 4 when no more files can be
 // opened, 5 for a denied or read-only file or medium and for a folder, 32
 // for a file that another program holds, others as the platform gives them.
-std::int32_t MeasureFileLength(const std::string& path);
+std::int64_t MeasureFileLength(const std::string& path);
 
 }  // namespace tovrate

@@ -53,7 +53,7 @@ int OpenForReadAndWrite(const std::string& path) {
 
 }  // namespace
 
-std::int32_t MeasureFileLength(const std::string& path) {
+std::int64_t MeasureFileLength(const std::string& path) {
   const int fd = OpenForReadAndWrite(path);
   if (fd < 0) {
     throw EInOutError(InOutErrorCodeForErrno(errno, path));
@@ -66,8 +66,7 @@ std::int32_t MeasureFileLength(const std::string& path) {
   if (const int error = file.Close(); error != 0) {
     throw EInOutError(InOutErrorCodeForErrno(error, path));
   }
-  // The low 32 bits, read as a two's-complement number.
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(info.st_size));
+  return static_cast<std::int64_t>(info.st_size);
 }
 
 }  // namespace tovrate

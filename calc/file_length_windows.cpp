@@ -54,7 +54,7 @@ class OpenFile {
 
 }  // namespace
 
-std::int32_t MeasureFileLength(const std::string& path) {
+std::int64_t MeasureFileLength(const std::string& path) {
   const std::wstring wide = WidePath(path);
   const HANDLE handle =
       ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -76,7 +76,7 @@ std::int32_t MeasureFileLength(const std::string& path) {
   if (const DWORD error = file.Close(); error != 0) {
     throw EInOutError(static_cast<int>(error));
   }
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(low));
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
 }
 
 }  // namespace tovrate

@@ -31,7 +31,7 @@ void TForm1::Button4Click() {
     return;
   }
   // A failed measurement raises its error here and leaves Edit1 as it was.
-  const std::int32_t length = MeasureFileLength(OpenDialog1->FileName());
+  const std::int64_t length = MeasureFileLength(OpenDialog1->FileName());
   Edit1->SetText(FileSizeText(length));
 }
 

@@ -27,10 +27,10 @@ TEST(BitrateScaleTest, EveryPositionAndBeyondTheEnds) {
 using FileSizeTextTest = CommaSeparatorTest;
 
 TEST_F(FileSizeTextTest, ThousandthsOfAMegabyteHalvesRoundedDown) {
-  constexpr std::int32_t kKiB = 1024;
-  constexpr std::int32_t kMiB = 1048576;
+  constexpr std::int64_t kKiB = 1024;
+  constexpr std::int64_t kMiB = 1048576;
   const struct {
-    std::int32_t length;
+    std::int64_t length;
     std::string_view text;
   } cases[] = {
       {0, "0"},
@@ -49,6 +49,11 @@ TEST_F(FileSizeTextTest, ThousandthsOfAMegabyteHalvesRoundedDown) {
       {-65536, "-0,063"},  // floor division: the half goes down, away from 0
       {-1, "0"},
       {std::numeric_limits<std::int32_t>::min(), "-2048"},
+      // Files of 2 GiB and more keep their whole size.
+      {std::int64_t{1} << 31, "2048"},
+      {(std::int64_t{1} << 32) + 5, "4096"},
+      {4500 * kMiB + 3 * 64 * kKiB, "4500,187"},
+      {std::numeric_limits<std::int64_t>::max(), "8796093022208"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FileSizeText(c.length), c.text) << c.length;

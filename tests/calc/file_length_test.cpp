@@ -35,12 +35,12 @@ TEST_F(FileLengthTest, GivesTheLengthAndCanMeasureAgain) {
   EXPECT_EQ(MeasureFileLength(path), 1048576);
 }
 
-TEST_F(FileLengthTest, GivesTheLowThirtyTwoBitsAsASignedNumber) {
+TEST_F(FileLengthTest, GivesTheWholeLengthOfLargeFiles) {
   const std::string path = MakeFile("big.wav", 0);
   std::filesystem::resize_file(path, std::uintmax_t{1} << 31);  // sparse where possible
-  EXPECT_EQ(MeasureFileLength(path), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(MeasureFileLength(path), std::int64_t{1} << 31);
   std::filesystem::resize_file(path, (std::uintmax_t{1} << 32) + 5);
-  EXPECT_EQ(MeasureFileLength(path), 5);
+  EXPECT_EQ(MeasureFileLength(path), (std::int64_t{1} << 32) + 5);
 }
 
 TEST_F(FileLengthTest, AMissingFileIsNeitherFoundNorCreated) {
