@@ -1,5 +1,6 @@
 #include "calc/decimal_separator.h"
 
+#include <cstdint>
 #include <locale>
 
 #include "calc/utf8.h"
@@ -41,8 +42,11 @@ char32_t LocaleDecimalSeparator() {
     // broken without affecting the separator.
     const std::locale user(std::locale::classic(), std::locale(""), std::locale::numeric);
     const wchar_t point = std::use_facet<std::numpunct<wchar_t>>(user).decimal_point();
-    if (point > 0 && static_cast<unsigned long>(point) <= 0x10FFFF) {
-      return static_cast<char32_t>(point);
+    // wchar_t is 16 bits on Windows, 32 on Linux; a lone UTF-16 surrogate
+    // is no character and SetDecimalSeparator takes it as ".".
+    const auto code = static_cast<std::uint32_t>(point);
+    if (code > 0 && code <= 0x10FFFF) {
+      return static_cast<char32_t>(code);
     }
   } catch (const std::runtime_error&) {
     // An unknown locale name in the environment: fall back to ".".

@@ -40,7 +40,7 @@ std::size_t DecodeAt(std::string_view text, std::size_t pos, char32_t& cp) {
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
-  char32_t cp;
+  char32_t cp = 0;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t length = DecodeAt(text, pos, cp);
     if (length == 0) {
@@ -60,7 +60,7 @@ char32_t LastCodePoint(std::string_view text) {
          (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
     --start;
   }
-  char32_t cp;
+  char32_t cp = 0;
   if (DecodeAt(text, start, cp) == text.size() - start) {
     return cp;
   }
@@ -101,7 +101,7 @@ std::string EncodeUtf8(char32_t cp) {
 }
 
 char32_t SingleCodePoint(std::string_view text) {
-  char32_t cp;
+  char32_t cp = 0;
   if (!text.empty() && DecodeAt(text, 0, cp) == text.size()) {
     return cp;
   }

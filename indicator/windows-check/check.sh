@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Windows keyboard-LED backend with the mingw-w64 cross compiler
-# and, when Wine is installed, runs its check program under Wine, on a
-# private Xvfb when there is one (so that the program gets the keyboard).
+# Builds the Windows keyboard-LED backend, the calculation core with the
+# command-line calculator, and the program file's resources with the mingw-w64
+# cross compiler and, when Wine is installed, runs the LED check program and
+# the calculator under Wine, on a private Xvfb when there is one (so that the
+# LED check gets the keyboard).
 #   check.sh [BUILD_DIR]   (default: build-windows-check in the tree)
 # Exit status: 0 passed (or built, when Wine is missing), 1 failed, 77
 # skipped because the cross compiler is missing.
@@ -77,3 +79,12 @@ if command -v Xvfb >/dev/null 2>&1; then
 fi
 
 timeout 300 "$wine" "$build/windows_check.exe"
+
+# The command-line calculator gives the window's figures on Windows too.
+bitrate=$(timeout 120 "$wine" "$build/cli/tovrate-calc.exe" --length 2:15:30 --size 1400 \
+  --audio-size 95.25 --decimal-separator . --bitrate-only | tr -d '\r')
+if [ "$bitrate" != "1314" ]; then
+  echo "tovrate-calc.exe printed '$bitrate', not 1314"
+  exit 1
+fi
+echo "tovrate-calc.exe: $bitrate"
