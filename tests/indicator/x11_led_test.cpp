@@ -13,7 +13,7 @@
 #include "indicator/qt_event_loop.h"
 #include "tests/indicator/fake_event_loop.h"
 #include "tests/indicator/fake_led_class.h"
-#include "tests/indicator/x_indicator_client.h"
+#include "tests/support/x_indicator_client.h"
 #include "tests/support/xvfb_server.h"
 
 namespace tovrate::indicator {

@@ -24,20 +24,20 @@ std::string WindowTitle(Display* display, Window window) {
   return title;
 }
 
-// The child of the root window that holds a viewable window titled `title`
-// (the window manager's frame, or the window itself without one).
-Window FindTopLevel(Display* display, Window window, Window top, const std::string& title) {
+// The titled viewable window at or below `window`, with the child of the
+// root window that holds it.
+TopLevelWindow FindBelow(Display* display, Window window, Window top, const std::string& title) {
   XWindowAttributes attributes;
   if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
       WindowTitle(display, window) == title) {
-    return top;
+    return {top, window};
   }
   Window root, parent, *children = nullptr;
   unsigned int count = 0;
-  Window found = None;
+  TopLevelWindow found;
   if (XQueryTree(display, window, &root, &parent, &children, &count)) {
-    for (unsigned int i = 0; i < count && found == None; ++i) {
-      found = FindTopLevel(display, children[i], top == None ? children[i] : top, title);
+    for (unsigned int i = 0; i < count && found.window == 0; ++i) {
+      found = FindBelow(display, children[i], top == None ? children[i] : top, title);
     }
     if (children != nullptr) {
       XFree(children);
@@ -46,16 +46,29 @@ Window FindTopLevel(Display* display, Window window, Window top, const std::stri
   return found;
 }
 
+// Another client's window may be destroyed between two requests; Xlib's
+// default handler would end this program for the BadWindow that follows.
+int IgnoreError(Display*, XErrorEvent*) {
+  return 0;
+}
+
 }  // namespace
 
-unsigned long FindTopLevelWindow(const std::string& title) {
-  Display* display = XOpenDisplay(nullptr);
+TopLevelWindow FindTitledWindow(const std::string& display_name, const std::string& title) {
+  Display* display = XOpenDisplay(display_name.empty() ? nullptr : display_name.c_str());
   if (display == nullptr) {
-    return 0;
+    return {};
   }
-  const Window window = FindTopLevel(display, DefaultRootWindow(display), None, title);
+  const auto previous = XSetErrorHandler(IgnoreError);
+  const TopLevelWindow found = FindBelow(display, DefaultRootWindow(display), None, title);
+  XSync(display, False);
+  XSetErrorHandler(previous);
   XCloseDisplay(display);
-  return window;
+  return found;
+}
+
+unsigned long FindTopLevelWindow(const std::string& title) {
+  return FindTitledWindow({}, title).frame;
 }
 
 }  // namespace tovrate::tools

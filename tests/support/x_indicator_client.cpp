@@ -1,4 +1,4 @@
-#include "tests/indicator/x_indicator_client.h"
+#include "tests/support/x_indicator_client.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
