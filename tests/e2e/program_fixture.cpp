@@ -1,0 +1,110 @@
+#include "tests/e2e/program_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace tovrate::testing {
+
+namespace {
+
+// How long the program may take to show its window: the sanitizer build
+// starts several times slower than the normal one.
+constexpr int kStartTimeoutMs = 15000;
+constexpr int kExitTimeoutMs = 10000;
+
+bool OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path == nullptr ? "" : path);
+  std::string folder;
+  while (std::getline(folders, folder, ':')) {
+    if (!folder.empty() && access((folder + "/" + name).c_str(), X_OK) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::filesystem::path FsPath(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// LeakSanitizer's options for the program: in the sanitizer build it
+// reports leaks at exit, and those of the system's own libraries are not
+// the program's.
+std::string LeakOptions() {
+  const char* given = std::getenv("LSAN_OPTIONS");
+  std::string options = "LSAN_OPTIONS=";
+  if (given != nullptr && *given != '\0') {
+    options += std::string(given) + ":";
+  }
+  return options + "suppressions=" TOVRATE_LSAN_SUPPRESSIONS;
+}
+
+}  // namespace
+
+void ProgramTest::SetUp() {
+  for (const char* tool : {"Xvfb", "openbox", "xdotool"}) {
+    if (!OnPath(tool)) {
+      GTEST_SKIP() << tool << " is not installed";
+    }
+  }
+  TempFolderTest::SetUp();
+  server_ = std::make_unique<XvfbServer>();
+  if (!server_->Available()) {
+    GTEST_SKIP() << server_->Problem();
+  }
+  user_ = std::make_unique<DesktopUser>(*server_);
+  ASSERT_TRUE(user_->Connected());
+  program_ = Path("tovrate");
+  std::filesystem::copy_file(TOVRATE_PROGRAM, FsPath(program_));
+}
+
+void ProgramTest::TearDown() {
+  if (running_ > 0) {
+    WaitForExit(running_, 0);  // kills it
+    running_ = -1;
+  }
+  user_.reset();
+  server_.reset();
+  TempFolderTest::TearDown();
+}
+
+void ProgramTest::WriteSettings(const std::string& text) const {
+  std::ofstream file(FsPath(program_ + ".ini"), std::ios::binary);
+  file << text;
+  ASSERT_TRUE(file.good());
+}
+
+std::string ProgramTest::ReadSettings(const std::string& missing) const {
+  std::ifstream file(FsPath(program_ + ".ini"), std::ios::binary);
+  if (!file) {
+    return missing;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void ProgramTest::StartProgram() {
+  running_ = server_->Spawn({program_}, {"LC_ALL=C.UTF-8", LeakOptions()});
+  ASSERT_GT(running_, 0);
+  ASSERT_TRUE(user_->WaitForWindow(kWindowTitle, kStartTimeoutMs))
+      << "no framed window titled \"" << kWindowTitle << "\"";
+}
+
+int ProgramTest::CloseThroughWindowManager() {
+  // Pressing Alt+F4 through XTEST soon after the window has mapped is now
+  // and then lost before openbox acts on it; the window manager's own close
+  // request is not, and the program gets the same WM_DELETE_WINDOW.
+  user_->CloseThroughWindowManager();
+  const int status = WaitForExit(running_, kExitTimeoutMs);
+  running_ = -1;
+  return status;
+}
+
+}  // namespace tovrate::testing

@@ -1,0 +1,53 @@
+// The real program on a private Xvfb with the openbox window manager, and a
+// person at its screen. The program runs as a copy in the test's own folder,
+// so its settings file (the program's path with ".ini") is the test's own
+// and nothing is written beside the build.
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/e2e/desktop_user.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/xvfb_server.h"
+
+namespace tovrate::testing {
+
+// The window's title, which the tests find it by.
+inline constexpr const char* kWindowTitle = "MIRDANE Tovrate v2.2";
+
+class ProgramTest : public TempFolderTest {
+ protected:
+  // Starts the X server and copies the program; skips the test when Xvfb,
+  // openbox or xdotool is missing.
+  void SetUp() override;
+  // Ends a program that is still running.
+  void TearDown() override;
+
+  // Writes `text` as the whole settings file.
+  void WriteSettings(const std::string& text) const;
+  // The settings file's contents; `missing` when there is no file.
+  std::string ReadSettings(const std::string& missing = "<no settings file>") const;
+
+  // Starts the program in the C locale with UTF-8 ("." separates decimals)
+  // and waits until the window manager has framed its window; a fatal
+  // failure when that does not happen.
+  void StartProgram();
+  // Closes the window as its close box does, through the window manager,
+  // and gives the program's exit status: -1 when it has not exited within a few
+  // seconds (it is then killed) or died of a signal.
+  int CloseThroughWindowManager();
+
+  const XvfbServer& Server() const { return *server_; }
+  const DesktopUser& User() const { return *user_; }
+
+ private:
+  std::unique_ptr<XvfbServer> server_;
+  std::unique_ptr<DesktopUser> user_;
+  std::string program_;
+  pid_t running_ = -1;
+};
+
+}  // namespace tovrate::testing
