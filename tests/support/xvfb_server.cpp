@@ -68,8 +68,11 @@ XvfbServer::XvfbServer(bool window_manager) {
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
     const std::string fd = std::to_string(pipe_fds[1]);
+    // Without -noreset the server resets when its last client leaves: the
+    // window-manager probe below closing its connection just as openbox
+    // connects makes openbox exit now and then.
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-           "tcp", static_cast<char*>(nullptr));
+           "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipe_fds[1]);
