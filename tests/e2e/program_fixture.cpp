@@ -54,10 +54,9 @@ void ProgramTest::SetUp() {
     }
   }
   TempFolderTest::SetUp();
+  // Installed but not starting is a fault, not a reason to skip.
   server_ = std::make_unique<XvfbServer>();
-  if (!server_->Available()) {
-    GTEST_SKIP() << server_->Problem();
-  }
+  ASSERT_TRUE(server_->Available()) << server_->Problem();
   user_ = std::make_unique<DesktopUser>(*server_);
   ASSERT_TRUE(user_->Connected());
   program_ = Path("tovrate");

@@ -21,7 +21,8 @@ inline constexpr const char* kWindowTitle = "MIRDANE Tovrate v2.2";
 class ProgramTest : public TempFolderTest {
  protected:
   // Starts the X server and copies the program; skips the test when Xvfb,
-  // openbox or xdotool is missing.
+  // openbox or xdotool is not installed, fails it when the server or the
+  // window manager does not start.
   void SetUp() override;
   // Ends a program that is still running.
   void TearDown() override;
