@@ -1,7 +1,7 @@
 // A private X server for tests that need a real window: Xvfb on a free
-// display number, optionally with the openbox window manager, which also
-// keeps a client connected so that Xvfb does not reset its state between
-// the test's own connections.
+// display number, started with -noreset so that its state (the keyboard
+// indicators included) survives the test's connections coming and going,
+// optionally with the openbox window manager.
 #pragma once
 
 #include <sys/types.h>
