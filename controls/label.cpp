@@ -27,7 +27,11 @@ std::string TLabel::Caption() const {
 }
 
 void TLabel::SetCaption(const std::string& caption) {
-  setText(QString::fromStdString(caption));
+  const QString text = QString::fromStdString(caption);
+  if (text == this->text()) {
+    return;  // the disc label is set every 100 ms, mostly to what it shows
+  }
+  setText(text);
   AdjustBounds();
 }
 
