@@ -1,6 +1,7 @@
 #include "controls/application_style.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace tovrate::controls {
 
@@ -26,6 +27,11 @@ int TApplicationStyle::pixelMetric(PixelMetric metric, const QStyleOption* optio
     default:
       return QProxyStyle::pixelMetric(metric, option, widget);
   }
+}
+
+void ApplyHint(QWidget& widget, const std::string& hint) {
+  widget.setToolTip(QString::fromStdString(hint));
+  widget.setToolTipDuration(kHintShowMs);
 }
 
 void InstallApplicationStyle() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <string>
 
 namespace tovrate::controls {
 
@@ -29,6 +30,10 @@ class TApplicationStyle : public QProxyStyle {
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
 };
+
+// Gives `widget` the hint `hint` (UTF-8): shown after kHintPauseMs for
+// kHintShowMs. An empty hint shows none.
+void ApplyHint(QWidget& widget, const std::string& hint);
 
 // Makes TApplicationStyle the application's style (the application owns it).
 void InstallApplicationStyle();

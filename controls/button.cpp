@@ -28,8 +28,7 @@ void TButton::SetCaption(const std::string& caption) {
 }
 
 void TButton::SetHint(const std::string& hint) {
-  setToolTip(QString::fromStdString(hint));
-  setToolTipDuration(kHintShowMs);
+  ApplyHint(*this, hint);
 }
 
 void TButton::SetFont(const TFont& font) {

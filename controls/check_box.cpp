@@ -60,8 +60,7 @@ void TCheckBox::SetWordWrap(bool word_wrap) {
 }
 
 void TCheckBox::SetHint(const std::string& hint) {
-  setToolTip(QString::fromStdString(hint));
-  setToolTipDuration(kHintShowMs);
+  ApplyHint(*this, hint);
 }
 
 void TCheckBox::SetFont(const TFont& font) {

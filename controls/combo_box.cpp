@@ -113,8 +113,7 @@ void TComboBox::SetItemHeight(int height) {
 }
 
 void TComboBox::SetHint(const std::string& hint) {
-  setToolTip(QString::fromStdString(hint));
-  setToolTipDuration(kHintShowMs);
+  ApplyHint(*this, hint);
 }
 
 void TComboBox::SetFont(const TFont& font) {

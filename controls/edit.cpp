@@ -36,8 +36,7 @@ void TEdit::SetTabStop(bool tab_stop) {
 }
 
 void TEdit::SetHint(const std::string& hint) {
-  setToolTip(QString::fromStdString(hint));
-  setToolTipDuration(kHintShowMs);
+  ApplyHint(*this, hint);
 }
 
 void TEdit::SetFont(const TFont& font) {

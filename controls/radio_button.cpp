@@ -41,8 +41,7 @@ void TRadioButton::SetChecked(bool checked) {
 }
 
 void TRadioButton::SetHint(const std::string& hint) {
-  setToolTip(QString::fromStdString(hint));
-  setToolTipDuration(kHintShowMs);
+  ApplyHint(*this, hint);
 }
 
 void TRadioButton::SetFont(const TFont& font) {

@@ -27,8 +27,7 @@ void TShape::SetBrushColor(TColor color) {
 }
 
 void TShape::SetHint(const std::string& hint) {
-  setToolTip(QString::fromStdString(hint));
-  setToolTipDuration(kHintShowMs);
+  ApplyHint(*this, hint);
 }
 
 void TShape::paintEvent(QPaintEvent* /*event*/) {

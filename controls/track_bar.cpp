@@ -71,8 +71,7 @@ void TTrackBar::SetPageSize(int size) {
 }
 
 void TTrackBar::SetHint(const std::string& hint) {
-  setToolTip(QString::fromStdString(hint));
-  setToolTipDuration(kHintShowMs);
+  ApplyHint(*this, hint);
 }
 
 void TTrackBar::mousePressEvent(QMouseEvent* event) {
