@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 struct Result {
@@ -33,13 +35,12 @@ std::string Slurp(const std::filesystem::path& path) {
   return text.str();
 }
 
-class CliTest : public ::testing::Test {
+class CliTest : public tovrate::TempFolderTest {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("tovrate-cli-" + std::to_string(::getpid()) + "-" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { std::filesystem::create_directories(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    dir = Path("");
+  }
 
   Result Run(const std::vector<std::string>& arguments, const std::string& env = "LC_ALL=C") {
     std::string command = env + " " + Quote(TOVRATE_CALC);
@@ -50,6 +51,8 @@ class CliTest : public ::testing::Test {
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
   }
+
+  std::filesystem::path dir;
 };
 
 TEST_F(CliTest, DefaultInputsPrintTheReport) {
