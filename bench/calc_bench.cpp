@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/decimal_separator.h"
+#include "base/number_text.h"
 #include "calc/calculate_bitrate.h"
-#include "calc/decimal_separator.h"
 #include "calc/memory_calc_window.h"
-#include "calc/number_text.h"
 
 namespace {
 

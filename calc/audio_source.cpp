@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "calc/decimal_separator.h"
+#include "base/decimal_separator.h"
 
 namespace tovrate {
 

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/color.h"
-
 namespace tovrate {
 
 // Which soundtrack radio button is selected.
 enum class TAudioMode { amBitrate, amAudioSize, amNone };
+
+// The tone of the report's text: the normal report, or the warning that
+// replaces it. The window chooses the colours.
+enum class TReportTone { kNormal, kWarning };
 
 class TCalcWindow {
  public:
@@ -36,8 +38,8 @@ class TCalcWindow {
   virtual void SetAudioSizeText(const std::string& text) = 0;
   // Replaces the whole report; the empty text clears it.
   virtual void SetReportText(const std::string& text) = 0;
-  // The colour of the report's text.
-  virtual void SetReportColor(TColor color) = 0;
+  // The tone of the report's text.
+  virtual void SetReportTone(TReportTone tone) = 0;
   // Appends one line to the report; the empty text gives an empty line.
   virtual void AddReportLine(const std::string& text) = 0;
   // Shows the warning box ("Tovrate - Ошибка", warning icon) and returns when

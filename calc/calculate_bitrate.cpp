@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/checked_float.h"
+#include "base/number_text.h"
 #include "calc/audio_source.h"
 #include "calc/calc_texts.h"
-#include "calc/checked_float.h"
-#include "calc/number_text.h"
 
 namespace tovrate {
 
@@ -49,7 +49,7 @@ std::string Line(std::string_view label, long double value) {
 }
 
 void WriteReport(TCalcWindow& window, const Pass& pass) {
-  window.SetReportColor(clBlack);
+  window.SetReportTone(TReportTone::kNormal);
   window.SetReportText("");
   window.AddReportLine(Line(kLengthLabel, pass.length));
   window.AddReportLine(Line(kTotalSizeLabel, pass.total / kKilobitsPerMegabyte));
@@ -89,7 +89,7 @@ void CalculateBitrate(TCalcWindow& window) {
       // The zero-length correction, then the whole pass again with 1:30:00.
       window.ShowWarning(std::string(kZeroLengthWarning));
       window.SetDuration(1, 30, 0);
-      window.SetReportColor(clRed);
+      window.SetReportTone(TReportTone::kWarning);
       window.SetReportText(std::string(kZeroLengthReport));
       continue;
     }

@@ -1,30 +1,8 @@
 #include "calc/duration_field.h"
 
-#include "calc/int_text.h"
+#include "base/int_text.h"
 
 namespace tovrate {
-
-namespace {
-
-constexpr char32_t kEnter = 13;
-constexpr char32_t kBackspace = 8;
-constexpr char32_t kFirstPrintable = 32;
-
-}  // namespace
-
-bool SpinEditAcceptsChar(char32_t ch, char32_t decimal_separator) {
-  if ((ch >= U'0' && ch <= U'9') || ch == U'+' || ch == U'-' || ch == decimal_separator) {
-    return true;
-  }
-  return ch < kFirstPrintable && ch != kEnter;
-}
-
-bool DigitsAndSingleCommaFilter(char32_t ch, std::string_view whole_text) {
-  if (ch == kBackspace || (ch >= U'0' && ch <= U'9')) {
-    return true;
-  }
-  return ch == U',' && whole_text.find(',') == std::string_view::npos;
-}
 
 std::int32_t DurationValue(std::string_view text) {
   return ParseInt32OrDefault(text, 0);

@@ -1,7 +1,7 @@
 // The rules of the hours, minutes and seconds fields: the value of a field's
-// text, the wrap at the field's bounds, the refill of an emptied field, the
-// arrow step and the two stages of the keystroke filter. The window binds
-// them to its spin edits through DurationFieldAccess.
+// text, the wrap at the field's bounds, the refill of an emptied field and
+// the arrow step. Their keystroke filter is DigitsAndSingleCommaFilter. The
+// window binds them to its spin edits through DurationFieldAccess.
 #pragma once
 
 #include <cstdint>
@@ -16,19 +16,6 @@ inline constexpr std::int32_t kDurationLowerBound = 0;
 inline constexpr std::int32_t kHoursUpperBound = 99;
 inline constexpr std::int32_t kMinutesUpperBound = 59;
 inline constexpr std::int32_t kSecondsUpperBound = 59;
-
-// The spin edit's own check of a typed character: true for the digits, "+",
-// "-", `decimal_separator` and the control characters below 32 other than
-// Enter (13). False means the character is refused with the alert sound.
-bool SpinEditAcceptsChar(char32_t ch, char32_t decimal_separator);
-
-// The window's filter of a typed character in a duration field or the
-// target-size box: true for backspace (8) and "0".."9", and for a comma ","
-// (the literal comma, whatever the locale's separator) while `whole_text`
-// holds no comma. `whole_text` is the box's whole current text before the
-// keystroke, a selection that the character would replace included. False
-// means the character is refused silently.
-bool DigitsAndSingleCommaFilter(char32_t ch, std::string_view whole_text);
 
 // The value of a field's text: the text read as a signed 32-bit integer
 // (ParseInt32), or 0 when it is no such number ("", "1,5", " 12" is 12).

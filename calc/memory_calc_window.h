@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,10 @@ class TMemoryCalcWindow : public TCalcWindow {
   std::string audio_bitrate_text = "128";
   std::string audio_size_text;
 
-  // The report box: its lines and its text colour.
+  // The report box: its lines and its text's tone, none until the
+  // calculation sets one.
   std::vector<std::string> report_lines;
-  TColor report_color = clNavy;
+  std::optional<TReportTone> report_tone;
 
   // Called by ShowWarning with the warning's text; none by default.
   std::function<void(const std::string&)> on_warning;
@@ -40,7 +42,7 @@ class TMemoryCalcWindow : public TCalcWindow {
   void SetAudioSizeText(const std::string& text) override { audio_size_text = text; }
   // Splits the text into lines at line breaks ("\r\n", "\n" or "\r").
   void SetReportText(const std::string& text) override;
-  void SetReportColor(TColor color) override { report_color = color; }
+  void SetReportTone(TReportTone tone) override { report_tone = tone; }
   void AddReportLine(const std::string& text) override { report_lines.push_back(text); }
   void ShowWarning(const std::string& text) override;
   void FocusHours() override {}

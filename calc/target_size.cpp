@@ -1,6 +1,6 @@
 #include "calc/target_size.h"
 
-#include "calc/duration_field.h"
+#include "calc/digits_and_comma_filter.h"
 
 namespace tovrate {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "base/decimal_separator.h"
+#include "base/errors.h"
+#include "base/file_length.h"
 #include "calc/audio_source.h"
 #include "calc/calc_texts.h"
 #include "calc/calculate_bitrate.h"
-#include "calc/decimal_separator.h"
-#include "calc/errors.h"
-#include "calc/file_length.h"
 #include "calc/memory_calc_window.h"
 #include "cli/options.h"
 

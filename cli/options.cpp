@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "calc/utf8.h"
+#include "base/utf8.h"
 
 namespace tovrate::cli {
 

@@ -1,6 +1,6 @@
 #include "controls/error_box.h"
 
-#include "calc/errors.h"
+#include "base/errors.h"
 #include "controls/box_window.h"
 #include "controls/message_box.h"
 

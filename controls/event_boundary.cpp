@@ -3,7 +3,7 @@
 #include <iostream>
 #include <utility>
 
-#include "calc/errors.h"
+#include "base/errors.h"
 
 namespace tovrate::controls {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/color.h"
+#include "controls/color.h"
 
 class QWidget;
 

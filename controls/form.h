@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/color.h"
+#include "controls/color.h"
 #include "controls/events.h"
 #include "controls/font.h"
 #include "controls/screen_snap.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/color.h"
+#include "controls/color.h"
 #include "controls/font.h"
 
 namespace tovrate::controls {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string>
 
-#include "calc/color.h"
+#include "controls/color.h"
 
 namespace tovrate::controls {
 

@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "calc/decimal_separator.h"
-#include "calc/duration_field.h"
-#include "calc/int_text.h"
+#include "base/decimal_separator.h"
+#include "base/int_text.h"
 #include "controls/beep.h"
 #include "controls/event_boundary.h"
 #include "controls/key_char.h"
 #include "controls/key_press_bridge.h"
+#include "controls/spin_edit_char.h"
 
 namespace tovrate::controls {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/errors.h"
+#include "base/errors.h"
 #include "controls/event_boundary.h"
 
 namespace tovrate::controls {

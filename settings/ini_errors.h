@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "calc/errors.h"
+#include "base/errors.h"
 
 namespace tovrate {
 

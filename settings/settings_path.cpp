@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <optional>
 
-#include "calc/errors.h"
-#include "calc/file_length_errno.h"
+#include "base/errors.h"
+#include "base/file_length_errno.h"
 
 namespace tovrate {
 

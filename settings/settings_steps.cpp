@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/int_text.h"
+#include "base/int_text.h"
 #include "settings/settings_path.h"
 
 namespace tovrate {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "calc/int_text.h"
+#include "base/int_text.h"
 #include "settings/ini_errors.h"
 #include "settings/ini_text.h"
 #include "settings/ini_value.h"

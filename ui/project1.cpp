@@ -2,7 +2,7 @@
 // and the event loop. The program takes no command-line arguments.
 #include <QApplication>
 
-#include "calc/decimal_separator.h"
+#include "base/decimal_separator.h"
 #include "controls/application.h"
 #include "ui/form1_texts.h"
 #include "ui/unit1.h"

@@ -140,7 +140,7 @@ class TForm1 : public TForm, public TCalcWindow {
   void SetDuration(std::int32_t hours, std::int32_t minutes, std::int32_t seconds) override;
   void SetAudioSizeText(const std::string& text) override;
   void SetReportText(const std::string& text) override;
-  void SetReportColor(TColor color) override;
+  void SetReportTone(TReportTone tone) override;
   void AddReportLine(const std::string& text) override;
   void ShowWarning(const std::string& text) override;
   void FocusHours() override;

@@ -1,6 +1,6 @@
 // The soundtrack: the bitrate scale, the two modes and measuring a file.
+#include "base/file_length.h"
 #include "calc/audio_source.h"
-#include "calc/file_length.h"
 #include "ui/unit1.h"
 
 namespace tovrate::ui {

@@ -49,8 +49,8 @@ void TForm1::SetAudioSizeText(const std::string& text) {
 void TForm1::SetReportText(const std::string& text) {
   RichEdit1->SetText(text);
 }
-void TForm1::SetReportColor(TColor color) {
-  RichEdit1->SetFontColor(color);
+void TForm1::SetReportTone(TReportTone tone) {
+  RichEdit1->SetFontColor(tone == TReportTone::kWarning ? clRed : clBlack);
 }
 void TForm1::AddReportLine(const std::string& text) {
   RichEdit1->AddLine(text);

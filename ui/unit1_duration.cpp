@@ -1,5 +1,6 @@
 // The hours, minutes and seconds fields: refill, wrap-around and the
 // window's keystroke filter. The spin edit itself checks characters first.
+#include "calc/digits_and_comma_filter.h"
 #include "calc/duration_field.h"
 #include "ui/unit1.h"
 

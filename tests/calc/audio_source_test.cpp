@@ -6,8 +6,8 @@
 #include <limits>
 #include <string_view>
 
-#include "calc/decimal_separator.h"
-#include "separator_fixture.h"
+#include "base/decimal_separator.h"
+#include "tests/support/separator_fixture.h"
 
 namespace tovrate {
 namespace {

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "calc/calc_texts.h"
-#include "calc/errors.h"
 #include "recording_window.h"
-#include "separator_fixture.h"
+#include "tests/support/separator_fixture.h"
 
 namespace tovrate {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(CalculateBitrateTest, WorkedReports) {
     EXPECT_EQ(Run(), "");
     EXPECT_EQ(window.report_lines, Report(c.length, c.total, c.audio_mb, c.video, c.bitrate))
         << c.target << " " << c.audio;
-    EXPECT_EQ(window.report_color, clBlack);
+    EXPECT_EQ(window.report_tone, TReportTone::kNormal);
     EXPECT_EQ(window.warnings, c.oversize ? std::vector<std::string>{std::string(kOversizeWarning)}
                                           : std::vector<std::string>{});
     EXPECT_EQ(window.focus_moves, 1);
@@ -91,7 +91,7 @@ TEST_F(CalculateBitrateTest, BitratePassCallsTheWindowInOrder) {
   ASSERT_EQ(Run(), "");
   EXPECT_THAT(window.calls,
               ElementsAre("SetReportText()", "GetAudioMode", "GetHours", "GetMinutes", "GetSeconds",
-                          "GetTargetSizeText", "GetAudioBitrateText", "SetReportColor(black)",
+                          "GetTargetSizeText", "GetAudioBitrateText", "SetReportTone(normal)",
                           "SetReportText()", "AddReportLine(Длина видео (сек): 5400)",
                           "AddReportLine(Размер файла (Мб): 700)",
                           "AddReportLine(Размер аудио (Мб): 84,375)",
@@ -105,7 +105,7 @@ TEST_F(CalculateBitrateTest, MissingAudioFileIsReplacedByEightyMegabytesAfterAWa
   EXPECT_THAT(window.calls,
               ElementsAre("SetReportText()", "GetAudioMode", "GetAudioSizeText", "ShowWarning",
                           "SetAudioSizeText(80)", "GetHours", "GetMinutes", "GetSeconds",
-                          "GetTargetSizeText", "GetAudioSizeText", "SetReportColor(black)",
+                          "GetTargetSizeText", "GetAudioSizeText", "SetReportTone(normal)",
                           "SetReportText()", ::testing::_, ::testing::_, ::testing::_, ::testing::_,
                           ::testing::_, ::testing::_, "FocusHours"));
   EXPECT_THAT(window.warnings, ElementsAre(std::string(kNoFileWarning)));
@@ -126,16 +126,16 @@ TEST_F(CalculateBitrateTest, ZeroLengthIsCorrectedAndTheRunStartsOver) {
                                          "GetTargetSizeText", "GetAudioBitrateText"};
   std::vector<std::string> expected = {"SetReportText()"};
   expected.insert(expected.end(), pass.begin(), pass.end());
-  expected.insert(expected.end(), {"ShowWarning", "SetDuration(1,30,0)", "SetReportColor(red)",
+  expected.insert(expected.end(), {"ShowWarning", "SetDuration(1,30,0)", "SetReportTone(warning)",
                                    "SetReportText(" + std::string(kZeroLengthReport) + ")"});
   expected.insert(expected.end(), pass.begin(), pass.end());
-  expected.insert(expected.end(), {"SetReportColor(black)", "SetReportText()"});
+  expected.insert(expected.end(), {"SetReportTone(normal)", "SetReportText()"});
   ASSERT_GE(window.calls.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(window.calls.begin(), window.calls.begin() + expected.size()),
             expected);
   EXPECT_EQ(window.calls.back(), "FocusHours");
   EXPECT_EQ(window.report_lines, Report("5400", "700", "84,375", "615,625", "933"));
-  EXPECT_EQ(window.report_color, clBlack);
+  EXPECT_EQ(window.report_tone, TReportTone::kNormal);
   EXPECT_EQ(window.hours_text + ":" + window.minutes_text + ":" + window.seconds_text, "1:30:0");
 }
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/digits_and_comma_filter.h"
+
 namespace tovrate {
 namespace {
 
@@ -159,58 +161,30 @@ TEST(DurationStepTest, StepsFromTheValueAndWraps) {
   EXPECT_EQ(SteppedDurationValue(kMax, DurationStep::kUp), kMin);
 }
 
-// What both filter stages together do with a typed character.
-enum class KeyResult { kPasses, kRefusedSilently, kRefusedWithBeep };
-
-KeyResult TypeIntoField(char32_t ch, std::string_view text, char32_t separator) {
-  if (!SpinEditAcceptsChar(ch, separator)) {
-    return KeyResult::kRefusedWithBeep;
-  }
-  return DigitsAndSingleCommaFilter(ch, text) ? KeyResult::kPasses : KeyResult::kRefusedSilently;
-}
-
-TEST(DurationKeyFilterTest, BothStagesWithACommaSeparator) {
-  using enum KeyResult;
+TEST(DigitsAndSingleCommaFilterTest, DigitsBackspaceAndOneComma) {
   const struct {
     char32_t ch;
     std::string_view text;
-    KeyResult result;
+    bool passes;
   } cases[] = {
-      {U'0', "12", kPasses},
-      {U'9', "", kPasses},
-      {8, "12", kPasses},  // backspace
-      {U',', "12", kPasses},
-      {U',', "1,2", kRefusedSilently},
-      {U',', ",", kRefusedSilently},  // also when a selection holds the comma
-      {U'+', "1", kRefusedSilently},
-      {U'-', "1", kRefusedSilently},
-      {13, "1", kRefusedWithBeep},  // Enter
-      {27, "1", kRefusedSilently},  // Escape
-      {3, "1", kRefusedSilently},   // Ctrl+C
-      {22, "1", kRefusedSilently},  // Ctrl+V
-      {24, "1", kRefusedSilently},  // Ctrl+X
-      {26, "1", kRefusedSilently},  // Ctrl+Z
-      {0, "1", kRefusedSilently},
-      {31, "1", kRefusedSilently},
-      {U'a', "1", kRefusedWithBeep},
-      {U'Z', "1", kRefusedWithBeep},
-      {U' ', "1", kRefusedWithBeep},
-      {U'.', "1", kRefusedWithBeep},
-      {U';', "1", kRefusedWithBeep},
-      {127, "1", kRefusedWithBeep},
-      {U'д', "1", kRefusedWithBeep},
-      {U'٥', "1", kRefusedWithBeep},  // a digit of another script
+      {U'0', "12", true}, {U'9', "", true},
+      {8, "12", true},  // backspace
+      {U',', "12", true}, {U',', "1,2", false},
+      {U',', ",", false},  // also when a selection holds the comma
+      {U'.', "1", false},  // the literal comma only, whatever the separator
+      {U'+', "1", false}, {U'-', "1", false},
+      {13, "1", false},  // Enter
+      {27, "1", false},  // Escape
+      {3, "1", false},   // Ctrl+C
+      {22, "1", false},  // Ctrl+V
+      {0, "1", false},    {U'a', "1", false},
+      {U' ', "1", false}, {U'٥', "1", false},  // a digit of another script
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TypeIntoField(c.ch, c.text, U','), c.result)
-        << "U+" << std::hex << static_cast<std::uint32_t>(c.ch) << " into '" << c.text << "'";
+    SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<std::uint32_t>(c.ch)
+                                    << " into '" << c.text << "'");
+    EXPECT_EQ(DigitsAndSingleCommaFilter(c.ch, c.text), c.passes);
   }
-}
-
-TEST(DurationKeyFilterTest, ALocaleWithAFullStopSeparator) {
-  EXPECT_EQ(TypeIntoField(U',', "1", U'.'), KeyResult::kRefusedWithBeep);
-  EXPECT_EQ(TypeIntoField(U'.', "1", U'.'), KeyResult::kRefusedSilently);
-  EXPECT_EQ(TypeIntoField(U'5', "1", U'.'), KeyResult::kPasses);
 }
 
 }  // namespace

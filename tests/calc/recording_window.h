@@ -37,11 +37,10 @@ class RecordingWindow : public TMemoryCalcWindow {
     calls.push_back("SetReportText(" + text + ")");
     TMemoryCalcWindow::SetReportText(text);
   }
-  void SetReportColor(TColor color) override {
-    calls.push_back(color == clRed     ? "SetReportColor(red)"
-                    : color == clBlack ? "SetReportColor(black)"
-                                       : "SetReportColor(other)");
-    TMemoryCalcWindow::SetReportColor(color);
+  void SetReportTone(TReportTone tone) override {
+    calls.push_back(tone == TReportTone::kWarning ? "SetReportTone(warning)"
+                                                  : "SetReportTone(normal)");
+    TMemoryCalcWindow::SetReportTone(tone);
   }
   void AddReportLine(const std::string& text) override {
     calls.push_back("AddReportLine(" + text + ")");

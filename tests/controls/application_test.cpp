@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/errors.h"
-#include "controls/form.h"
+#include "base/errors.h"
 #include "controls/application_style.h"
+#include "controls/form.h"
 #include "controls/message_box.h"
 
 namespace tovrate::controls {

@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "calc/decimal_separator.h"
+#include "base/decimal_separator.h"
 #include "controls/beep.h"
 #include "controls/event_boundary.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/errors.h"
+#include "base/errors.h"
 #include "controls/application.h"
 #include "controls/event_boundary.h"
 #include "controls/timer.h"

@@ -10,7 +10,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "calc/errors.h"
+#include "base/errors.h"
 #include "input_fixture.h"
 
 namespace tovrate::controls {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/int_text.h"
+#include "base/int_text.h"
 #include "fault_file_system.h"
 #include "settings/ini_errors.h"
 #include "settings_folder.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/decimal_separator.h"
+#include "base/decimal_separator.h"
 #include "controls/application.h"
 #include "controls/message_box.h"
 #include "indicator/led_backend.h"

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "calc/errors.h"
+#include "base/errors.h"
 #include "calculator_painter.h"
 
 namespace tovrate::artwork {

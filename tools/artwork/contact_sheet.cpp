@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/errors.h"
+#include "base/errors.h"
 #include "icon_sizes.h"
 
 namespace tovrate::artwork {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/errors.h"
+#include "base/errors.h"
 #include "palette_reduction.h"
 
 namespace tovrate::artwork {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "banner_painter.h"
-#include "calc/errors.h"
+#include "base/errors.h"
 #include "calculator_painter.h"
 #include "contact_sheet.h"
 #include "dib_files.h"

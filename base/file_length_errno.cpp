@@ -1,4 +1,4 @@
-#include "calc/file_length_errno.h"
+#include "base/file_length_errno.h"
 
 #include <sys/stat.h>
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/errors.h"
-#include "calc/file_length.h"
+#include "base/errors.h"
+#include "base/file_length.h"
 
 namespace tovrate {
 

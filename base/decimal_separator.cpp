@@ -1,9 +1,9 @@
-#include "calc/decimal_separator.h"
+#include "base/decimal_separator.h"
 
 #include <cstdint>
 #include <locale>
 
-#include "calc/utf8.h"
+#include "base/utf8.h"
 
 namespace tovrate {
 

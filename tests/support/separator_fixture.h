@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/decimal_separator.h"
+#include "base/decimal_separator.h"
 
 namespace tovrate {
 

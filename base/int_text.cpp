@@ -1,4 +1,4 @@
-#include "calc/int_text.h"
+#include "base/int_text.h"
 
 #include <charconv>
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <system_error>
 
-#include "calc/decimal_separator.h"
-#include "calc/errors.h"
-#include "calc/number_text.h"
+#include "base/decimal_separator.h"
+#include "base/errors.h"
+#include "base/number_text.h"
 
 namespace tovrate {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "calc/decimal_separator.h"
-#include "calc/number_text.h"
+#include "base/decimal_separator.h"
+#include "base/number_text.h"
 
 namespace tovrate {
 

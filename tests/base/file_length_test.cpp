@@ -1,4 +1,4 @@
-#include "calc/file_length.h"
+#include "base/file_length.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "calc/errors.h"
+#include "base/errors.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovrate {

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 
-#include "calc/errors.h"
-#include "calc/file_length.h"
-#include "calc/file_length_errno.h"
+#include "base/errors.h"
+#include "base/file_length.h"
+#include "base/file_length_errno.h"
 
 namespace tovrate {
 

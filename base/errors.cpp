@@ -1,6 +1,6 @@
-#include "calc/errors.h"
+#include "base/errors.h"
 
-#include "calc/utf8.h"
+#include "base/utf8.h"
 
 namespace tovrate {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace tovrate {
+namespace tovrate::controls {
 
 using TColor = std::uint32_t;
 
@@ -15,4 +15,4 @@ inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clCream = 0xFFFBF0;
 
-}  // namespace tovrate
+}  // namespace tovrate::controls

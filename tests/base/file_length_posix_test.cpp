@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <string>
 
-#include "calc/errors.h"
-#include "calc/file_length.h"
-#include "calc/file_length_errno.h"
+#include "base/errors.h"
+#include "base/file_length.h"
+#include "base/file_length_errno.h"
 #include "tests/support/read_only_file.h"
 #include "tests/support/temp_folder.h"
 

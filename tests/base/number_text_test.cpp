@@ -1,4 +1,4 @@
-#include "calc/number_text.h"
+#include "base/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "calc/decimal_separator.h"
-#include "calc/errors.h"
-#include "separator_fixture.h"
+#include "base/decimal_separator.h"
+#include "base/errors.h"
+#include "tests/support/separator_fixture.h"
 
 namespace tovrate {
 namespace {

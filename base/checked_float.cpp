@@ -1,8 +1,8 @@
-#include "calc/checked_float.h"
+#include "base/checked_float.h"
 
 #include <cmath>
 
-#include "calc/errors.h"
+#include "base/errors.h"
 
 namespace tovrate {
 
