@@ -26,6 +26,17 @@ inline constexpr std::array<std::string_view, 11> kBitrateScaleTexts = {
 // itself would hold it: below 1 gives "56", above 11 gives "320".
 std::string_view BitrateScaleText(int position);
 
+// The scale position whose bitrate text is `text` ("128" -> 6), or 0 for a
+// text that no position shows.
+constexpr int BitrateScalePosition(std::string_view text) {
+  for (std::size_t i = 0; i < kBitrateScaleTexts.size(); ++i) {
+    if (kBitrateScaleTexts[i] == text) {
+      return kBitrateScaleMin + static_cast<int>(i);
+    }
+  }
+  return 0;
+}
+
 // The size in whole thousandths of a megabyte of a file of `length` bytes:
 // floor((1000 * length + 524287) / 1048576), so an exact half of a thousandth
 // is rounded down; exact for every 64-bit length, negative ones included.

@@ -12,11 +12,11 @@ std::string DurationValueText(std::int32_t value) {
   return Int32ToText(value);
 }
 
-void SetDurationValue(DurationFieldAccess& field, std::int32_t value) {
+void SetDurationValue(TDurationFieldWindow& field, std::int32_t value) {
   field.SetText(DurationValueText(value));
 }
 
-void RunDurationClickRule(DurationFieldAccess& field, std::int32_t upper_bound) {
+void RunDurationClickRule(TDurationFieldWindow& field, std::int32_t upper_bound) {
   if (DurationValue(field.Text()) < kDurationLowerBound) {
     SetDurationValue(field, upper_bound);
   }
@@ -27,7 +27,7 @@ void RunDurationClickRule(DurationFieldAccess& field, std::int32_t upper_bound) 
   }
 }
 
-void RunDurationChangeRule(DurationFieldAccess& field, std::int32_t upper_bound) {
+void RunDurationChangeRule(TDurationFieldWindow& field, std::int32_t upper_bound) {
   if (field.Text().empty()) {
     field.SetText("0");
   }
@@ -40,7 +40,7 @@ std::int32_t SteppedDurationValue(std::int32_t value, DurationStep step) {
   return static_cast<std::int32_t>(step == DurationStep::kUp ? bits + 1u : bits - 1u);
 }
 
-void StepDurationField(DurationFieldAccess& field, DurationStep step) {
+void StepDurationField(TDurationFieldWindow& field, DurationStep step) {
   SetDurationValue(field, SteppedDurationValue(DurationValue(field.Text()), step));
 }
 

@@ -1,7 +1,7 @@
 // The rules of the hours, minutes and seconds fields: the value of a field's
 // text, the wrap at the field's bounds, the refill of an emptied field and
 // the arrow step. Their keystroke filter is DigitsAndSingleCommaFilter. The
-// window binds them to its spin edits through DurationFieldAccess.
+// window binds them to its spin edits through TDurationFieldWindow.
 #pragma once
 
 #include <cstdint>
@@ -29,9 +29,9 @@ std::string DurationValueText(std::int32_t value);
 // new text. In the window a write of a different text raises the field's
 // change event at once, which runs RunDurationChangeRule again, nested inside
 // the write; a write of the current text raises nothing.
-class DurationFieldAccess {
+class TDurationFieldWindow {
  public:
-  virtual ~DurationFieldAccess() = default;
+  virtual ~TDurationFieldWindow() = default;
   // The field's current text.
   virtual std::string Text() const = 0;
   // Replaces the field's text with `text`.
@@ -39,7 +39,7 @@ class DurationFieldAccess {
 };
 
 // Sets the value of `field`: writes DurationValueText(value).
-void SetDurationValue(DurationFieldAccess& field, std::int32_t value);
+void SetDurationValue(TDurationFieldWindow& field, std::int32_t value);
 
 // The change rule, for a field with upper bound `upper_bound`:
 // 1. an empty text becomes "0";
@@ -47,10 +47,10 @@ void SetDurationValue(DurationFieldAccess& field, std::int32_t value);
 // 3. the value is read again, and one above `upper_bound` becomes 0.
 // Every step reads the text the field holds at that moment, so what nested
 // change events did is seen. A text that is no number stays as it is.
-void RunDurationChangeRule(DurationFieldAccess& field, std::int32_t upper_bound);
+void RunDurationChangeRule(TDurationFieldWindow& field, std::int32_t upper_bound);
 
 // The click rule: steps 2 and 3 of the change rule (an empty text stays).
-void RunDurationClickRule(DurationFieldAccess& field, std::int32_t upper_bound);
+void RunDurationClickRule(TDurationFieldWindow& field, std::int32_t upper_bound);
 
 // Which arrow was used.
 enum class DurationStep { kUp, kDown };
@@ -62,6 +62,6 @@ std::int32_t SteppedDurationValue(std::int32_t value, DurationStep step);
 // One arrow step on `field`: sets the value to the stepped value of its
 // current text's value (a text that is no number counts as 0, so Up gives 1
 // and Down -1). The change rule then wraps the result.
-void StepDurationField(DurationFieldAccess& field, DurationStep step);
+void StepDurationField(TDurationFieldWindow& field, DurationStep step);
 
 }  // namespace tovrate

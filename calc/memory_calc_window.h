@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/calc_inputs.h"
 #include "calc/calc_window.h"
+#include "calc/duration_field.h"
 
 namespace tovrate {
 
@@ -15,12 +17,12 @@ class TMemoryCalcWindow : public TCalcWindow {
  public:
   // The field texts, as a window's controls would hold them. The duration
   // values are read from the texts by the duration fields' value rule.
-  std::string hours_text = "1";
-  std::string minutes_text = "30";
-  std::string seconds_text = "0";
-  std::string target_size_text = "700";
+  std::string hours_text = DurationValueText(kStartInputs.hours);
+  std::string minutes_text = DurationValueText(kStartInputs.minutes);
+  std::string seconds_text = DurationValueText(kStartInputs.seconds);
+  std::string target_size_text{kStartInputs.target_size_text};
   TAudioMode audio_mode = TAudioMode::amBitrate;
-  std::string audio_bitrate_text = "128";
+  std::string audio_bitrate_text{kStartInputs.audio_bitrate_text};
   std::string audio_size_text;
 
   // The report box: its lines and its text's tone, none until the

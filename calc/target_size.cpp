@@ -31,7 +31,7 @@ bool TargetSizeAcceptsChar(char32_t ch, std::string_view whole_text) {
 namespace {
 
 // Refills an empty box; gives whether it did.
-bool RefillIfEmpty(TargetSizeAccess& box) {
+bool RefillIfEmpty(TTargetSizeWindow& box) {
   if (!TargetSizeNeedsRefill(box.Text())) {
     return false;
   }
@@ -41,20 +41,20 @@ bool RefillIfEmpty(TargetSizeAccess& box) {
 
 }  // namespace
 
-bool TargetSizeKeyPressed(TargetSizeAccess& box, char32_t ch) {
+bool TargetSizeKeyPressed(TTargetSizeWindow& box, char32_t ch) {
   const bool passes = TargetSizeAcceptsChar(ch, box.Text());
   RefillIfEmpty(box);
   box.SetDiscLabel(DiscLabelByText(box.Text()));
   return passes;
 }
 
-void TargetSizeChanged(TargetSizeAccess& box) {
+void TargetSizeChanged(TTargetSizeWindow& box) {
   if (!RefillIfEmpty(box)) {
     box.SetDiscLabel(DiscLabelByPosition(box.ItemIndex()));
   }
 }
 
-void TargetSizeRefreshed(TargetSizeAccess& box) {
+void TargetSizeRefreshed(TTargetSizeWindow& box) {
   if (!RefillIfEmpty(box)) {
     box.SetDiscLabel(DiscLabelByText(box.Text()));
   }

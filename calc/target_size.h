@@ -53,9 +53,9 @@ bool TargetSizeAcceptsChar(char32_t ch, std::string_view whole_text);
 
 // The target-size box and its disc label as the handlers see them. The
 // program's own writes of the box's text raise no change event.
-class TargetSizeAccess {
+class TTargetSizeWindow {
  public:
-  virtual ~TargetSizeAccess() = default;
+  virtual ~TTargetSizeWindow() = default;
   // The box's current text.
   virtual std::string Text() const = 0;
   // Replaces the box's text.
@@ -69,14 +69,14 @@ class TargetSizeAccess {
 // A character typed into the box, before it reaches the text: filters it,
 // refills an empty text, then sets the label by text (from the text as it
 // was before the keystroke). Gives whether the character passes.
-bool TargetSizeKeyPressed(TargetSizeAccess& box, char32_t ch);
+bool TargetSizeKeyPressed(TTargetSizeWindow& box, char32_t ch);
 
 // The user changed the text or chose an entry: refills an empty text and
 // stops there, otherwise sets the label by position.
-void TargetSizeChanged(TargetSizeAccess& box);
+void TargetSizeChanged(TTargetSizeWindow& box);
 
 // The periodic refresh: refills an empty text and stops there, otherwise
 // sets the label by text.
-void TargetSizeRefreshed(TargetSizeAccess& box);
+void TargetSizeRefreshed(TTargetSizeWindow& box);
 
 }  // namespace tovrate

@@ -6,17 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "base/calc_inputs.h"
 #include "calc/calc_window.h"
+#include "calc/duration_field.h"
 
 namespace tovrate::cli {
 
 struct Options {
-  std::string hours_text = "1";
-  std::string minutes_text = "30";
-  std::string seconds_text = "0";
-  std::string size_text = "700";
+  std::string hours_text = DurationValueText(kStartInputs.hours);
+  std::string minutes_text = DurationValueText(kStartInputs.minutes);
+  std::string seconds_text = DurationValueText(kStartInputs.seconds);
+  std::string size_text{kStartInputs.target_size_text};
   TAudioMode mode = TAudioMode::amBitrate;
-  std::string audio_bitrate_text = "128";
+  std::string audio_bitrate_text{kStartInputs.audio_bitrate_text};
   std::string audio_size_text;
   std::optional<std::string> audio_file;
   std::optional<char32_t> decimal_separator;

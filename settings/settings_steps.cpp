@@ -29,7 +29,7 @@ std::int32_t SpinFieldLowerLimit(SpinField field) {
   return field == SpinField::kBlink ? 1 : 0;
 }
 
-std::int32_t StoredSpinFieldValue(const SettingsWindow& window, SpinField field) {
+std::int32_t StoredSpinFieldValue(const TSettingsWindow& window, SpinField field) {
   return ParseInt32OrDefault(window.SpinFieldText(field), SpinFieldLowerLimit(field));
 }
 
@@ -37,7 +37,7 @@ TIniFile BindSettingsFile() {
   return TIniFile(SettingsFilePath());
 }
 
-void LoadSettings(const TIniFile& settings_file, SettingsWindow& window) {
+void LoadSettings(const TIniFile& settings_file, TSettingsWindow& window) {
   window.SetRememberBoxTicked(
       settings_file.ReadBool(kSettingsSection, kRememberKey, kDefaultRemember));
   if (!window.RememberBoxTicked()) {
@@ -56,7 +56,7 @@ void LoadSettings(const TIniFile& settings_file, SettingsWindow& window) {
   window.SetRememberSettings(true);
 }
 
-void StoreSettings(TIniFile& settings_file, const SettingsWindow& window) {
+void StoreSettings(TIniFile& settings_file, const TSettingsWindow& window) {
   if (window.RememberSettings()) {
     settings_file.WriteInteger(kSettingsSection, kTopKey, window.Top());
     settings_file.WriteInteger(kSettingsSection, kLeftKey, window.Left());
@@ -69,7 +69,7 @@ void StoreSettings(TIniFile& settings_file, const SettingsWindow& window) {
   settings_file.WriteBool(kSettingsSection, kRememberKey, window.RememberSettings());
 }
 
-void UpdateRememberFlag(SettingsWindow& window) {
+void UpdateRememberFlag(TSettingsWindow& window) {
   window.SetRememberSettings(window.RememberBoxTicked());
 }
 

@@ -1,12 +1,13 @@
 // The settings steps of the main window: the load at its creation, the
 // store at its close through the close box, and the flag update when the
 // remember-settings box changes. They act on the window through
-// SettingsWindow and on the file through TIniFile.
+// TSettingsWindow and on the file through TIniFile.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "base/calc_inputs.h"
 #include "settings/settings_window.h"
 #include "settings/tini_file.h"
 
@@ -28,11 +29,11 @@ inline constexpr std::string_view kFilmSizeKey = "FilmSize";
 inline constexpr bool kDefaultRemember = true;
 inline constexpr std::int32_t kDefaultTop = 1;
 inline constexpr std::int32_t kDefaultLeft = 1;
-inline constexpr std::int32_t kDefaultHour = 1;
-inline constexpr std::int32_t kDefaultMinute = 30;
-inline constexpr std::int32_t kDefaultSecond = 0;
+inline constexpr std::int32_t kDefaultHour = kStartInputs.hours;
+inline constexpr std::int32_t kDefaultMinute = kStartInputs.minutes;
+inline constexpr std::int32_t kDefaultSecond = kStartInputs.seconds;
 inline constexpr std::int32_t kDefaultBlink = 2;
-inline constexpr std::string_view kDefaultFilmSize = "700";
+inline constexpr std::string_view kDefaultFilmSize = kStartInputs.target_size_text;
 
 // The lowest value of a spin field: 0 for the duration fields, 1 for the
 // blink field.
@@ -40,7 +41,7 @@ std::int32_t SpinFieldLowerLimit(SpinField field);
 
 // The value the store writes for `field`: its text read by the integer rule
 // (ParseInt32), or SpinFieldLowerLimit(field) when the text breaks it.
-std::int32_t StoredSpinFieldValue(const SettingsWindow& window, SpinField field);
+std::int32_t StoredSpinFieldValue(const TSettingsWindow& window, SpinField field);
 
 // The settings-file object of the running program, bound to
 // SettingsFilePath(); touches no file. Throws as ProgramFilePath.
@@ -59,7 +60,7 @@ TIniFile BindSettingsFile();
 //    window open centred; the inputs keep their values.
 // Values are handed to the window as read: the window's fields wrap or clamp
 // them and its snap moves the edges. Reading never throws.
-void LoadSettings(const TIniFile& settings_file, SettingsWindow& window);
+void LoadSettings(const TIniFile& settings_file, TSettingsWindow& window);
 
 // The store, at a close through the close box: when RememberSettings is
 // set, writes "Top", "Left", "Hour", "Minute", "Second", "Blink" as integers
@@ -67,10 +68,10 @@ void LoadSettings(const TIniFile& settings_file, SettingsWindow& window);
 // target-size text, unchanged), in this order; then, always, "Remember" as a
 // boolean from RememberSettings. Throws EIniFileException at the first write
 // that fails: the keys before it stay written, the ones after it are not.
-void StoreSettings(TIniFile& settings_file, const SettingsWindow& window);
+void StoreSettings(TIniFile& settings_file, const TSettingsWindow& window);
 
 // The flag update, the check box's click handler: RememberSettings becomes
 // whether the box is ticked. Writes nothing.
-void UpdateRememberFlag(SettingsWindow& window);
+void UpdateRememberFlag(TSettingsWindow& window);
 
 }  // namespace tovrate

@@ -15,9 +15,9 @@ enum class SpinField {
   kBlink,    // the blink-interval field, kept within 1..60
 };
 
-class SettingsWindow {
+class TSettingsWindow {
  public:
-  virtual ~SettingsWindow() = default;
+  virtual ~TSettingsWindow() = default;
 
   // Whether the remember-settings check box is ticked.
   virtual bool RememberBoxTicked() const = 0;

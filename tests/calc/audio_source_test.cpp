@@ -24,6 +24,14 @@ TEST(BitrateScaleTest, EveryPositionAndBeyondTheEnds) {
   EXPECT_EQ(BitrateScaleText(std::numeric_limits<int>::max()), "320");
 }
 
+TEST(BitrateScaleTest, PositionOfAText) {
+  EXPECT_EQ(BitrateScalePosition("56"), 1);
+  EXPECT_EQ(BitrateScalePosition("128"), 6);
+  EXPECT_EQ(BitrateScalePosition("320"), 11);
+  EXPECT_EQ(BitrateScalePosition("100"), 0);
+  EXPECT_EQ(BitrateScalePosition("0128"), 0);
+}
+
 using FileSizeTextTest = CommaSeparatorTest;
 
 TEST_F(FileSizeTextTest, ThousandthsOfAMegabyteHalvesRoundedDown) {

@@ -18,7 +18,7 @@ namespace {
 // text is recorded and raises the change event at once, nested inside the
 // write; a write of the same text raises nothing. By default the change
 // event runs the change rule; a test may put another handler in its place.
-class FakeField : public DurationFieldAccess {
+class FakeField : public TDurationFieldWindow {
  public:
   FakeField(std::string text, std::int32_t upper_bound)
       : text_(std::move(text)),

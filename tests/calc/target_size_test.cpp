@@ -51,7 +51,7 @@ TEST(TargetSizeFilterTest, DigitsBackspaceAndOneComma) {
 }
 
 // The box and its label, recording what the handlers do to them.
-class FakeBox : public TargetSizeAccess {
+class FakeBox : public TTargetSizeWindow {
  public:
   FakeBox(std::string text, int item_index) : text(std::move(text)), item_index(item_index) {}
 

@@ -34,7 +34,7 @@ const char* FieldName(SpinField field) {
 // A window in its designed start state (box unticked, 1:30:00, interval 1,
 // "700") that logs the calls that change it. Values are kept as handed over:
 // the wrap and clamp belong to the real window.
-class FakeWindow : public SettingsWindow {
+class FakeWindow : public TSettingsWindow {
  public:
   std::vector<std::string> log;
   bool box = false;

@@ -1,27 +1,18 @@
-// The main window's layout as data: every control's kind, parent, place,
-// tab order, texts and font. The form builds itself from these tables.
+// The main window's layout as data: every control's name, member, parent,
+// place, tab order, texts and font. The window builds itself from these
+// tables, and this is the one place where its controls' names are given.
 #pragma once
 
 #include <span>
 #include <string_view>
 
+class QObject;
+class QWidget;
+
 namespace tovrate::ui {
 
-enum class ControlKind {
-  kImage,
-  kLabel,
-  kBevel,
-  kGroupBox,
-  kSpinEdit,
-  kRadioButton,
-  kTrackBar,
-  kEdit,
-  kButton,
-  kComboBox,
-  kShape,
-  kCheckBox,
-  kRichEdit,
-};
+class TMainWindow;
+struct ControlLayout;
 
 // The fonts the layout uses.
 enum class FontId {
@@ -33,9 +24,13 @@ enum class FontId {
   kIndicator,    // "MS Sans Serif", 11 px, bold, green
 };
 
+// Makes the control of a row, a child of `parent`, and sets the window's
+// member for it.
+using BindControl = QWidget* (*)(TMainWindow& window, const ControlLayout& row, QWidget* parent);
+
 struct ControlLayout {
-  std::string_view name;
-  ControlKind kind;
+  std::string_view name;  // the control's objectName
+  BindControl bind;
   std::string_view parent;  // empty: the window's client area
   int left, top, width, height;
   int tab_order;  // among the focusable children of the parent; -1 for none
@@ -43,6 +38,18 @@ struct ControlLayout {
   std::string_view hint;  // empty: no hint
   FontId font;
 };
+
+// Makes a component without a place on screen (a timer, a dialog), owned by
+// the window, and sets the window's member for it.
+using BindComponent = QObject* (*)(TMainWindow& window, std::string_view name);
+
+struct ComponentLayout {
+  std::string_view name;  // the component's objectName
+  BindComponent bind;
+};
+
+// The window's own objectName.
+inline constexpr std::string_view kMainWindowName = "Form1";
 
 // The designed client area.
 inline constexpr int kDesignedClientWidth = 295;
@@ -52,7 +59,10 @@ inline constexpr int kDesignedTextHeight = 13;
 
 // Every control, parents before their children; a later control lies on
 // top of an earlier one.
-std::span<const ControlLayout> Form1Layout();
+std::span<const ControlLayout> MainWindowLayout();
+
+// The components without a place on screen.
+std::span<const ComponentLayout> MainWindowComponents();
 
 // The layout row of `name`, or nullptr.
 const ControlLayout* FindControlLayout(std::string_view name);

@@ -5,16 +5,18 @@
 #include <QTimer>
 
 #include "calc/calc_texts.h"
-#include "form1_fixture.h"
-#include "ui/form1_layout.h"
+#include "tests/ui/main_window_fixture.h"
+#include "ui/main_window_layout.h"
 
 namespace tovrate::ui {
 namespace {
 
+using namespace controls;
+
 using ::testing::ElementsAre;
 
-TEST_F(Form1Test, EveryControlOfTheLayoutIsFoundByItsName) {
-  for (const ControlLayout& row : Form1Layout()) {
+TEST_F(MainWindowTest, EveryControlOfTheLayoutIsFoundByItsName) {
+  for (const ControlLayout& row : MainWindowLayout()) {
     const QString name = QString::fromUtf8(row.name.data(), row.name.size());
     QWidget* control = form->findChild<QWidget*>(name);
     ASSERT_NE(control, nullptr) << row.name;
@@ -36,35 +38,35 @@ TEST_F(Form1Test, EveryControlOfTheLayoutIsFoundByItsName) {
   EXPECT_EQ(form->ClientHeight(), 409);
 }
 
-TEST_F(Form1Test, StartStateAfterFormCreate) {
-  EXPECT_EQ(form->SpinEdit1->Text(), "1");
-  EXPECT_EQ(form->SpinEdit2->Text(), "30");
-  EXPECT_EQ(form->SpinEdit3->Text(), "0");
-  EXPECT_EQ(form->ComboBox1->Text(), "700");
-  EXPECT_EQ(form->ComboBox1->ItemIndex(), 1);
-  EXPECT_THAT(form->ComboBox1->Items(),
+TEST_F(MainWindowTest, StartStateAfterFormCreate) {
+  EXPECT_EQ(form->hoursField->Text(), "1");
+  EXPECT_EQ(form->minutesField->Text(), "30");
+  EXPECT_EQ(form->secondsField->Text(), "0");
+  EXPECT_EQ(form->targetSizeBox->Text(), "700");
+  EXPECT_EQ(form->targetSizeBox->ItemIndex(), 1);
+  EXPECT_THAT(form->targetSizeBox->Items(),
               ElementsAre("650", "700", "800", "870", "1300", "1400", "1600"));
-  EXPECT_EQ(form->Label6->Caption(), "1xCD 700 Мб");
-  EXPECT_TRUE(form->RadioButton1->Checked());
-  EXPECT_FALSE(form->RadioButton2->Checked());
-  EXPECT_EQ(form->TrackBar2->Position(), 6);
-  EXPECT_EQ(form->Edit5->Text(), "128");
-  EXPECT_EQ(form->Edit1->Text(), "Нет файла");
-  EXPECT_FALSE(form->Edit1->isEnabled());
-  EXPECT_FALSE(form->Button4->isEnabled());
-  EXPECT_TRUE(form->TrackBar2->isEnabled());
+  EXPECT_EQ(form->discLabel->Caption(), "1xCD 700 Мб");
+  EXPECT_TRUE(form->bitrateModeButton->Checked());
+  EXPECT_FALSE(form->audioSizeModeButton->Checked());
+  EXPECT_EQ(form->audioBitrateScale->Position(), 6);
+  EXPECT_EQ(form->audioBitrateField->Text(), "128");
+  EXPECT_EQ(form->audioSizeField->Text(), "Нет файла");
+  EXPECT_FALSE(form->audioSizeField->isEnabled());
+  EXPECT_FALSE(form->browseButton->isEnabled());
+  EXPECT_TRUE(form->audioBitrateScale->isEnabled());
   EXPECT_THAT(ReportLines(), ElementsAre(std::string(kReportIntroduction)));
-  EXPECT_FALSE(form->CheckBox1->Checked());
-  EXPECT_EQ(form->Timer2->Interval(), 100);
-  EXPECT_EQ(form->OpenDialog1->Filter(),
+  EXPECT_FALSE(form->indicatorSwitch->Checked());
+  EXPECT_EQ(form->labelRefreshTimer->Interval(), 100);
+  EXPECT_EQ(form->audioFileDialog->Filter(),
             "MP3 Файл|*.mp3|WAV Файл|*.wav|OGG Файл|*.ogg|AC3 Файл|*.ac3|Все файлы|*.*");
 }
 
-TEST_F(Form1Test, OnlyTheListedControlsShowHints) {
+TEST_F(MainWindowTest, OnlyTheListedControlsShowHints) {
   const std::vector<std::string> with_hints = {"RadioButton1", "RadioButton2", "TrackBar2",
                                                "Edit5",        "Button4",      "Edit1",
                                                "ComboBox1",    "Shape1",       "CheckBox1"};
-  for (const ControlLayout& row : Form1Layout()) {
+  for (const ControlLayout& row : MainWindowLayout()) {
     QWidget* control = form->findChild<QWidget*>(QString::fromUtf8(row.name.data()));
     const bool listed =
         std::find(with_hints.begin(), with_hints.end(), row.name) != with_hints.end();
@@ -77,7 +79,7 @@ TEST_F(Form1Test, OnlyTheListedControlsShowHints) {
   EXPECT_TRUE(form->toolTip().isEmpty());
 }
 
-TEST_F(Form1Test, TabCyclesInBothAudioModes) {
+TEST_F(MainWindowTest, TabCyclesInBothAudioModes) {
   ShowActive();
   const auto cycle = [&] {
     std::vector<std::string> names;
@@ -93,47 +95,48 @@ TEST_F(Form1Test, TabCyclesInBothAudioModes) {
                           "ComboBox1", "Button5", "CheckBox1", "Button6", "SpinEdit4", "CheckBox2",
                           "Button1", "Button2", "Button3", "SpinEdit1", "SpinEdit2"));
 
-  QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
-  ASSERT_TRUE(form->RadioButton2->Checked());
-  form->SpinEdit1->setFocus();
+  QTest::mouseClick(form->audioSizeModeButton, Qt::LeftButton);
+  ASSERT_TRUE(form->audioSizeModeButton->Checked());
+  form->hoursField->setFocus();
   EXPECT_THAT(cycle(),
               ElementsAre("SpinEdit1", "SpinEdit2", "SpinEdit3", "RadioButton2", "Button4", "Edit1",
                           "ComboBox1", "Button5", "CheckBox1", "Button6", "SpinEdit4", "CheckBox2",
                           "Button1", "Button2", "Button3", "SpinEdit1"));
 }
 
-TEST_F(Form1Test, StartButtonWritesTheReport) {
+TEST_F(MainWindowTest, StartButtonWritesTheReport) {
   ShowActive();
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  QTest::mouseClick(form->startButton, Qt::LeftButton);
   EXPECT_THAT(ReportLines(), ElementsAre("Длина видео (сек): 5400", "Размер файла (Мб): 700",
                                          "Размер аудио (Мб): 84,375", "Размер видео (Мб): 615,625",
                                          "", "БИТРЕЙТ  (кбит/с): 933"));
-  EXPECT_EQ(form->RichEdit1->FontColor(), clBlack);
+  EXPECT_EQ(form->reportBox->FontColor(), clBlack);
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(FocusName(), "SpinEdit1");
 }
 
-TEST_F(Form1Test, ZeroLengthIsCorrectedAfterTheWarning) {
+TEST_F(MainWindowTest, ZeroLengthIsCorrectedAfterTheWarning) {
   ShowActive();
-  form->SpinEdit1->SetText("0");
-  form->SpinEdit2->SetText("0");
-  form->Button5->setFocus();
-  QTest::keyClick(form->Button1, Qt::Key_Space);
+  form->hoursField->SetText("0");
+  form->minutesField->SetText("0");
+  form->indicatorHelpButton->setFocus();
+  QTest::keyClick(form->startButton, Qt::Key_Space);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, kZeroLengthWarning);
   EXPECT_EQ(boxes[0].title, "Tovrate - Ошибка");
   EXPECT_EQ(boxes[0].flags, controls::MB_ICONWARNING);
-  EXPECT_EQ(form->SpinEdit1->Text() + ":" + form->SpinEdit2->Text() + ":" + form->SpinEdit3->Text(),
+  EXPECT_EQ(form->hoursField->Text() + ":" + form->minutesField->Text() + ":" +
+                form->secondsField->Text(),
             "1:30:0");
   EXPECT_EQ(ReportLines().back(), "БИТРЕЙТ  (кбит/с): 933");
   EXPECT_EQ(FocusName(), "SpinEdit1");
 }
 
-TEST_F(Form1Test, TargetThatIsNoNumberShowsTheErrorBox) {
+TEST_F(MainWindowTest, TargetThatIsNoNumberShowsTheErrorBox) {
   ShowActive();
-  form->ComboBox1->SetText("abc");
-  form->Button2->setFocus();
-  form->Button1->click();
+  form->targetSizeBox->SetText("abc");
+  form->helpButton->setFocus();
+  form->startButton->click();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "'abc' is not a valid floating point value.");
   EXPECT_EQ(boxes[0].title, "MIRDANE Tovrate v2.2");
@@ -142,7 +145,7 @@ TEST_F(Form1Test, TargetThatIsNoNumberShowsTheErrorBox) {
   EXPECT_EQ(FocusName(), "Button2") << "the focus stays where it was";
 }
 
-TEST_F(Form1Test, TimersAndSecondCalculationRunWhileAWarningWaits) {
+TEST_F(MainWindowTest, TimersAndSecondCalculationRunWhileAWarningWaits) {
   ShowActive();
   std::shared_ptr<controls::MessageBoxRequest> open;
   controls::SetMessageBoxSeam([&](const std::shared_ptr<controls::MessageBoxRequest>& box) {
@@ -153,11 +156,11 @@ TEST_F(Form1Test, TimersAndSecondCalculationRunWhileAWarningWaits) {
       box->Answer();
     }
   });
-  form->Edit1->SetText("700");
-  form->RadioButton2->SetChecked(true);
+  form->audioSizeField->SetText("700");
+  form->audioSizeModeButton->SetChecked(true);
   int timer_ticks = 0;
-  const auto previous = form->Timer2->OnTimer;
-  form->Timer2->OnTimer = [&] {
+  const auto previous = form->labelRefreshTimer->OnTimer;
+  form->labelRefreshTimer->OnTimer = [&] {
     ++timer_ticks;
     previous();
   };
@@ -165,19 +168,19 @@ TEST_F(Form1Test, TimersAndSecondCalculationRunWhileAWarningWaits) {
     // The oversize warning of the first run is open: the timer goes on, and
     // a second press runs a whole second calculation.
     EXPECT_TRUE(QTest::qWaitFor([&] { return timer_ticks >= 2; }, 5000));
-    form->RichEdit1->SetText("");
-    form->Button1->click();
+    form->reportBox->SetText("");
+    form->startButton->click();
     EXPECT_EQ(ReportLines().size(), 6u);
     open->Answer();
   });
-  form->Button1->click();
+  form->startButton->click();
   EXPECT_GE(timer_ticks, 2);
   EXPECT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, kOversizeWarning);
 }
 
-TEST_F(Form1Test, HelpAndGreetingsBoxes) {
-  form->Button2->click();
+TEST_F(MainWindowTest, HelpAndGreetingsBoxes) {
+  form->helpButton->click();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Tovrate - Справка");
   EXPECT_EQ(boxes[0].flags, controls::MB_ICONINFORMATION | controls::MB_TOPMOST);
@@ -188,7 +191,7 @@ TEST_F(Form1Test, HelpAndGreetingsBoxes) {
   EXPECT_GT(web, mail);
   EXPECT_EQ(boxes[0].text.find('\r', web + 1), std::string::npos);
 
-  QTest::mouseClick(form->Label3, Qt::LeftButton, {}, QPoint(6, 6));
+  QTest::mouseClick(form->greetingsSpot, Qt::LeftButton, {}, QPoint(6, 6));
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].title, "Секретная зона - GREETZZZ");
   EXPECT_EQ(boxes[1].flags, controls::MB_ICONINFORMATION);
@@ -210,26 +213,26 @@ TEST_F(Form1Test, HelpAndGreetingsBoxes) {
   EXPECT_EQ(lines.back(), "И всем, кого не перечислил!");
 }
 
-TEST_F(Form1Test, RestoreButtonSetsTheFixedOuterSize) {
+TEST_F(MainWindowTest, RestoreButtonSetsTheFixedOuterSize) {
   ShowActive();
-  form->Button6->click();
+  form->restoreButton->click();
   EXPECT_EQ(form->Width(), 303);
   EXPECT_EQ(form->Height(), 436);
 }
 
-TEST_F(Form1Test, HiddenRestoreButtonIsReachedByTabAndPressedBySpace) {
+TEST_F(MainWindowTest, HiddenRestoreButtonIsReachedByTabAndPressedBySpace) {
   ShowActive();
-  form->CheckBox1->setFocus();
-  QTest::keyClick(form->CheckBox1, Qt::Key_Tab);
+  form->indicatorSwitch->setFocus();
+  QTest::keyClick(form->indicatorSwitch, Qt::Key_Tab);
   ASSERT_EQ(FocusName(), "Button6");
-  QTest::keyClick(form->Button6, Qt::Key_Space);
+  QTest::keyClick(form->restoreButton, Qt::Key_Space);
   EXPECT_EQ(form->Width(), 303);
 }
 
-TEST_F(Form1Test, ExitButtonEndsTheLoopWithoutTheCloseHandler) {
+TEST_F(MainWindowTest, ExitButtonEndsTheLoopWithoutTheCloseHandler) {
   bool closed = false;
   form->OnClose = [&](controls::TCloseAction&) { closed = true; };
-  form->Button3->click();
+  form->exitButton->click();
   EXPECT_TRUE(controls::Application->Terminated());
   EXPECT_FALSE(closed);
 }

@@ -1,15 +1,18 @@
 // The target-size box and its disc label.
 #include "calc/target_size.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 namespace tovrate::ui {
 
+using controls::TComboBox;
+using controls::TLabel;
+
 namespace {
 
-// ComboBox1 and Label6 as the target-size rules see them.
-class TargetSizeBox : public TargetSizeAccess {
+// targetSizeBox and discLabel as the target-size rules see them.
+class TargetSizeWindowAdapter : public TTargetSizeWindow {
  public:
-  TargetSizeBox(TComboBox& box, TLabel& label) : box_(box), label_(label) {}
+  TargetSizeWindowAdapter(TComboBox& box, TLabel& label) : box_(box), label_(label) {}
   std::string Text() const override { return box_.Text(); }
   void SetText(const std::string& text) override { box_.SetText(text); }
   int ItemIndex() const override { return box_.ItemIndex(); }
@@ -22,20 +25,20 @@ class TargetSizeBox : public TargetSizeAccess {
 
 }  // namespace
 
-void TForm1::ComboBox1KeyPress(char32_t& key) {
-  TargetSizeBox box(*ComboBox1, *Label6);
+void TMainWindow::TargetSizeKeyPress(char32_t& key) {
+  TargetSizeWindowAdapter box(*targetSizeBox, *discLabel);
   if (!TargetSizeKeyPressed(box, key)) {
     key = 0;
   }
 }
 
-void TForm1::ComboBox1Change() {
-  TargetSizeBox box(*ComboBox1, *Label6);
+void TMainWindow::TargetSizeChange() {
+  TargetSizeWindowAdapter box(*targetSizeBox, *discLabel);
   TargetSizeChanged(box);
 }
 
-void TForm1::Timer2Timer() {
-  TargetSizeBox box(*ComboBox1, *Label6);
+void TMainWindow::LabelRefreshTick() {
+  TargetSizeWindowAdapter box(*targetSizeBox, *discLabel);
   TargetSizeRefreshed(box);
 }
 

@@ -9,9 +9,9 @@
 #include "calc/calc_texts.h"
 #include "controls/beep.h"
 #include "controls/open_dialog.h"
-#include "form1_fixture.h"
 #include "tests/support/read_only_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui/main_window_fixture.h"
 
 namespace tovrate::ui {
 namespace {
@@ -26,17 +26,17 @@ constexpr char kCopy = 'C';       // Ctrl+C
 constexpr char kPaste = 'V';      // Ctrl+V
 constexpr char kShiftInsert = 'I';
 
-class Form1InputsTest : public Form1Test {
+class MainWindowInputsTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    Form1Test::SetUp();
+    MainWindowTest::SetUp();
     controls::SetBeepSeam([this] { ++beeps; });
     ShowActive();
   }
   void TearDown() override {
     controls::SetBeepSeam({});
     controls::SetOpenDialogSeam({});
-    Form1Test::TearDown();
+    MainWindowTest::TearDown();
   }
 
   static QLineEdit* Editor(QWidget* control) {
@@ -82,19 +82,19 @@ class Form1InputsTest : public Form1Test {
 
   void WaitForTick() {
     int ticks = 0;
-    const auto previous = form->Timer2->OnTimer;
-    form->Timer2->OnTimer = [&] {
+    const auto previous = form->labelRefreshTimer->OnTimer;
+    form->labelRefreshTimer->OnTimer = [&] {
       ++ticks;
       previous();
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 2000));
-    form->Timer2->OnTimer = previous;
+    form->labelRefreshTimer->OnTimer = previous;
   }
 
   int beeps = 0;
 };
 
-TEST_F(Form1InputsTest, DurationFieldsFilterRefillAndWrap) {
+TEST_F(MainWindowInputsTest, DurationFieldsFilterRefillAndWrap) {
   const struct {
     const char* field;
     const char* start;
@@ -131,22 +131,22 @@ TEST_F(Form1InputsTest, DurationFieldsFilterRefillAndWrap) {
   }
 }
 
-TEST_F(Form1InputsTest, NoCarryBetweenTheFields) {
-  form->SpinEdit2->SetText("59");
-  Type(form->SpinEdit2, "^");
-  EXPECT_EQ(form->SpinEdit2->Text(), "0");
-  EXPECT_EQ(form->SpinEdit1->Text(), "1");
+TEST_F(MainWindowInputsTest, NoCarryBetweenTheFields) {
+  form->minutesField->SetText("59");
+  Type(form->minutesField, "^");
+  EXPECT_EQ(form->minutesField->Text(), "0");
+  EXPECT_EQ(form->hoursField->Text(), "1");
 }
 
-TEST_F(Form1InputsTest, CommaOverASelectionHoldingTheOnlyCommaIsRefused) {
-  form->SpinEdit1->SetText("1,5");
-  form->SpinEdit1->setFocus();
-  Editor(form->SpinEdit1)->setSelection(1, 1);  // the comma
-  Type(form->SpinEdit1, ",");
-  EXPECT_EQ(form->SpinEdit1->Text(), "1,5");
+TEST_F(MainWindowInputsTest, CommaOverASelectionHoldingTheOnlyCommaIsRefused) {
+  form->hoursField->SetText("1,5");
+  form->hoursField->setFocus();
+  Editor(form->hoursField)->setSelection(1, 1);  // the comma
+  Type(form->hoursField, ",");
+  EXPECT_EQ(form->hoursField->Text(), "1,5");
 }
 
-TEST_F(Form1InputsTest, PastedTextIsNotFilteredButWrapped) {
+TEST_F(MainWindowInputsTest, PastedTextIsNotFilteredButWrapped) {
   const struct {
     const char* field;
     const char* clipboard;
@@ -168,29 +168,29 @@ TEST_F(Form1InputsTest, PastedTextIsNotFilteredButWrapped) {
   }
   // Ctrl+V does nothing in the filtered fields.
   QApplication::clipboard()->setText("42");
-  form->SpinEdit3->SetText("7");
-  Type(form->SpinEdit3, "*V");
-  EXPECT_EQ(form->SpinEdit3->Text(), "7");
+  form->secondsField->SetText("7");
+  Type(form->secondsField, "*V");
+  EXPECT_EQ(form->secondsField->Text(), "7");
 }
 
-TEST_F(Form1InputsTest, AllFieldsNoNumberGiveTheZeroLengthWarning) {
-  for (controls::TSpinEdit* field : {form->SpinEdit1, form->SpinEdit2, form->SpinEdit3}) {
+TEST_F(MainWindowInputsTest, AllFieldsNoNumberGiveTheZeroLengthWarning) {
+  for (controls::TSpinEdit* field : {form->hoursField, form->minutesField, form->secondsField}) {
     field->SetText("1,5");
   }
-  form->Button1->click();
+  form->startButton->click();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes[0].text, kZeroLengthWarning);
 }
 
-TEST_F(Form1InputsTest, TabSelectsTheWholeField) {
-  form->SpinEdit1->setFocus();
-  QTest::keyClick(Editor(form->SpinEdit1), Qt::Key_Tab);
+TEST_F(MainWindowInputsTest, TabSelectsTheWholeField) {
+  form->hoursField->setFocus();
+  QTest::keyClick(Editor(form->hoursField), Qt::Key_Tab);
   ASSERT_EQ(FocusName(), "SpinEdit2");
-  QTest::keyClicks(Editor(form->SpinEdit2), "4");
-  EXPECT_EQ(form->SpinEdit2->Text(), "4");
+  QTest::keyClicks(Editor(form->minutesField), "4");
+  EXPECT_EQ(form->minutesField->Text(), "4");
 }
 
-TEST_F(Form1InputsTest, TargetSizeKeysAndLabel) {
+TEST_F(MainWindowInputsTest, TargetSizeKeysAndLabel) {
   const struct {
     const char* start;
     const char* keys;
@@ -206,38 +206,38 @@ TEST_F(Form1InputsTest, TargetSizeKeysAndLabel) {
       {"700", "* +.-\r", "700", "1xCD 700 Мб", "1xCD 700 Мб"},  // all refused
   };
   for (const auto& c : cases) {
-    form->ComboBox1->SetText(c.start);
-    form->Label6->SetCaption("");
+    form->targetSizeBox->SetText(c.start);
+    form->discLabel->SetCaption("");
     beeps = 0;
-    Type(form->ComboBox1, c.keys);
-    EXPECT_EQ(form->ComboBox1->Text(), c.text) << c.start << " + " << c.keys;
+    Type(form->targetSizeBox, c.keys);
+    EXPECT_EQ(form->targetSizeBox->Text(), c.text) << c.start << " + " << c.keys;
     if (c.label_at_once != nullptr) {
-      EXPECT_EQ(form->Label6->Caption(), c.label_at_once) << c.start << " + " << c.keys;
+      EXPECT_EQ(form->discLabel->Caption(), c.label_at_once) << c.start << " + " << c.keys;
     }
     WaitForTick();
-    EXPECT_EQ(form->Label6->Caption(), c.label_lasting) << c.start << " + " << c.keys;
+    EXPECT_EQ(form->discLabel->Caption(), c.label_lasting) << c.start << " + " << c.keys;
     EXPECT_EQ(beeps, 0) << "the box refuses silently";
   }
 }
 
-TEST_F(Form1InputsTest, ChoosingAnEntryShowsItsLabelAtOnce) {
-  form->ComboBox1->setFocus();
-  form->ComboBox1->SetItemIndex(4);
-  QTest::keyClick(form->ComboBox1, Qt::Key_Down);
-  EXPECT_EQ(form->ComboBox1->Text(), "1400");
-  EXPECT_EQ(form->Label6->Caption(), "2xCD 700 Мб");
+TEST_F(MainWindowInputsTest, ChoosingAnEntryShowsItsLabelAtOnce) {
+  form->targetSizeBox->setFocus();
+  form->targetSizeBox->SetItemIndex(4);
+  QTest::keyClick(form->targetSizeBox, Qt::Key_Down);
+  EXPECT_EQ(form->targetSizeBox->Text(), "1400");
+  EXPECT_EQ(form->discLabel->Caption(), "2xCD 700 Мб");
 }
 
-TEST_F(Form1InputsTest, PresetNumbersWithOtherTextsAreCustom) {
+TEST_F(MainWindowInputsTest, PresetNumbersWithOtherTextsAreCustom) {
   for (const char* text : {"0700", "700,0", " 700"}) {
-    form->ComboBox1->SetText(text);
+    form->targetSizeBox->SetText(text);
     WaitForTick();
-    EXPECT_EQ(form->Label6->Caption(), "Произвольно") << text;
+    EXPECT_EQ(form->discLabel->Caption(), "Произвольно") << text;
   }
 }
 
-TEST_F(Form1InputsTest, BitrateScale) {
-  form->TrackBar2->setFocus();
+TEST_F(MainWindowInputsTest, BitrateScale) {
+  form->audioBitrateScale->setFocus();
   const struct {
     Qt::Key key;
     const char* text;
@@ -247,39 +247,39 @@ TEST_F(Form1InputsTest, BitrateScale) {
       {Qt::Key_PageDown, "192"}, {Qt::Key_End, "320"},
   };
   for (const auto& step : steps) {
-    form->Edit5->SetText("");
-    QTest::keyClick(form->TrackBar2, step.key);
-    EXPECT_EQ(form->Edit5->Text(), step.text) << step.key;
+    form->audioBitrateField->SetText("");
+    QTest::keyClick(form->audioBitrateScale, step.key);
+    EXPECT_EQ(form->audioBitrateField->Text(), step.text) << step.key;
   }
   const char* texts[] = {"56", "64", "80", "96", "112", "128", "160", "192", "224", "256", "320"};
   for (int position = 1; position <= 11; ++position) {
-    form->TrackBar2->SetPosition(position);
-    EXPECT_EQ(form->Edit5->Text(), texts[position - 1]);
+    form->audioBitrateScale->SetPosition(position);
+    EXPECT_EQ(form->audioBitrateField->Text(), texts[position - 1]);
   }
 }
 
-TEST_F(Form1InputsTest, ModeSwitchingEnablesTheControlsAndKeepsTheTexts) {
-  form->Edit1->SetText("12,5");
-  QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
-  EXPECT_FALSE(form->RadioButton1->Checked());
-  EXPECT_FALSE(form->TrackBar2->isEnabled());
-  EXPECT_FALSE(form->Edit5->isEnabled());
-  EXPECT_TRUE(form->Button4->isEnabled());
-  EXPECT_TRUE(form->Edit1->isEnabled());
-  QTest::mouseClick(form->RadioButton1, Qt::LeftButton);
-  EXPECT_FALSE(form->RadioButton2->Checked());
-  EXPECT_TRUE(form->TrackBar2->isEnabled());
-  EXPECT_TRUE(form->Edit5->isEnabled());
-  EXPECT_FALSE(form->Button4->isEnabled());
-  EXPECT_FALSE(form->Edit1->isEnabled());
-  EXPECT_EQ(form->Edit1->Text(), "12,5");
-  EXPECT_EQ(form->Edit5->Text(), "128");
+TEST_F(MainWindowInputsTest, ModeSwitchingEnablesTheControlsAndKeepsTheTexts) {
+  form->audioSizeField->SetText("12,5");
+  QTest::mouseClick(form->audioSizeModeButton, Qt::LeftButton);
+  EXPECT_FALSE(form->bitrateModeButton->Checked());
+  EXPECT_FALSE(form->audioBitrateScale->isEnabled());
+  EXPECT_FALSE(form->audioBitrateField->isEnabled());
+  EXPECT_TRUE(form->browseButton->isEnabled());
+  EXPECT_TRUE(form->audioSizeField->isEnabled());
+  QTest::mouseClick(form->bitrateModeButton, Qt::LeftButton);
+  EXPECT_FALSE(form->audioSizeModeButton->Checked());
+  EXPECT_TRUE(form->audioBitrateScale->isEnabled());
+  EXPECT_TRUE(form->audioBitrateField->isEnabled());
+  EXPECT_FALSE(form->browseButton->isEnabled());
+  EXPECT_FALSE(form->audioSizeField->isEnabled());
+  EXPECT_EQ(form->audioSizeField->Text(), "12,5");
+  EXPECT_EQ(form->audioBitrateField->Text(), "128");
 }
 
-class Form1AudioFileTest : public Form1InputsTest {
+class MainWindowAudioFileTest : public MainWindowInputsTest {
  protected:
   void SetUp() override {
-    Form1InputsTest::SetUp();
+    MainWindowInputsTest::SetUp();
     controls::SetOpenDialogSeam([this](const controls::OpenDialogRequest& request)
                                     -> std::optional<controls::OpenDialogAnswer> {
       requests.push_back(request);
@@ -288,14 +288,14 @@ class Form1AudioFileTest : public Form1InputsTest {
       }
       return controls::OpenDialogAnswer{answer, 0};
     });
-    QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
+    QTest::mouseClick(form->audioSizeModeButton, Qt::LeftButton);
   }
   Folder& folder = settings_folder;
   std::string answer;
   std::vector<controls::OpenDialogRequest> requests;
 };
 
-TEST_F(Form1AudioFileTest, MeasuredSizes) {
+TEST_F(MainWindowAudioFileTest, MeasuredSizes) {
   const struct {
     std::size_t bytes;
     const char* text;
@@ -305,10 +305,10 @@ TEST_F(Form1AudioFileTest, MeasuredSizes) {
   };
   for (const auto& c : cases) {
     answer = folder.MakeFile("a.mp3", c.bytes);
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
-    EXPECT_EQ(form->Edit1->Text(), c.text) << c.bytes;
-    QTest::mouseClick(form->Button4, Qt::LeftButton);  // again: not held open
-    EXPECT_EQ(form->Edit1->Text(), c.text) << c.bytes;
+    QTest::mouseClick(form->browseButton, Qt::LeftButton);
+    EXPECT_EQ(form->audioSizeField->Text(), c.text) << c.bytes;
+    QTest::mouseClick(form->browseButton, Qt::LeftButton);  // again: not held open
+    EXPECT_EQ(form->audioSizeField->Text(), c.text) << c.bytes;
   }
   EXPECT_TRUE(boxes.empty());
   ASSERT_GE(requests.size(), 2u);
@@ -316,48 +316,48 @@ TEST_F(Form1AudioFileTest, MeasuredSizes) {
   EXPECT_EQ(requests[1].file_name, answer) << "the last name is offered again";
 }
 
-TEST_F(Form1AudioFileTest, CancelChangesNothing) {
+TEST_F(MainWindowAudioFileTest, CancelChangesNothing) {
   answer.clear();
-  QTest::mouseClick(form->Button4, Qt::LeftButton);
-  EXPECT_EQ(form->Edit1->Text(), "Нет файла");
+  QTest::mouseClick(form->browseButton, Qt::LeftButton);
+  EXPECT_EQ(form->audioSizeField->Text(), "Нет файла");
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(Form1AudioFileTest, FailuresShowTheErrorAndKeepTheText) {
+TEST_F(MainWindowAudioFileTest, FailuresShowTheErrorAndKeepTheText) {
   answer = folder.Path("missing.mp3");
-  QTest::mouseClick(form->Button4, Qt::LeftButton);
+  QTest::mouseClick(form->browseButton, Qt::LeftButton);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "File not found.");
   EXPECT_EQ(boxes[0].title, "MIRDANE Tovrate v2.2");
   EXPECT_EQ(boxes[0].flags, controls::MB_ICONERROR);
-  EXPECT_EQ(form->Edit1->Text(), "Нет файла");
+  EXPECT_EQ(form->audioSizeField->Text(), "Нет файла");
   EXPECT_FALSE(std::filesystem::exists(answer)) << "the file is never created";
 
   answer = folder.MakeFile("read-only.mp3", 10);
   if (!MakeReadOnly(answer)) {
     GTEST_SKIP() << "cannot make a read-only file here";
   }
-  QTest::mouseClick(form->Button4, Qt::LeftButton);
+  QTest::mouseClick(form->browseButton, Qt::LeftButton);
   UndoReadOnly(answer);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].text, "File access denied.");
-  EXPECT_EQ(form->Edit1->Text(), "Нет файла");
+  EXPECT_EQ(form->audioSizeField->Text(), "Нет файла");
 }
 
-TEST_F(Form1AudioFileTest, NoFileBecomesEightyThenAMeasurementReplacesIt) {
-  form->Button1->click();
+TEST_F(MainWindowAudioFileTest, NoFileBecomesEightyThenAMeasurementReplacesIt) {
+  form->startButton->click();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, kNoFileWarning);
-  EXPECT_EQ(form->Edit1->Text(), "80");
+  EXPECT_EQ(form->audioSizeField->Text(), "80");
   EXPECT_EQ(ReportLines().back(), "БИТРЕЙТ  (кбит/с): 940");
 
   answer = folder.MakeFile("a.mp3", 1048576);
-  QTest::mouseClick(form->Button4, Qt::LeftButton);
-  EXPECT_EQ(form->Edit1->Text(), "1");
+  QTest::mouseClick(form->browseButton, Qt::LeftButton);
+  EXPECT_EQ(form->audioSizeField->Text(), "1");
   // Switching modes keeps the measured size.
-  QTest::mouseClick(form->RadioButton1, Qt::LeftButton);
-  QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
-  EXPECT_EQ(form->Edit1->Text(), "1");
+  QTest::mouseClick(form->bitrateModeButton, Qt::LeftButton);
+  QTest::mouseClick(form->audioSizeModeButton, Qt::LeftButton);
+  EXPECT_EQ(form->audioSizeField->Text(), "1");
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include "indicator/led_backend.h"
 #include "settings/settings_steps.h"
 #include "tests/support/temp_folder.h"
-#include "ui/form1_texts.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
+#include "ui/main_window_texts.h"
 
 namespace tovrate::ui {
 
@@ -40,14 +40,14 @@ struct RecordedBox {
   unsigned flags;
 };
 
-class Form1Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetDecimalSeparator(U',');
     settings_folder.SetUp();
     settings_path = settings_folder.Path("tovrate.ini");
-    TForm1::BindSettingsFileSeam = [this] { return TIniFile(settings_path); };
-    TForm1::MakeKeyLedSeam = [this] {
+    TMainWindow::BindSettingsFileSeam = [this] { return TIniFile(settings_path); };
+    TMainWindow::MakeKeyLedSeam = [this] {
       return indicator::TKeyLed(std::make_unique<RecordingLed>(led_writes));
     };
     controls::SetMessageBoxSeam([this](const std::shared_ptr<controls::MessageBoxRequest>& box) {
@@ -62,10 +62,10 @@ class Form1Test : public ::testing::Test {
 
   void TearDown() override {
     application.reset();
-    Form1 = nullptr;
+    MainWindow = nullptr;
     controls::SetMessageBoxSeam({});
-    TForm1::BindSettingsFileSeam = BindSettingsFile;
-    TForm1::MakeKeyLedSeam = indicator::MakeKeyLed;
+    TMainWindow::BindSettingsFileSeam = BindSettingsFile;
+    TMainWindow::MakeKeyLedSeam = indicator::MakeKeyLed;
     settings_folder.TearDown();
     SetDecimalSeparator(U'.');
   }
@@ -86,7 +86,7 @@ class Form1Test : public ::testing::Test {
     return focus == nullptr ? "" : focus->objectName().toStdString();
   }
 
-  std::vector<std::string> ReportLines() const { return form->RichEdit1->Lines(); }
+  std::vector<std::string> ReportLines() const { return form->reportBox->Lines(); }
 
   // A folder of the test's own for the settings file, empty at first.
   struct Folder : TempFolderTest {
@@ -99,7 +99,7 @@ class Form1Test : public ::testing::Test {
   std::string settings_path;
 
   std::unique_ptr<controls::TApplication> application;
-  TForm1*& form = Form1;
+  TMainWindow*& form = MainWindow;
   std::vector<RecordedBox> boxes;
   std::vector<std::string> led_writes;
 };

@@ -1,4 +1,4 @@
-#include "ui/form1_texts.h"
+#include "ui/main_window_texts.h"
 
 namespace tovrate::ui {
 

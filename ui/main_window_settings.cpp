@@ -2,19 +2,22 @@
 // through the close box, and the remember flag that decides what is stored.
 #include "settings/settings_steps.h"
 #include "settings/settings_window.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 namespace tovrate::ui {
+
+using controls::TPosition;
+using controls::TSpinEdit;
 
 namespace {
 
 // The main window as the settings steps see it.
-class Form1Settings : public SettingsWindow {
+class SettingsWindowAdapter : public TSettingsWindow {
  public:
-  explicit Form1Settings(TForm1& form) : form_(form) {}
+  explicit SettingsWindowAdapter(TMainWindow& form) : form_(form) {}
 
-  bool RememberBoxTicked() const override { return form_.CheckBox2->Checked(); }
-  void SetRememberBoxTicked(bool ticked) override { form_.CheckBox2->SetChecked(ticked); }
+  bool RememberBoxTicked() const override { return form_.rememberBox->Checked(); }
+  void SetRememberBoxTicked(bool ticked) override { form_.rememberBox->SetChecked(ticked); }
   bool RememberSettings() const override { return form_.RememberSettings; }
   void SetRememberSettings(bool remember) override { form_.RememberSettings = remember; }
   std::int32_t Top() const override { return form_.Top(); }
@@ -25,9 +28,9 @@ class Form1Settings : public SettingsWindow {
   void SetSpinFieldValue(SpinField field, std::int32_t value) override {
     Field(field).SetValue(value);
   }
-  std::string TargetSizeText() const override { return form_.ComboBox1->Text(); }
+  std::string TargetSizeText() const override { return form_.targetSizeBox->Text(); }
   void SetTargetSizeTextSilently(const std::string& text) override {
-    form_.ComboBox1->SetText(text);  // a program write raises no change event
+    form_.targetSizeBox->SetText(text);  // a program write raises no change event
   }
   void OpenCentred() override { form_.SetPosition(TPosition::poDesktopCenter); }
 
@@ -35,37 +38,37 @@ class Form1Settings : public SettingsWindow {
   TSpinEdit& Field(SpinField field) const {
     switch (field) {
       case SpinField::kHours:
-        return *form_.SpinEdit1;
+        return *form_.hoursField;
       case SpinField::kMinutes:
-        return *form_.SpinEdit2;
+        return *form_.minutesField;
       case SpinField::kSeconds:
-        return *form_.SpinEdit3;
+        return *form_.secondsField;
       case SpinField::kBlink:
         break;
     }
-    return *form_.SpinEdit4;
+    return *form_.blinkIntervalField;
   }
 
-  TForm1& form_;
+  TMainWindow& form_;
 };
 
 }  // namespace
 
-std::function<TIniFile()> TForm1::BindSettingsFileSeam = BindSettingsFile;
+std::function<TIniFile()> TMainWindow::BindSettingsFileSeam = BindSettingsFile;
 
-void TForm1::LoadSettingsStep() {
+void TMainWindow::LoadSettingsStep() {
   SettingsFile.emplace(BindSettingsFileSeam());
-  Form1Settings window(*this);
+  SettingsWindowAdapter window(*this);
   LoadSettings(*SettingsFile, window);
 }
 
-void TForm1::StoreSettingsStep() {
-  const Form1Settings window(*this);
+void TMainWindow::StoreSettingsStep() {
+  const SettingsWindowAdapter window(*this);
   StoreSettings(*SettingsFile, window);
 }
 
-void TForm1::CheckBox2Click() {
-  Form1Settings window(*this);
+void TMainWindow::RememberClick() {
+  SettingsWindowAdapter window(*this);
   UpdateRememberFlag(window);
 }
 

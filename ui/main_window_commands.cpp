@@ -1,56 +1,57 @@
-// The window's creation and close, and its commands: start, help, exit,
-// restore size and the greetings.
+// The window's creation and close, and its commands: help, exit, restore
+// size and the greetings.
 #include "calc/audio_source.h"
-#include "calc/calculate_bitrate.h"
 #include "controls/application.h"
 #include "controls/message_box.h"
-#include "ui/form1_texts.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
+#include "ui/main_window_texts.h"
 
 namespace tovrate::ui {
 
-void TForm1::FormCreate() {
+using controls::Application;
+using controls::MB_ICONINFORMATION;
+using controls::MB_TOPMOST;
+using controls::ShowMessageBox;
+using controls::TCloseAction;
+
+void TMainWindow::FormCreate() {
   LoadSettingsStep();
   SetBlinkInterval();
 
   // The audio controls start in the bitrate mode, with no file measured.
-  Edit1->setEnabled(false);
-  Button4->setEnabled(false);
-  Edit1->SetText(std::string(kNoFileText));
+  audioSizeField->setEnabled(false);
+  browseButton->setEnabled(false);
+  audioSizeField->SetText(std::string(kNoFileText));
 
-  RichEdit1->SetText(std::string(kReportIntroduction));
+  reportBox->SetText(std::string(kReportIntroduction));
 }
 
-void TForm1::FormClose(TCloseAction& /*action*/) {
+void TMainWindow::FormClose(TCloseAction& /*action*/) {
   // The LED goes off first, whatever the store does next. A failed store
   // ends the handler with its error, and the close is abandoned.
-  KeyLed1.SetScrollLock(false);
+  keyLed.SetScrollLock(false);
   StoreSettingsStep();
   // The program ends now: a LED taken from the system goes back to it.
-  KeyLed1.Restore();
+  keyLed.Restore();
   // The action stays as proposed: the main window's close ends the program.
 }
 
-void TForm1::Button1Click() {
-  CalculateBitrate(*this);
-}
-
-void TForm1::Button2Click() {
+void TMainWindow::HelpClick() {
   ShowMessageBox(HelpText(), std::string(kHelpTitle), MB_ICONINFORMATION | MB_TOPMOST);
 }
 
-void TForm1::Button3Click() {
+void TMainWindow::ExitClick() {
   Application->Terminate();
 }
 
-void TForm1::Button6Click() {
+void TMainWindow::RestoreClick() {
   // Fixed outer sizes: the designed client area plus the frame the program
   // was drawn with.
   SetOuterWidth(303);
   SetOuterHeight(436);
 }
 
-void TForm1::Label3Click() {
+void TMainWindow::GreetingsSpotClick() {
   ShowMessageBox(GreetingsText(), std::string(kGreetingsTitle), MB_ICONINFORMATION);
 }
 

@@ -4,8 +4,8 @@
 
 #include "base/decimal_separator.h"
 #include "controls/application.h"
-#include "ui/form1_texts.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
+#include "ui/main_window_texts.h"
 
 int main(int /*argc*/, char** argv) {
   // Qt sees the program name only: nothing on the command line is read.
@@ -18,7 +18,7 @@ int main(int /*argc*/, char** argv) {
   Application->Initialize();
   Application->SetTitle(std::string(tovrate::ui::kApplicationTitle));
   QApplication::setWindowIcon(tovrate::ui::WindowIcon());
-  Application->CreateForm(tovrate::ui::Form1);
+  Application->CreateForm(tovrate::ui::MainWindow);
   Application->Run();
   return 0;
 }

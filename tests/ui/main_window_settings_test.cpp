@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "form1_fixture.h"
 #include "tests/support/read_only_file.h"
+#include "tests/ui/main_window_fixture.h"
 
 namespace tovrate::ui {
 namespace {
 
-class Form1SettingsTest : public Form1Test {
+class MainWindowSettingsTest : public MainWindowTest {
  protected:
   // Recreates the window after writing `contents` into the settings file.
   void StartWith(const std::string& contents) {
@@ -39,18 +39,19 @@ class Form1SettingsTest : public Form1Test {
   }
 
   std::string Duration() const {
-    return form->SpinEdit1->Text() + ":" + form->SpinEdit2->Text() + ":" + form->SpinEdit3->Text();
+    return form->hoursField->Text() + ":" + form->minutesField->Text() + ":" +
+           form->secondsField->Text();
   }
 };
 
-TEST_F(Form1SettingsTest, FirstStartWithoutAFile) {
-  EXPECT_TRUE(form->CheckBox2->Checked());
+TEST_F(MainWindowSettingsTest, FirstStartWithoutAFile) {
+  EXPECT_TRUE(form->rememberBox->Checked());
   EXPECT_TRUE(form->RememberSettings);
   EXPECT_EQ(form->Left(), 0) << "1 snaps to the screen edge";
   EXPECT_EQ(form->Top(), 0);
   EXPECT_EQ(Duration(), "1:30:0");
-  EXPECT_EQ(form->ComboBox1->Text(), "700");
-  EXPECT_EQ(form->SpinEdit4->Text(), "2");
+  EXPECT_EQ(form->targetSizeBox->Text(), "700");
+  EXPECT_EQ(form->blinkIntervalField->Text(), "2");
   EXPECT_EQ(form->Position(), controls::TPosition::poDesigned);
   EXPECT_FALSE(std::filesystem::exists(settings_path)) << "loading creates no file";
 
@@ -61,19 +62,19 @@ TEST_F(Form1SettingsTest, FirstStartWithoutAFile) {
             "Remember=1\n");
 }
 
-TEST_F(Form1SettingsTest, RememberOffOpensCentredAndStoresOnlyTheFlag) {
+TEST_F(MainWindowSettingsTest, RememberOffOpensCentredAndStoresOnlyTheFlag) {
   StartWith("[Form]\nRemember=0\nHour=5\n");
-  EXPECT_FALSE(form->CheckBox2->Checked());
+  EXPECT_FALSE(form->rememberBox->Checked());
   EXPECT_FALSE(form->RememberSettings);
   EXPECT_EQ(form->Position(), controls::TPosition::poDesktopCenter);
   EXPECT_EQ(Duration(), "1:30:0");
-  EXPECT_EQ(form->SpinEdit4->Text(), "1");
-  form->SpinEdit1->SetText("7");
+  EXPECT_EQ(form->blinkIntervalField->Text(), "1");
+  form->hoursField->SetText("7");
   CloseBox();
   EXPECT_EQ(FileText(), "[Form]\nRemember=0\nHour=5\n");
 }
 
-TEST_F(Form1SettingsTest, StoredValuesPassTheFieldsRules) {
+TEST_F(MainWindowSettingsTest, StoredValuesPassTheFieldsRules) {
   const struct {
     const char* file;
     const char* duration;
@@ -89,12 +90,12 @@ TEST_F(Form1SettingsTest, StoredValuesPassTheFieldsRules) {
   for (const auto& c : cases) {
     StartWith(std::string("[Form]\n") + c.file);
     EXPECT_EQ(Duration(), c.duration) << c.file;
-    EXPECT_EQ(form->SpinEdit4->Text(), c.blink) << c.file;
-    EXPECT_TRUE(form->CheckBox2->Checked()) << c.file;
+    EXPECT_EQ(form->blinkIntervalField->Text(), c.blink) << c.file;
+    EXPECT_TRUE(form->rememberBox->Checked()) << c.file;
   }
 }
 
-TEST_F(Form1SettingsTest, StoredPositionSnapsToTheScreenEdges) {
+TEST_F(MainWindowSettingsTest, StoredPositionSnapsToTheScreenEdges) {
   StartWith("[Form]\nLeft=100\nTop=200\n");
   EXPECT_EQ(form->Left(), 100);
   EXPECT_EQ(form->Top(), 200);
@@ -103,24 +104,24 @@ TEST_F(Form1SettingsTest, StoredPositionSnapsToTheScreenEdges) {
   EXPECT_EQ(form->Top(), 0);
 }
 
-TEST_F(Form1SettingsTest, EmptyFilmSizeIsRefilledByTheTimer) {
+TEST_F(MainWindowSettingsTest, EmptyFilmSizeIsRefilledByTheTimer) {
   StartWith("[Form]\nFilmSize=\n");
-  EXPECT_EQ(form->ComboBox1->Text(), "");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form->ComboBox1->Text() == "0"; }, 2000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form->Label6->Caption() == "Произвольно"; }, 2000));
+  EXPECT_EQ(form->targetSizeBox->Text(), "");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->targetSizeBox->Text() == "0"; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->discLabel->Caption() == "Произвольно"; }, 2000));
   StartWith("[Form]\nFilmSize=\"1400\"\n");
-  EXPECT_EQ(form->ComboBox1->Text(), "1400");
+  EXPECT_EQ(form->targetSizeBox->Text(), "1400");
 }
 
-TEST_F(Form1SettingsTest, ExitButtonStoresNothing) {
+TEST_F(MainWindowSettingsTest, ExitButtonStoresNothing) {
   StartWith("[Form]\nHour=5\n");
-  form->SpinEdit1->SetText("8");
-  form->Button3->click();
+  form->hoursField->SetText("8");
+  form->exitButton->click();
   EXPECT_TRUE(controls::Application->Terminated());
   EXPECT_EQ(FileText(), "[Form]\nHour=5\n");
 }
 
-TEST_F(Form1SettingsTest, FailedStoreKeepsTheWindowOpen) {
+TEST_F(MainWindowSettingsTest, FailedStoreKeepsTheWindowOpen) {
   const std::string folder = settings_folder.Path("");
   if (!MakeReadOnly(folder)) {
     GTEST_SKIP() << "cannot make a read-only folder here";
@@ -128,7 +129,7 @@ TEST_F(Form1SettingsTest, FailedStoreKeepsTheWindowOpen) {
   CloseBox();
   const bool visible = form->isVisible();
   const bool terminated = controls::Application->Terminated();
-  form->CheckBox2->SetChecked(false);  // the failure then comes at "Remember"
+  form->rememberBox->SetChecked(false);  // the failure then comes at "Remember"
   form->close();
   UndoReadOnly(folder);
   ASSERT_EQ(boxes.size(), 2u);
@@ -138,15 +139,15 @@ TEST_F(Form1SettingsTest, FailedStoreKeepsTheWindowOpen) {
   EXPECT_TRUE(visible);
   EXPECT_FALSE(terminated);
   EXPECT_FALSE(std::filesystem::exists(settings_path));
-  form->Button3->click();
+  form->exitButton->click();
   EXPECT_TRUE(controls::Application->Terminated()) << "the exit button still ends the program";
 }
 
-TEST_F(Form1SettingsTest, UntickingAndTickingAgain) {
+TEST_F(MainWindowSettingsTest, UntickingAndTickingAgain) {
   StartWith("[Form]\nHour=5\nRemember=1\n");
-  QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+  QTest::mouseClick(form->rememberBox, Qt::LeftButton);
   EXPECT_FALSE(form->RememberSettings);
-  QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+  QTest::mouseClick(form->rememberBox, Qt::LeftButton);
   EXPECT_TRUE(form->RememberSettings);
   CloseBox();
   EXPECT_THAT(FileText(), ::testing::HasSubstr("Hour=5\nRemember=1\nTop="));

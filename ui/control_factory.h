@@ -1,0 +1,41 @@
+// Making one control of the main window from its layout row: its caption or
+// text, font, hint and bounds.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "controls/font.h"
+#include "ui/main_window_layout.h"
+
+namespace tovrate::ui {
+
+// The font of the layout's font kind.
+controls::TFont LayoutFont(FontId id);
+
+// A new control of kind T, a child of `parent`, set up from `row`.
+template <class T>
+T* MakeControl(const ControlLayout& row, QWidget* parent) {
+  auto* control = new T(parent, QString::fromUtf8(row.name.data(), row.name.size()));
+  const std::string caption(row.caption);
+  if constexpr (requires { control->SetCaption(caption); }) {
+    control->SetCaption(caption);
+  } else if constexpr (requires { control->SetText(caption); }) {
+    if (!caption.empty()) {
+      control->SetText(caption);
+    }
+  }
+  if constexpr (requires { control->SetFont(LayoutFont(row.font)); }) {
+    control->SetFont(LayoutFont(row.font));
+  }
+  if constexpr (requires { control->SetHint(caption); }) {
+    if (!row.hint.empty()) {
+      control->SetHint(std::string(row.hint));
+    }
+  }
+  control->SetBounds(row.left, row.top, row.width, row.height);
+  return control;
+}
+
+}  // namespace tovrate::ui

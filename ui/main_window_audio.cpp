@@ -1,0 +1,38 @@
+// The soundtrack: the bitrate scale, the two modes and measuring a file.
+#include "base/file_length.h"
+#include "calc/audio_source.h"
+#include "ui/main_window.h"
+
+namespace tovrate::ui {
+
+void TMainWindow::AudioBitrateScaleChange() {
+  audioBitrateField->SetText(std::string(BitrateScaleText(audioBitrateScale->Position())));
+}
+
+void TMainWindow::EnableAudioControls(const AudioControlsEnabled& enabled) {
+  audioBitrateScale->setEnabled(enabled.bitrate_scale);
+  audioBitrateField->setEnabled(enabled.bitrate_text);
+  browseButton->setEnabled(enabled.browse_button);
+  audioSizeField->setEnabled(enabled.size_text);
+}
+
+void TMainWindow::BitrateModeClick() {
+  EnableAudioControls(kBitrateModeControls);
+  audioSizeModeButton->SetChecked(false);
+}
+
+void TMainWindow::AudioSizeModeClick() {
+  EnableAudioControls(kAudioSizeModeControls);
+  bitrateModeButton->SetChecked(false);
+}
+
+void TMainWindow::BrowseClick() {
+  if (!audioFileDialog->Execute()) {
+    return;
+  }
+  // A failed measurement raises its error here and leaves audioSizeField as it was.
+  const std::int64_t length = MeasureFileLength(audioFileDialog->FileName());
+  audioSizeField->SetText(FileSizeText(length));
+}
+
+}  // namespace tovrate::ui

@@ -1,0 +1,62 @@
+// The start button: the calculation over the main window's controls.
+#include "calc/calc_texts.h"
+#include "calc/calculate_bitrate.h"
+#include "controls/color.h"
+#include "controls/message_box.h"
+#include "ui/main_window.h"
+
+namespace tovrate::ui {
+
+namespace {
+
+// The main window as the calculation sees it.
+class CalcWindowAdapter : public TCalcWindow {
+ public:
+  explicit CalcWindowAdapter(TMainWindow& window) : window_(window) {}
+
+  std::int32_t GetHours() override { return window_.hoursField->Value(); }
+  std::int32_t GetMinutes() override { return window_.minutesField->Value(); }
+  std::int32_t GetSeconds() override { return window_.secondsField->Value(); }
+  std::string GetTargetSizeText() override { return window_.targetSizeBox->Text(); }
+  TAudioMode GetAudioMode() override {
+    if (window_.bitrateModeButton->Checked()) {
+      return TAudioMode::amBitrate;
+    }
+    if (window_.audioSizeModeButton->Checked()) {
+      return TAudioMode::amAudioSize;
+    }
+    return TAudioMode::amNone;
+  }
+  std::string GetAudioBitrateText() override { return window_.audioBitrateField->Text(); }
+  std::string GetAudioSizeText() override { return window_.audioSizeField->Text(); }
+
+  void SetDuration(std::int32_t hours, std::int32_t minutes, std::int32_t seconds) override {
+    // Each write runs the field's change handler.
+    window_.hoursField->SetValue(hours);
+    window_.minutesField->SetValue(minutes);
+    window_.secondsField->SetValue(seconds);
+  }
+  void SetAudioSizeText(const std::string& text) override { window_.audioSizeField->SetText(text); }
+  void SetReportText(const std::string& text) override { window_.reportBox->SetText(text); }
+  void SetReportTone(TReportTone tone) override {
+    window_.reportBox->SetFontColor(tone == TReportTone::kWarning ? controls::clRed
+                                                                  : controls::clBlack);
+  }
+  void AddReportLine(const std::string& text) override { window_.reportBox->AddLine(text); }
+  void ShowWarning(const std::string& text) override {
+    controls::ShowMessageBox(text, std::string(kWarningTitle), controls::MB_ICONWARNING);
+  }
+  void FocusHours() override { window_.hoursField->setFocus(Qt::OtherFocusReason); }
+
+ private:
+  TMainWindow& window_;
+};
+
+}  // namespace
+
+void TMainWindow::StartClick() {
+  CalcWindowAdapter window(*this);
+  CalculateBitrate(window);
+}
+
+}  // namespace tovrate::ui

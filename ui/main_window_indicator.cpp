@@ -1,0 +1,47 @@
+// The Scroll Lock indicator: the on-screen lamp, the blink timer and the
+// keyboard LED.
+#include "controls/color.h"
+#include "controls/message_box.h"
+#include "ui/main_window.h"
+#include "ui/main_window_texts.h"
+
+namespace tovrate::ui {
+
+using controls::clLime;
+using controls::clSilver;
+using controls::MB_ICONINFORMATION;
+using controls::ShowMessageBox;
+
+std::function<indicator::TKeyLed()> TMainWindow::MakeKeyLedSeam = indicator::MakeKeyLed;
+
+void TMainWindow::SetBlinkInterval() {
+  // A text that is no integer counts as the field's lower limit, 1.
+  blinkTimer->SetInterval(blinkIntervalField->Value() * 1000);
+}
+
+void TMainWindow::IndicatorSwitchClick() {
+  indicatorLamp->SetBrushColor(indicatorSwitch->Checked() ? clLime : clSilver);
+}
+
+void TMainWindow::BlinkTick() {
+  if (indicatorSwitch->Checked()) {
+    // Both writes compare against the same view of the LED, so each tick
+    // flips it once: lit for one interval, dark for the next.
+    keyLed.SetScrollLock(true);
+    indicatorLamp->SetBrushColor(clLime);
+    keyLed.SetScrollLock(false);
+  } else {
+    keyLed.SetScrollLock(false);
+  }
+}
+
+void TMainWindow::BlinkIntervalChange() {
+  SetBlinkInterval();
+}
+
+void TMainWindow::IndicatorHelpClick() {
+  ShowMessageBox(std::string(kIndicatorHelpText), std::string(kIndicatorHelpTitle),
+                 MB_ICONINFORMATION);
+}
+
+}  // namespace tovrate::ui
