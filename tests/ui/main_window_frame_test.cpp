@@ -17,20 +17,22 @@ using ::testing::ElementsAre;
 
 TEST_F(MainWindowTest, EveryControlOfTheLayoutIsFoundByItsName) {
   for (const ControlLayout& row : MainWindowLayout()) {
+    SCOPED_TRACE(row.name);
     const QString name = QString::fromUtf8(row.name.data(), row.name.size());
     QWidget* control = form->findChild<QWidget*>(name);
-    ASSERT_NE(control, nullptr) << row.name;
+    ASSERT_NE(control, nullptr);
     const auto* label = qobject_cast<controls::TLabel*>(control);
     if (label != nullptr && label->AutoSize()) {
       // Sized by its text in the font at hand: only the place is designed.
-      EXPECT_EQ(control->pos(), QPoint(row.left, row.top)) << row.name;
-      EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry())) << row.name;
+      EXPECT_EQ(control->pos(), QPoint(row.left, row.top));
+      EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()));
     } else {
-      EXPECT_EQ(control->geometry(), QRect(row.left, row.top, row.width, row.height)) << row.name;
+      EXPECT_EQ(control->geometry(), QRect(row.left, row.top, row.width, row.height));
     }
   }
   for (const char* name : {"OpenDialog1", "Timer1", "Timer2"}) {
-    EXPECT_NE(form->findChild<QObject*>(name), nullptr) << name;
+    SCOPED_TRACE(name);
+    EXPECT_NE(form->findChild<QObject*>(name), nullptr);
   }
   EXPECT_EQ(form->objectName(), "Form1");
   EXPECT_EQ(form->Caption(), "MIRDANE Tovrate v2.2");
@@ -67,13 +69,15 @@ TEST_F(MainWindowTest, OnlyTheListedControlsShowHints) {
                                                "Edit5",        "Button4",      "Edit1",
                                                "ComboBox1",    "Shape1",       "CheckBox1"};
   for (const ControlLayout& row : MainWindowLayout()) {
-    QWidget* control = form->findChild<QWidget*>(QString::fromUtf8(row.name.data()));
+    SCOPED_TRACE(row.name);
+    QWidget* control =
+        form->findChild<QWidget*>(QString::fromUtf8(row.name.data(), row.name.size()));
     const bool listed =
         std::find(with_hints.begin(), with_hints.end(), row.name) != with_hints.end();
-    EXPECT_EQ(!control->toolTip().isEmpty(), listed) << row.name;
+    EXPECT_EQ(!control->toolTip().isEmpty(), listed);
     if (listed) {
       EXPECT_EQ(control->toolTip().toStdString(), row.hint);
-      EXPECT_EQ(control->toolTipDuration(), 2500) << row.name;
+      EXPECT_EQ(control->toolTipDuration(), 2500);
     }
   }
   EXPECT_TRUE(form->toolTip().isEmpty());

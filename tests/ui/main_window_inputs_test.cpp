@@ -122,12 +122,13 @@ TEST_F(MainWindowInputsTest, DurationFieldsFilterRefillAndWrap) {
       {"SpinEdit1", "5", "C", "5", 0},        // Ctrl+C: silent, nothing
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.field << " " << c.start << " + " << c.keys);
     auto* field = form->findChild<controls::TSpinEdit*>(c.field);
     field->SetText(c.start);
     beeps = 0;
     Type(field, c.keys);
-    EXPECT_EQ(field->Text(), c.text) << c.field << " " << c.start << " + " << c.keys;
-    EXPECT_EQ(beeps, c.beeps) << c.field << " " << c.start << " + " << c.keys;
+    EXPECT_EQ(field->Text(), c.text);
+    EXPECT_EQ(beeps, c.beeps);
   }
 }
 
@@ -159,12 +160,13 @@ TEST_F(MainWindowInputsTest, PastedTextIsNotFilteredButWrapped) {
       {"SpinEdit1", "99999999999", "99999999999", 0},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.field << " pasted '" << c.clipboard << "'");
     auto* field = form->findChild<controls::TSpinEdit*>(c.field);
     field->SetText("");
     QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
     Type(field, "*I");
-    EXPECT_EQ(field->Text(), c.text) << c.clipboard;
-    EXPECT_EQ(field->Value(), c.value) << c.clipboard;
+    EXPECT_EQ(field->Text(), c.text);
+    EXPECT_EQ(field->Value(), c.value);
   }
   // Ctrl+V does nothing in the filtered fields.
   QApplication::clipboard()->setText("42");
@@ -206,16 +208,17 @@ TEST_F(MainWindowInputsTest, TargetSizeKeysAndLabel) {
       {"700", "* +.-\r", "700", "1xCD 700 Мб", "1xCD 700 Мб"},  // all refused
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << " + " << c.keys);
     form->targetSizeBox->SetText(c.start);
     form->discLabel->SetCaption("");
     beeps = 0;
     Type(form->targetSizeBox, c.keys);
-    EXPECT_EQ(form->targetSizeBox->Text(), c.text) << c.start << " + " << c.keys;
+    EXPECT_EQ(form->targetSizeBox->Text(), c.text);
     if (c.label_at_once != nullptr) {
-      EXPECT_EQ(form->discLabel->Caption(), c.label_at_once) << c.start << " + " << c.keys;
+      EXPECT_EQ(form->discLabel->Caption(), c.label_at_once);
     }
     WaitForTick();
-    EXPECT_EQ(form->discLabel->Caption(), c.label_lasting) << c.start << " + " << c.keys;
+    EXPECT_EQ(form->discLabel->Caption(), c.label_lasting);
     EXPECT_EQ(beeps, 0) << "the box refuses silently";
   }
 }
@@ -230,9 +233,10 @@ TEST_F(MainWindowInputsTest, ChoosingAnEntryShowsItsLabelAtOnce) {
 
 TEST_F(MainWindowInputsTest, PresetNumbersWithOtherTextsAreCustom) {
   for (const char* text : {"0700", "700,0", " 700"}) {
+    SCOPED_TRACE(text);
     form->targetSizeBox->SetText(text);
     WaitForTick();
-    EXPECT_EQ(form->discLabel->Caption(), "Произвольно") << text;
+    EXPECT_EQ(form->discLabel->Caption(), "Произвольно");
   }
 }
 
@@ -246,13 +250,15 @@ TEST_F(MainWindowInputsTest, BitrateScale) {
       {Qt::Key_PageUp, "96"},    {Qt::Key_End, "320"}, {Qt::Key_Left, "256"},
       {Qt::Key_PageDown, "192"}, {Qt::Key_End, "320"},
   };
-  for (const auto& step : steps) {
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(testing::Message() << "step " << i << ", key " << steps[i].key);
     form->audioBitrateField->SetText("");
-    QTest::keyClick(form->audioBitrateScale, step.key);
-    EXPECT_EQ(form->audioBitrateField->Text(), step.text) << step.key;
+    QTest::keyClick(form->audioBitrateScale, steps[i].key);
+    EXPECT_EQ(form->audioBitrateField->Text(), steps[i].text);
   }
   const char* texts[] = {"56", "64", "80", "96", "112", "128", "160", "192", "224", "256", "320"};
   for (int position = 1; position <= 11; ++position) {
+    SCOPED_TRACE(testing::Message() << "position " << position);
     form->audioBitrateScale->SetPosition(position);
     EXPECT_EQ(form->audioBitrateField->Text(), texts[position - 1]);
   }
@@ -304,11 +310,12 @@ TEST_F(MainWindowAudioFileTest, MeasuredSizes) {
       {65536, "0,062"}, {3 * 65536, "0,187"}, {1048576 + 600, "1,001"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.bytes << " bytes");
     answer = folder.MakeFile("a.mp3", c.bytes);
     QTest::mouseClick(form->browseButton, Qt::LeftButton);
-    EXPECT_EQ(form->audioSizeField->Text(), c.text) << c.bytes;
+    EXPECT_EQ(form->audioSizeField->Text(), c.text);
     QTest::mouseClick(form->browseButton, Qt::LeftButton);  // again: not held open
-    EXPECT_EQ(form->audioSizeField->Text(), c.text) << c.bytes;
+    EXPECT_EQ(form->audioSizeField->Text(), c.text);
   }
   EXPECT_TRUE(boxes.empty());
   ASSERT_GE(requests.size(), 2u);

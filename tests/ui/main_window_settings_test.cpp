@@ -88,10 +88,11 @@ TEST_F(MainWindowSettingsTest, StoredValuesPassTheFieldsRules) {
       {"Blink=7\nRemember=2\n", "1:30:0", "7"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
     StartWith(std::string("[Form]\n") + c.file);
-    EXPECT_EQ(Duration(), c.duration) << c.file;
-    EXPECT_EQ(form->blinkIntervalField->Text(), c.blink) << c.file;
-    EXPECT_TRUE(form->rememberBox->Checked()) << c.file;
+    EXPECT_EQ(Duration(), c.duration);
+    EXPECT_EQ(form->blinkIntervalField->Text(), c.blink);
+    EXPECT_TRUE(form->rememberBox->Checked());
   }
 }
 
