@@ -2,36 +2,14 @@
 
 #include <QPalette>
 
+#include "base/lines.h"
+
 namespace tovrate::controls {
 
 namespace {
 
 QColor ToQColor(TColor color) {
   return QColor(QRgb(0xFF000000u | color));
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  bool open = false;  // whether `line` has begun
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-        ++i;
-      }
-      lines.push_back(line);
-      line.clear();
-      open = false;
-    } else {
-      line += c;
-      open = true;
-    }
-  }
-  if (open) {
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 }  // namespace
