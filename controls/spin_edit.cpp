@@ -110,10 +110,6 @@ void TSpinEdit::SetMaxValue(std::int32_t max_value) {
   max_value_ = max_value;
 }
 
-void TSpinEdit::SetIncrement(std::int32_t increment) {
-  increment_ = increment;
-}
-
 void TSpinEdit::SetEditorEnabled(bool enabled) {
   editor_enabled_ = enabled;
   setAcceptDrops(enabled);
@@ -142,7 +138,7 @@ std::int32_t TSpinEdit::Limited(std::int32_t value) const {
 }
 
 void TSpinEdit::Step(int steps) {
-  SetValue(WrappedSum(Value(), static_cast<std::int64_t>(steps) * increment_));
+  SetValue(WrappedSum(Value(), steps));
 }
 
 bool TSpinEdit::AcceptsTyped(char32_t key) const {
