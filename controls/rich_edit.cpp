@@ -14,8 +14,7 @@ QColor ToQColor(TColor color) {
 
 }  // namespace
 
-TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
-  setObjectName(name);
+TRichEdit::TRichEdit(QWidget* parent, const QString& name) : TControl(parent, name) {
   setReadOnly(true);
   setFocusPolicy(Qt::ClickFocus);
   setTabChangesFocus(true);
@@ -24,10 +23,6 @@ TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(pare
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   document()->setDocumentMargin(1);
-}
-
-void TRichEdit::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
 }
 
 std::string TRichEdit::Text() const {
@@ -76,8 +71,7 @@ void TRichEdit::SetColor(TColor color) {
   setPalette(colours);
 }
 
-void TRichEdit::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
+void TRichEdit::FontSet(const TFont& font) {
   font_color_ = font.color;
 }
 

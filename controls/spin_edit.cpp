@@ -54,10 +54,9 @@ bool IsCutOrPaste(const QAction& action) {
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent, const QString& name)
-    : QLineEdit(parent),
+    : TControl(parent, name),
       up_button_(MakeArrowButton(this, Qt::UpArrow, QStringLiteral("UpButton"))),
       down_button_(MakeArrowButton(this, Qt::DownArrow, QStringLiteral("DownButton"))) {
-  setObjectName(name);
   setFocusPolicy(Qt::StrongFocus);
   setText(QStringLiteral("0"));
   setTextMargins(0, 0, kButtonWidth, 0);
@@ -80,10 +79,6 @@ TSpinEdit::TSpinEdit(QWidget* parent, const QString& name)
   connect(down_button_, &QToolButton::clicked, this, [this] { Step(-1); });
   connect(this, &QLineEdit::textChanged, this, [this] { RunGuarded(OnChange); });
   LayOutButtons();
-}
-
-void TSpinEdit::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
 }
 
 std::string TSpinEdit::Text() const {
@@ -121,10 +116,6 @@ int TSpinEdit::MaxLength() const {
 
 void TSpinEdit::SetMaxLength(int max_length) {
   setMaxLength(max_length <= 0 ? kNoLengthLimit : max_length);
-}
-
-void TSpinEdit::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
 }
 
 std::int32_t TSpinEdit::Limited(std::int32_t value) const {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/control.h"
 #include "controls/events.h"
-#include "controls/font.h"
 
 class QMenu;
 class QToolButton;
@@ -32,15 +32,12 @@ namespace tovrate::controls {
 // With the editor disabled, every printable character and Backspace is
 // refused with MessageBeep, and cutting and pasting (keys, context menu,
 // middle button, dropping) do nothing; Delete still removes characters.
-class TSpinEdit : public QLineEdit {
+class TSpinEdit : public TControl<QLineEdit, WithFont> {
   Q_OBJECT
 
  public:
   // A spin edit inside `parent`, with objectName `name` and the text "0".
   TSpinEdit(QWidget* parent, const QString& name);
-
-  // Places the field at (left, top) in its parent, with the outer size.
-  void SetBounds(int left, int top, int width, int height);
 
   // The text, UTF-8. SetText raises OnChange when the text differs.
   std::string Text() const;
@@ -67,9 +64,6 @@ class TSpinEdit : public QLineEdit {
   // and program writes are all cut to it.
   int MaxLength() const;
   void SetMaxLength(int max_length);
-
-  // Applies `font` (ApplyFont).
-  void SetFont(const TFont& font);
 
   // The context menu that the field shows: the line edit's own, with Cut
   // and Paste disabled while the editor is disabled. The caller owns it.
