@@ -67,16 +67,6 @@ char32_t LastCodePoint(std::string_view text) {
   return static_cast<unsigned char>(text.back());
 }
 
-std::size_t CodePointCount(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-      ++count;
-    }
-  }
-  return count;
-}
-
 std::string EncodeUtf8(char32_t cp) {
   if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
     cp = 0xFFFD;

@@ -13,9 +13,6 @@ bool IsValidUtf8(std::string_view text);
 // ending gives its last byte's value.
 char32_t LastCodePoint(std::string_view text);
 
-// The number of code points of well-formed `text`.
-std::size_t CodePointCount(std::string_view text);
-
 // `cp` encoded as UTF-8; an invalid code point gives U+FFFD.
 std::string EncodeUtf8(char32_t cp);
 

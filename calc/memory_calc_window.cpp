@@ -1,5 +1,6 @@
 #include "calc/memory_calc_window.h"
 
+#include "base/lines.h"
 #include "calc/duration_field.h"
 
 namespace tovrate {
@@ -22,17 +23,7 @@ void TMemoryCalcWindow::SetDuration(std::int32_t hours, std::int32_t minutes,
 }
 
 void TMemoryCalcWindow::SetReportText(const std::string& text) {
-  report_lines.clear();
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      report_lines.push_back(text.substr(start));
-      break;
-    }
-    report_lines.push_back(text.substr(start, end - start));
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
+  report_lines = SplitLines(text);
 }
 
 void TMemoryCalcWindow::ShowWarning(const std::string& text) {

@@ -42,7 +42,7 @@ class TMemoryCalcWindow : public TCalcWindow {
   std::string GetAudioSizeText() override { return audio_size_text; }
   void SetDuration(std::int32_t hours, std::int32_t minutes, std::int32_t seconds) override;
   void SetAudioSizeText(const std::string& text) override { audio_size_text = text; }
-  // Splits the text into lines at line breaks ("\r\n", "\n" or "\r").
+  // Splits the text into lines (SplitLines).
   void SetReportText(const std::string& text) override;
   void SetReportTone(TReportTone tone) override { report_tone = tone; }
   void AddReportLine(const std::string& text) override { report_lines.push_back(text); }

@@ -4,13 +4,8 @@
 
 namespace tovrate::controls {
 
-TBevel::TBevel(QWidget* parent, const QString& name) : QWidget(parent) {
-  setObjectName(name);
+TBevel::TBevel(QWidget* parent, const QString& name) : TControl(parent, name) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TBevel::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
 }
 
 void TBevel::paintEvent(QPaintEvent* /*event*/) {

@@ -4,19 +4,17 @@
 
 #include <QWidget>
 
+#include "controls/control.h"
+
 namespace tovrate::controls {
 
-class TBevel : public QWidget {
+class TBevel : public TControl<QWidget> {
   Q_OBJECT
 
  public:
   // A bevel named `name` inside `parent`. Mouse events pass through it to
   // whatever lies below.
   TBevel(QWidget* parent, const QString& name);
-
-  // Places the bevel relative to its parent's top-left corner; the line
-  // runs along the top edge, the full width.
-  void SetBounds(int left, int top, int width, int height);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -2,21 +2,15 @@
 
 #include <QKeyEvent>
 
-#include "controls/application_style.h"
 #include "controls/event_boundary.h"
 
 namespace tovrate::controls {
 
-TButton::TButton(QWidget* parent, const QString& name) : QPushButton(parent) {
-  setObjectName(name);
+TButton::TButton(QWidget* parent, const QString& name) : TControl(parent, name) {
   setAutoDefault(false);
   setDefault(false);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QPushButton::clicked, this, [this] { RunGuarded(OnClick); });
-}
-
-void TButton::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
 }
 
 std::string TButton::Caption() const {
@@ -25,14 +19,6 @@ std::string TButton::Caption() const {
 
 void TButton::SetCaption(const std::string& caption) {
   setText(QString::fromStdString(caption));
-}
-
-void TButton::SetHint(const std::string& hint) {
-  ApplyHint(*this, hint);
-}
-
-void TButton::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

@@ -5,7 +5,6 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "controls/application_style.h"
 #include "controls/event_boundary.h"
 
 namespace tovrate::controls {
@@ -31,14 +30,9 @@ QString WrappedText(const QString& text, const QFont& font, int width) {
 
 }  // namespace
 
-TCheckBox::TCheckBox(QWidget* parent, const QString& name) : QCheckBox(parent) {
-  setObjectName(name);
+TCheckBox::TCheckBox(QWidget* parent, const QString& name) : TControl(parent, name) {
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QCheckBox::toggled, this, [this] { RunGuarded(OnClick); });
-}
-
-void TCheckBox::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
 }
 
 std::string TCheckBox::Caption() const {
@@ -57,14 +51,6 @@ void TCheckBox::SetChecked(bool checked) {
 void TCheckBox::SetWordWrap(bool word_wrap) {
   word_wrap_ = word_wrap;
   ShowCaption();
-}
-
-void TCheckBox::SetHint(const std::string& hint) {
-  ApplyHint(*this, hint);
-}
-
-void TCheckBox::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
 }
 
 void TCheckBox::resizeEvent(QResizeEvent* event) {

@@ -4,22 +4,19 @@
 #include <QCheckBox>
 #include <string>
 
+#include "controls/control.h"
 #include "controls/events.h"
-#include "controls/font.h"
 
 namespace tovrate::controls {
 
 // A check box. A click (or Space) toggles it. OnClick is raised on every
 // change of its state: by the user, and by code when the state changes.
-class TCheckBox : public QCheckBox {
+class TCheckBox : public TControl<QCheckBox, WithHint, WithFont> {
   Q_OBJECT
 
  public:
   // An unticked check box inside `parent`, with objectName `name`.
   TCheckBox(QWidget* parent, const QString& name);
-
-  // Places the box at (left, top) in its parent, with the outer size.
-  void SetBounds(int left, int top, int width, int height);
 
   // The caption, UTF-8, as given (without the breaks of the word wrap).
   std::string Caption() const;
@@ -33,12 +30,6 @@ class TCheckBox : public QCheckBox {
   // Word wrap breaks the caption into lines at the width beside the box.
   bool WordWrap() const { return word_wrap_; }
   void SetWordWrap(bool word_wrap);
-
-  // Shows `hint` as the tooltip for kHintShowMs (2500 ms); an empty hint shows none.
-  void SetHint(const std::string& hint);
-
-  // Applies `font` (ApplyFont).
-  void SetFont(const TFont& font);
 
   // Raised through the event boundary on every change of the state.
   TNotifyEvent OnClick;

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
-#include "controls/application_style.h"
 #include "controls/event_boundary.h"
 #include "controls/key_press_bridge.h"
 
@@ -38,8 +37,7 @@ class TComboBox::RowHeightDelegate : public QStyledItemDelegate {
   int height_ = 0;
 };
 
-TComboBox::TComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
-  setObjectName(name);
+TComboBox::TComboBox(QWidget* parent, const QString& name) : TControl(parent, name) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
@@ -63,10 +61,6 @@ TComboBox::TComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
     item_index_ = index;
     RunGuarded(OnChange);
   });
-}
-
-void TComboBox::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
 }
 
 std::string TComboBox::Text() const {
@@ -110,14 +104,6 @@ void TComboBox::SetItemHeight(int height) {
   }
   row_delegate_->SetHeight(height);
   view()->doItemsLayout();
-}
-
-void TComboBox::SetHint(const std::string& hint) {
-  ApplyHint(*this, hint);
-}
-
-void TComboBox::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
 }
 
 }  // namespace tovrate::controls

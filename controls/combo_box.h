@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/control.h"
 #include "controls/events.h"
-#include "controls/font.h"
 
 namespace tovrate::controls {
 
@@ -17,15 +17,12 @@ namespace tovrate::controls {
 // program write of the text, the items or the selected item raises nothing.
 // Each typed character reaches OnKeyPress before the field takes it. The
 // box completes nothing and never adds typed text to its list.
-class TComboBox : public QComboBox {
+class TComboBox : public TControl<QComboBox, WithHint, WithFont> {
   Q_OBJECT
 
  public:
   // An empty box without items inside `parent`, with objectName `name`.
   TComboBox(QWidget* parent, const QString& name);
-
-  // Places the box at (left, top) in its parent, with the outer size.
-  void SetBounds(int left, int top, int width, int height);
 
   // The text of the field, UTF-8. SetText leaves the selected item as it is.
   std::string Text() const;
@@ -45,12 +42,6 @@ class TComboBox : public QComboBox {
   // The height of one row of the list in pixels; 0 leaves it to the style.
   int ItemHeight() const { return item_height_; }
   void SetItemHeight(int height);
-
-  // Shows `hint` as the tooltip for kHintShowMs (2500 ms); an empty hint shows none.
-  void SetHint(const std::string& hint);
-
-  // Applies `font` (ApplyFont).
-  void SetFont(const TFont& font);
 
   // Raised through the event boundary when the user has edited the text or
   // chosen an item.

@@ -1,18 +1,12 @@
 #include "controls/edit.h"
 
-#include "controls/application_style.h"
 #include "controls/event_boundary.h"
 
 namespace tovrate::controls {
 
-TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
-  setObjectName(name);
+TEdit::TEdit(QWidget* parent, const QString& name) : TControl(parent, name) {
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QLineEdit::textChanged, this, [this] { RunGuarded(OnChange); });
-}
-
-void TEdit::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
 }
 
 std::string TEdit::Text() const {
@@ -33,14 +27,6 @@ bool TEdit::TabStop() const {
 
 void TEdit::SetTabStop(bool tab_stop) {
   setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-void TEdit::SetHint(const std::string& hint) {
-  ApplyHint(*this, hint);
-}
-
-void TEdit::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
 }
 
 }  // namespace tovrate::controls

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <string>
 
+#include "controls/control.h"
 #include "controls/events.h"
-#include "controls/font.h"
 
 namespace tovrate::controls {
 
@@ -13,15 +13,12 @@ namespace tovrate::controls {
 // but not change it; a disabled edit is greyed and takes no focus. Every
 // change of the text raises OnChange, a program write included, and a write
 // of the text it already holds raises nothing.
-class TEdit : public QLineEdit {
+class TEdit : public TControl<QLineEdit, WithHint, WithFont> {
   Q_OBJECT
 
  public:
   // An empty edit inside `parent`, with objectName `name`; a tab stop.
   TEdit(QWidget* parent, const QString& name);
-
-  // Places the edit at (left, top) in its parent, with the outer size.
-  void SetBounds(int left, int top, int width, int height);
 
   // The text, UTF-8. SetText raises OnChange when the text differs.
   std::string Text() const;
@@ -34,12 +31,6 @@ class TEdit : public QLineEdit {
   // A tab stop is reached with Tab; any edit can still be clicked into.
   bool TabStop() const;
   void SetTabStop(bool tab_stop);
-
-  // Shows `hint` as the tooltip for kHintShowMs (2500 ms); an empty hint shows none.
-  void SetHint(const std::string& hint);
-
-  // Applies `font` (ApplyFont).
-  void SetFont(const TFont& font);
 
   // Raised through the event boundary on every change of the text.
   TNotifyEvent OnChange;

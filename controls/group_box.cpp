@@ -2,8 +2,7 @@
 
 namespace tovrate::controls {
 
-TGroupBox::TGroupBox(QWidget* parent, const QString& name) : QGroupBox(parent) {
-  setObjectName(name);
+TGroupBox::TGroupBox(QWidget* parent, const QString& name) : TControl(parent, name) {
   setAlignment(Qt::AlignLeft);
   setFocusPolicy(Qt::NoFocus);
 }
@@ -14,14 +13,6 @@ std::string TGroupBox::Caption() const {
 
 void TGroupBox::SetCaption(const std::string& caption) {
   setTitle(QString::fromStdString(caption));
-}
-
-void TGroupBox::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
-}
-
-void TGroupBox::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
 }
 
 }  // namespace tovrate::controls

@@ -1,15 +1,17 @@
 // TGroupBox: a framed panel with its caption at the top left. Its children
-// are placed relative to its own top-left corner; it takes no focus.
+// are placed relative to its own top-left corner; it takes no focus. Its
+// font is the caption's, and children without a font of their own use it
+// too.
 #pragma once
 
 #include <QGroupBox>
 #include <string>
 
-#include "controls/font.h"
+#include "controls/control.h"
 
 namespace tovrate::controls {
 
-class TGroupBox : public QGroupBox {
+class TGroupBox : public TControl<QGroupBox, WithFont> {
   Q_OBJECT
 
  public:
@@ -19,12 +21,6 @@ class TGroupBox : public QGroupBox {
   // The caption (UTF-8).
   std::string Caption() const;
   void SetCaption(const std::string& caption);
-
-  // Places the box relative to its parent's top-left corner.
-  void SetBounds(int left, int top, int width, int height);
-
-  // The caption's font; children without a font of their own use it too.
-  void SetFont(const TFont& font);
 };
 
 }  // namespace tovrate::controls

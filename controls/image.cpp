@@ -4,12 +4,9 @@
 
 namespace tovrate::controls {
 
-TImage::TImage(QWidget* parent, const QString& name) : QWidget(parent) {
-  setObjectName(name);
-}
+TImage::TImage(QWidget* parent, const QString& name) : TControl(parent, name) {}
 
-void TImage::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
+void TImage::BoundsSet() {
   FitToPicture();
 }
 

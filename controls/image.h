@@ -1,22 +1,20 @@
 // TImage: shows a picture at its top-left corner, neither stretched nor
-// centred. With AutoSize its size is the picture's.
+// centred. With AutoSize its size is the picture's, also after SetBounds.
 #pragma once
 
 #include <QPixmap>
 #include <QWidget>
 
+#include "controls/control.h"
+
 namespace tovrate::controls {
 
-class TImage : public QWidget {
+class TImage : public TControl<QWidget> {
   Q_OBJECT
 
  public:
   // An empty image named `name` inside `parent`, AutoSize off.
   TImage(QWidget* parent, const QString& name);
-
-  // Places the image relative to its parent's top-left corner; with AutoSize
-  // and a picture, the size stays the picture's.
-  void SetBounds(int left, int top, int width, int height);
 
   // The picture; with AutoSize the image takes its size.
   const QPixmap& Picture() const;
@@ -28,6 +26,8 @@ class TImage : public QWidget {
   void SetAutoSize(bool auto_size);
 
  protected:
+  // With AutoSize and a picture, the size stays the picture's.
+  void BoundsSet() override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

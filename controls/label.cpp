@@ -8,8 +8,7 @@
 
 namespace tovrate::controls {
 
-TLabel::TLabel(QWidget* parent, const QString& name) : QLabel(parent) {
-  setObjectName(name);
+TLabel::TLabel(QWidget* parent, const QString& name) : TControl(parent, name) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFocusPolicy(Qt::NoFocus);
@@ -17,8 +16,7 @@ TLabel::TLabel(QWidget* parent, const QString& name) : QLabel(parent) {
   AdjustBounds();
 }
 
-void TLabel::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
+void TLabel::BoundsSet() {
   AdjustBounds();
 }
 
@@ -33,10 +31,6 @@ void TLabel::SetCaption(const std::string& caption) {
   }
   setText(text);
   AdjustBounds();
-}
-
-void TLabel::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
 }
 
 void TLabel::SetAutoSize(bool auto_size) {

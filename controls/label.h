@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <string>
 
+#include "controls/control.h"
 #include "controls/events.h"
-#include "controls/font.h"
 
 namespace tovrate::controls {
 
@@ -15,24 +15,18 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 // Static text that cannot take the focus, drawn from the top of its bounds.
 // With automatic sizing (on at first) the label sizes itself to its text;
 // with word wrap it keeps its width and takes the height of the wrapped
-// text. A left press and release inside it raises OnClick.
-class TLabel : public QLabel {
+// text; SetBounds and SetFont size an automatically sized label to its
+// text again. A left press and release inside it raises OnClick.
+class TLabel : public TControl<QLabel, WithFont> {
   Q_OBJECT
 
  public:
   // An empty label inside `parent`, with objectName `name`.
   TLabel(QWidget* parent, const QString& name);
 
-  // Places the label at (left, top) in its parent with the given size; with
-  // automatic sizing on, the size then follows the text again.
-  void SetBounds(int left, int top, int width, int height);
-
   // The caption, UTF-8.
   std::string Caption() const;
   void SetCaption(const std::string& caption);
-
-  // Applies `font` (ApplyFont); an automatically sized label follows it.
-  void SetFont(const TFont& font);
 
   // Automatic sizing: on, the label takes the size of its text (lines
   // broken only where the caption breaks them); off, it keeps its bounds.
@@ -56,7 +50,8 @@ class TLabel : public QLabel {
   TNotifyEvent OnClick;
 
  protected:
-  // A font change resizes an automatically sized label.
+  // New bounds and a font change resize an automatically sized label.
+  void BoundsSet() override;
   void changeEvent(QEvent* event) override;
   // Every press is taken; a left release inside after a left press clicks.
   void mousePressEvent(QMouseEvent* event) override;

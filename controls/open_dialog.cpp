@@ -55,10 +55,6 @@ const std::string& TOpenDialog::FileName() const {
   return file_name_;
 }
 
-void TOpenDialog::SetFileName(const std::string& file_name) {
-  file_name_ = file_name;
-}
-
 bool TOpenDialog::Execute() {
   const OpenDialogSeam seam = Seam();
   if (seam) {

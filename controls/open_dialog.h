@@ -57,7 +57,6 @@ class TOpenDialog : public QObject {
 
   // The chosen path (UTF-8); the dialog opens with it preselected.
   const std::string& FileName() const;
-  void SetFileName(const std::string& file_name);
 
   // Lets the user choose one file: the dialog has the platform's default
   // title, no read-only check box, can be resized, and accepts a typed name

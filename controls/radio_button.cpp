@@ -1,12 +1,10 @@
 #include "controls/radio_button.h"
 
-#include "controls/application_style.h"
 #include "controls/event_boundary.h"
 
 namespace tovrate::controls {
 
-TRadioButton::TRadioButton(QWidget* parent, const QString& name) : QRadioButton(parent) {
-  setObjectName(name);
+TRadioButton::TRadioButton(QWidget* parent, const QString& name) : TControl(parent, name) {
   ApplyTabStop();
   connect(this, &QRadioButton::toggled, this, [this] { ApplyTabStop(); });
   connect(this, &QRadioButton::clicked, this, [this] {
@@ -15,10 +13,6 @@ TRadioButton::TRadioButton(QWidget* parent, const QString& name) : QRadioButton(
       RunGuarded(OnClick);
     }
   });
-}
-
-void TRadioButton::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
 }
 
 std::string TRadioButton::Caption() const {
@@ -38,14 +32,6 @@ void TRadioButton::SetChecked(bool checked) {
   setAutoExclusive(false);
   setChecked(false);
   setAutoExclusive(true);
-}
-
-void TRadioButton::SetHint(const std::string& hint) {
-  ApplyHint(*this, hint);
-}
-
-void TRadioButton::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
 }
 
 void TRadioButton::nextCheckState() {

@@ -4,8 +4,8 @@
 #include <QRadioButton>
 #include <string>
 
+#include "controls/control.h"
 #include "controls/events.h"
-#include "controls/font.h"
 
 namespace tovrate::controls {
 
@@ -15,15 +15,12 @@ namespace tovrate::controls {
 // when it was selected already and not for changes made by code. Only the
 // selected button of a group is a tab stop; the others can still be
 // clicked.
-class TRadioButton : public QRadioButton {
+class TRadioButton : public TControl<QRadioButton, WithHint, WithFont> {
   Q_OBJECT
 
  public:
   // An unselected radio button inside `parent`, with objectName `name`.
   TRadioButton(QWidget* parent, const QString& name);
-
-  // Places the button at (left, top) in its parent, with the outer size.
-  void SetBounds(int left, int top, int width, int height);
 
   // The caption, UTF-8.
   std::string Caption() const;
@@ -34,12 +31,6 @@ class TRadioButton : public QRadioButton {
   // the group with none selected. Neither raises OnClick.
   bool Checked() const { return isChecked(); }
   void SetChecked(bool checked);
-
-  // Shows `hint` as the tooltip for kHintShowMs (2500 ms); an empty hint shows none.
-  void SetHint(const std::string& hint);
-
-  // Applies `font` (ApplyFont).
-  void SetFont(const TFont& font);
 
   // Raised through the event boundary when the user selects the button.
   TNotifyEvent OnClick;

@@ -2,6 +2,8 @@
 
 #include <QPalette>
 
+#include "base/lines.h"
+
 namespace tovrate::controls {
 
 namespace {
@@ -10,34 +12,9 @@ QColor ToQColor(TColor color) {
   return QColor(QRgb(0xFF000000u | color));
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  bool open = false;  // whether `line` has begun
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-        ++i;
-      }
-      lines.push_back(line);
-      line.clear();
-      open = false;
-    } else {
-      line += c;
-      open = true;
-    }
-  }
-  if (open) {
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 }  // namespace
 
-TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
-  setObjectName(name);
+TRichEdit::TRichEdit(QWidget* parent, const QString& name) : TControl(parent, name) {
   setReadOnly(true);
   setFocusPolicy(Qt::ClickFocus);
   setTabChangesFocus(true);
@@ -46,10 +23,6 @@ TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(pare
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   document()->setDocumentMargin(1);
-}
-
-void TRichEdit::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
 }
 
 std::string TRichEdit::Text() const {
@@ -98,8 +71,7 @@ void TRichEdit::SetColor(TColor color) {
   setPalette(colours);
 }
 
-void TRichEdit::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
+void TRichEdit::FontSet(const TFont& font) {
   font_color_ = font.color;
 }
 

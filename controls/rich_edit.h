@@ -8,19 +8,16 @@
 #include <vector>
 
 #include "controls/color.h"
-#include "controls/font.h"
+#include "controls/control.h"
 
 namespace tovrate::controls {
 
-class TRichEdit : public QPlainTextEdit {
+class TRichEdit : public TControl<QPlainTextEdit, WithFont> {
   Q_OBJECT
 
  public:
   // An empty box named `name` inside `parent`.
   TRichEdit(QWidget* parent, const QString& name);
-
-  // Places the box relative to its parent's top-left corner.
-  void SetBounds(int left, int top, int width, int height);
 
   // The lines joined by "\n".
   std::string Text() const;
@@ -41,8 +38,9 @@ class TRichEdit : public QPlainTextEdit {
   TColor Color() const;
   void SetColor(TColor color);
 
-  // The text's font; its colour becomes the font colour.
-  void SetFont(const TFont& font);
+ protected:
+  // SetFont makes the font's colour the font colour.
+  void FontSet(const TFont& font) override;
 
  private:
   // Shows lines_.

@@ -2,17 +2,9 @@
 
 #include <QPainter>
 
-#include "controls/application_style.h"
-
 namespace tovrate::controls {
 
-TShape::TShape(QWidget* parent, const QString& name) : QWidget(parent) {
-  setObjectName(name);
-}
-
-void TShape::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
-}
+TShape::TShape(QWidget* parent, const QString& name) : TControl(parent, name) {}
 
 TColor TShape::BrushColor() const {
   return brush_color_;
@@ -24,10 +16,6 @@ void TShape::SetBrushColor(TColor color) {
   }
   brush_color_ = color;
   update();
-}
-
-void TShape::SetHint(const std::string& hint) {
-  ApplyHint(*this, hint);
 }
 
 void TShape::paintEvent(QPaintEvent* /*event*/) {

@@ -54,10 +54,9 @@ bool IsCutOrPaste(const QAction& action) {
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent, const QString& name)
-    : QLineEdit(parent),
+    : TControl(parent, name),
       up_button_(MakeArrowButton(this, Qt::UpArrow, QStringLiteral("UpButton"))),
       down_button_(MakeArrowButton(this, Qt::DownArrow, QStringLiteral("DownButton"))) {
-  setObjectName(name);
   setFocusPolicy(Qt::StrongFocus);
   setText(QStringLiteral("0"));
   setTextMargins(0, 0, kButtonWidth, 0);
@@ -80,10 +79,6 @@ TSpinEdit::TSpinEdit(QWidget* parent, const QString& name)
   connect(down_button_, &QToolButton::clicked, this, [this] { Step(-1); });
   connect(this, &QLineEdit::textChanged, this, [this] { RunGuarded(OnChange); });
   LayOutButtons();
-}
-
-void TSpinEdit::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
 }
 
 std::string TSpinEdit::Text() const {
@@ -110,10 +105,6 @@ void TSpinEdit::SetMaxValue(std::int32_t max_value) {
   max_value_ = max_value;
 }
 
-void TSpinEdit::SetIncrement(std::int32_t increment) {
-  increment_ = increment;
-}
-
 void TSpinEdit::SetEditorEnabled(bool enabled) {
   editor_enabled_ = enabled;
   setAcceptDrops(enabled);
@@ -127,10 +118,6 @@ void TSpinEdit::SetMaxLength(int max_length) {
   setMaxLength(max_length <= 0 ? kNoLengthLimit : max_length);
 }
 
-void TSpinEdit::SetFont(const TFont& font) {
-  ApplyFont(*this, font);
-}
-
 std::int32_t TSpinEdit::Limited(std::int32_t value) const {
   if (min_value_ == max_value_) {
     return value;
@@ -142,7 +129,7 @@ std::int32_t TSpinEdit::Limited(std::int32_t value) const {
 }
 
 void TSpinEdit::Step(int steps) {
-  SetValue(WrappedSum(Value(), static_cast<std::int64_t>(steps) * increment_));
+  SetValue(WrappedSum(Value(), steps));
 }
 
 bool TSpinEdit::AcceptsTyped(char32_t key) const {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/control.h"
 #include "controls/events.h"
-#include "controls/font.h"
 
 class QMenu;
 class QToolButton;
@@ -17,8 +17,9 @@ namespace tovrate::controls {
 // text. Two auto-repeating arrow buttons, 15 px wide, sit at its right end
 // inside the border: a click steps once, on release; a held button steps
 // 400 ms after the press and then every 100 ms. Pressing an arrow first
-// moves the focus into the field. The Up and Down keys step as well. Moving
-// into the field with Tab selects its whole text.
+// moves the focus into the field. The Up and Down keys step as well. A step
+// adds or subtracts 1, wrapping around in 32 bits before the limits apply.
+// Moving into the field with Tab selects its whole text.
 //
 // Limits: when MinValue and MaxValue differ, values written through
 // SetValue and the steps are brought within MinValue..MaxValue, and so is
@@ -31,15 +32,12 @@ namespace tovrate::controls {
 // With the editor disabled, every printable character and Backspace is
 // refused with MessageBeep, and cutting and pasting (keys, context menu,
 // middle button, dropping) do nothing; Delete still removes characters.
-class TSpinEdit : public QLineEdit {
+class TSpinEdit : public TControl<QLineEdit, WithFont> {
   Q_OBJECT
 
  public:
   // A spin edit inside `parent`, with objectName `name` and the text "0".
   TSpinEdit(QWidget* parent, const QString& name);
-
-  // Places the field at (left, top) in its parent, with the outer size.
-  void SetBounds(int left, int top, int width, int height);
 
   // The text, UTF-8. SetText raises OnChange when the text differs.
   std::string Text() const;
@@ -58,11 +56,6 @@ class TSpinEdit : public QLineEdit {
   std::int32_t MaxValue() const { return max_value_; }
   void SetMaxValue(std::int32_t max_value);
 
-  // What one step of an arrow adds or subtracts (1 at first). The sum wraps
-  // around in 32 bits before the limits apply.
-  std::int32_t Increment() const { return increment_; }
-  void SetIncrement(std::int32_t increment);
-
   // Whether the user may type into the field (true at first).
   bool EditorEnabled() const { return editor_enabled_; }
   void SetEditorEnabled(bool enabled);
@@ -71,9 +64,6 @@ class TSpinEdit : public QLineEdit {
   // and program writes are all cut to it.
   int MaxLength() const;
   void SetMaxLength(int max_length);
-
-  // Applies `font` (ApplyFont).
-  void SetFont(const TFont& font);
 
   // The context menu that the field shows: the line edit's own, with Cut
   // and Paste disabled while the editor is disabled. The caller owns it.
@@ -111,7 +101,7 @@ class TSpinEdit : public QLineEdit {
   // `value` brought within the limits, when there are limits.
   std::int32_t Limited(std::int32_t value) const;
 
-  // Adds `steps` increments to the value.
+  // Adds `steps` to the value.
   void Step(int steps);
 
   // The field's own check of a typed character (the caller beeps on refusal).
@@ -127,7 +117,6 @@ class TSpinEdit : public QLineEdit {
   QToolButton* down_button_;
   std::int32_t min_value_ = 0;
   std::int32_t max_value_ = 0;
-  std::int32_t increment_ = 1;
   bool editor_enabled_ = true;
   bool pressed_ = false;  // the left button went down over the text part
 };

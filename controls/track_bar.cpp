@@ -4,7 +4,6 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include "controls/application_style.h"
 #include "controls/event_boundary.h"
 
 namespace tovrate::controls {
@@ -16,8 +15,8 @@ constexpr int kDefaultPageSize = 2;
 
 }  // namespace
 
-TTrackBar::TTrackBar(QWidget* parent, const QString& name) : QSlider(Qt::Horizontal, parent) {
-  setObjectName(name);
+TTrackBar::TTrackBar(QWidget* parent, const QString& name)
+    : TControl(parent, name, Qt::Horizontal) {
   setRange(0, kDefaultMax);
   setSingleStep(1);
   setPageStep(kDefaultPageSize);
@@ -30,10 +29,6 @@ TTrackBar::TTrackBar(QWidget* parent, const QString& name) : QSlider(Qt::Horizon
     StopPagingAtTarget();
     RunGuarded(OnChange);
   });
-}
-
-void TTrackBar::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
 }
 
 template <typename Change>
@@ -68,10 +63,6 @@ void TTrackBar::SetLineSize(int size) {
 
 void TTrackBar::SetPageSize(int size) {
   setPageStep(size);
-}
-
-void TTrackBar::SetHint(const std::string& hint) {
-  ApplyHint(*this, hint);
 }
 
 void TTrackBar::mousePressEvent(QMouseEvent* event) {

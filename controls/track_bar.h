@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QSlider>
-#include <string>
 
+#include "controls/control.h"
 #include "controls/events.h"
 
 namespace tovrate::controls {
@@ -16,15 +16,12 @@ namespace tovrate::controls {
 // while held until the thumb reaches the pointer. Every movement by the user
 // raises OnChange, also one that leaves the position as it was (Home at the
 // minimum), and so does every change of the position by code.
-class TTrackBar : public QSlider {
+class TTrackBar : public TControl<QSlider, WithHint> {
   Q_OBJECT
 
  public:
   // A track bar inside `parent`, with objectName `name`, at position 0.
   TTrackBar(QWidget* parent, const QString& name);
-
-  // Places the track bar at (left, top) in its parent, with the outer size.
-  void SetBounds(int left, int top, int width, int height);
 
   // The range. A change that moves the position into the new range raises
   // OnChange.
@@ -45,9 +42,6 @@ class TTrackBar : public QSlider {
   void SetLineSize(int size);
   int PageSize() const { return pageStep(); }
   void SetPageSize(int size);
-
-  // Shows `hint` as the tooltip for kHintShowMs (2500 ms); an empty hint shows none.
-  void SetHint(const std::string& hint);
 
   // Raised through the event boundary on every movement and position change.
   TNotifyEvent OnChange;

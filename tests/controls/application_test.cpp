@@ -186,6 +186,7 @@ TEST_F(ApplicationLife, ShowCommandPicksTheFirstWindowState) {
   for (const Case& c :
        {Case{"maximized", TWindowState::wsMaximized}, Case{"minimized", TWindowState::wsMinimized},
         Case{"", TWindowState::wsNormal}}) {
+    SCOPED_TRACE(testing::Message() << "TOVRATE_SHOW=\"" << c.command << '"');
     TApplication app;
     app.Initialize();
     qputenv("TOVRATE_SHOW", c.command);
@@ -193,7 +194,7 @@ TEST_F(ApplicationLife, ShowCommandPicksTheFirstWindowState) {
     app.CreateForm(form);
     QTimer::singleShot(0, [&] { app.Terminate(); });
     app.Run();
-    EXPECT_EQ(form->WindowState(), c.state) << c.command;
+    EXPECT_EQ(form->WindowState(), c.state);
     EXPECT_TRUE(form->isVisible());
     if (c.state == TWindowState::wsMaximized) {
       // The work area of the offscreen screen is larger than the layout.

@@ -74,6 +74,21 @@ TEST_F(LabelTest, AutomaticSizingFollowsTheTextUnlessSwitchedOff) {
   EXPECT_EQ(label->geometry(), QRect(74, 42, 79, 17));
 }
 
+TEST_F(LabelTest, NewBoundsAndANewFontSizeItToItsTextAgain) {
+  const QString caption = QString::fromUtf8("1xCD 700 Мб");
+  label->SetCaption(caption.toStdString());
+  label->SetBounds(74, 42, 79, 17);
+  const QFontMetrics metrics(label->font());
+  EXPECT_EQ(label->geometry(), QRect(74, 42, metrics.horizontalAdvance(caption), metrics.height()));
+  TFont larger = ArialFont();
+  larger.height = 20;
+  label->SetFont(larger);
+  const QFontMetrics larger_metrics(label->font());
+  EXPECT_EQ(label->size(),
+            QSize(larger_metrics.horizontalAdvance(caption), larger_metrics.height()));
+  EXPECT_GT(label->height(), metrics.height());
+}
+
 TEST_F(LabelTest, WordWrapKeepsTheWidthAndTakesTheWrappedHeight) {
   label->SetWordWrap(true);
   label->SetBounds(8, 40, 49, 10);

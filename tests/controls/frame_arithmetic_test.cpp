@@ -35,9 +35,9 @@ TEST(ScreenSnap, SnapsToTheScreenEdgesWithinNinePixels) {
       {{-2000, 5000}, {-2000, 5000}},  // far outside stays outside
   };
   for (const SnapCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "wanted " << c.wanted.x << "," << c.wanted.y);
     const TPlacement placed = SnapToScreenEdges(c.wanted, 303, 436, 1024, 738);
-    EXPECT_EQ(placed, c.placed) << "wanted " << c.wanted.x << "," << c.wanted.y << " placed "
-                                << placed.x << "," << placed.y;
+    EXPECT_EQ(placed, c.placed) << "placed " << placed.x << "," << placed.y;
   }
 }
 
@@ -61,8 +61,9 @@ TEST(CentredPlacement, HalvesTheRestTruncatingAndNeverGoesNegative) {
       {3840, 1080, 303, 436, {1768, 322}},  // two monitors side by side
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CentredPlacement(c.desktop_width, c.desktop_height, c.width, c.height), c.placed)
-        << c.desktop_width << "x" << c.desktop_height;
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " on " << c.desktop_width
+                                    << "x" << c.desktop_height);
+    EXPECT_EQ(CentredPlacement(c.desktop_width, c.desktop_height, c.width, c.height), c.placed);
   }
 }
 
@@ -79,7 +80,8 @@ TEST(Scaling, MulDivRoundsHalvesAwayFromZero) {
       {1 << 30, 3, 1 << 29, 6},  // the product needs 64 bits
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(MulDiv(c.value, c.numerator, c.denominator), c.result) << c.value;
+    SCOPED_TRACE(testing::Message() << c.value << " * " << c.numerator << " / " << c.denominator);
+    EXPECT_EQ(MulDiv(c.value, c.numerator, c.denominator), c.result);
   }
 }
 
@@ -102,7 +104,8 @@ TEST(ShowCommand, OnlyTheTwoKnownWordsChangeTheState) {
   EXPECT_EQ(ParseShowCommand("maximized"), TWindowState::wsMaximized);
   EXPECT_EQ(ParseShowCommand("minimized"), TWindowState::wsMinimized);
   for (const char* other : {"", "normal", "Maximized", "maximised", " maximized", "3"}) {
-    EXPECT_EQ(ParseShowCommand(other), TWindowState::wsNormal) << other;
+    SCOPED_TRACE(testing::Message() << '"' << other << '"');
+    EXPECT_EQ(ParseShowCommand(other), TWindowState::wsNormal);
   }
 }
 

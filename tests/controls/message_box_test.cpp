@@ -137,13 +137,14 @@ TEST_F(ErrorBox, ShowsTheMessageWithTheFullStopRuleTitleAndIcon) {
       {"", ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.message << '"');
     std::vector<Box> boxes;
     SetMessageBoxSeam([&](const Box& box) {
       boxes.push_back(box);
       box->Answer();
     });
     EXPECT_FALSE(RunGuarded([&] { throw Exception(c.message); }));
-    ASSERT_EQ(boxes.size(), 1u) << c.message;
+    ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->Text(), c.text);
     EXPECT_EQ(boxes[0]->Title(), "MIRDANE Tovrate v2.2");
     EXPECT_EQ(boxes[0]->Flags(), MB_ICONERROR);

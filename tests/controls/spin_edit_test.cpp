@@ -305,6 +305,7 @@ TEST_F(SpinEditTest, AHeldArrowRepeatsAndStepsOnceMoreOnRelease) {
 
 TEST_F(SpinEditTest, TheArrowsAreFifteenPixelsWideAtTheRightEndInsideTheBorder) {
   for (const QToolButton* button : {spin->UpButton(), spin->DownButton()}) {
+    SCOPED_TRACE(button->objectName().toStdString());
     EXPECT_EQ(button->width(), 15);
     EXPECT_GT(button->x() + button->width(), spin->width() - 4);
     EXPECT_LT(button->x() + button->width(), spin->width());

@@ -1,0 +1,61 @@
+// TControl: what every control kind shares. A control is a Qt widget made
+// inside a parent with an objectName and placed by SetBounds; the kinds that
+// show a hint or take a font say so with WithHint and WithFont.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <type_traits>
+
+#include "controls/application_style.h"
+#include "controls/font.h"
+
+namespace tovrate::controls {
+
+// The members a control kind takes beyond its bounds. A kind without one has
+// no such member at all, so the form's builder neither sets a hint nor a
+// font on it.
+struct WithHint {};
+struct WithFont {};
+
+template <class Option, class... Options>
+inline constexpr bool kHasOption = (std::is_same_v<Option, Options> || ...);
+
+template <class QtWidget, class... Options>
+class TControl : public QtWidget {
+ public:
+  // Places the control at (left, top) in its parent, with the outer size.
+  void SetBounds(int left, int top, int width, int height) {
+    this->setGeometry(left, top, width, height);
+    BoundsSet();
+  }
+
+  // Shows `hint` (UTF-8) as the tooltip for kHintShowMs (2500 ms); an empty
+  // hint shows none.
+  void SetHint(const std::string& hint) requires(kHasOption<WithHint, Options...>) {
+    ApplyHint(*this, hint);
+  }
+
+  // Applies `font` (ApplyFont).
+  void SetFont(const TFont& font) requires(kHasOption<WithFont, Options...>) {
+    ApplyFont(*this, font);
+    FontSet(font);
+  }
+
+ protected:
+  // A QtWidget inside `parent`, with objectName `name`. The `leading`
+  // arguments go to the Qt constructor before the parent.
+  template <class... Leading>
+  TControl(QWidget* parent, const QString& name, Leading... leading)
+      : QtWidget(leading..., parent) {
+    this->setObjectName(name);
+  }
+
+  // For a kind whose own state follows its bounds or font: called at the end
+  // of SetBounds and of SetFont.
+  virtual void BoundsSet() {}
+  virtual void FontSet(const TFont& /*font*/) {}
+};
+
+}  // namespace tovrate::controls
