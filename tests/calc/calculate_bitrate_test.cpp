@@ -74,11 +74,12 @@ TEST_F(CalculateBitrateTest, WorkedReports) {
       {kRate, "700", "$1", "030", "0x0", "128", "5400", "700", "84,375", "615,625", "933", false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.h << ":" << c.m << ":" << c.s << ", " << c.target
+                                    << " MB, audio " << c.audio);
     window = RecordingWindow();
     SetInputs(c.mode, c.target, c.h, c.m, c.s, c.audio);
     EXPECT_EQ(Run(), "");
-    EXPECT_EQ(window.report_lines, Report(c.length, c.total, c.audio_mb, c.video, c.bitrate))
-        << c.target << " " << c.audio;
+    EXPECT_EQ(window.report_lines, Report(c.length, c.total, c.audio_mb, c.video, c.bitrate));
     EXPECT_EQ(window.report_tone, TReportTone::kNormal);
     EXPECT_EQ(window.warnings, c.oversize ? std::vector<std::string>{std::string(kOversizeWarning)}
                                           : std::vector<std::string>{});
@@ -163,11 +164,12 @@ TEST_F(CalculateBitrateTest, TargetTexts) {
       {"  700 ", "700", false}, {"1e3", "1000", false}, {"+700", "700", false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << c.target << "'");
     window = RecordingWindow();
     SetInputs(kRate, c.target, "1", "30", "0", "128");
-    ASSERT_EQ(Run(), "") << c.target;
+    ASSERT_EQ(Run(), "");
     EXPECT_EQ(window.report_lines[1], std::string(kTotalSizeLabel) + c.line2);
-    EXPECT_EQ(window.warnings.size(), c.oversize ? 1u : 0u) << c.target;
+    EXPECT_EQ(window.warnings.size(), c.oversize ? 1u : 0u);
   }
 }
 
@@ -186,6 +188,8 @@ TEST_F(CalculateBitrateTest, ConversionErrorsEndTheRunBeforeAnyCorrection) {
   };
   for (const auto& c : cases) {
     for (const char* hours : {"1", "0"}) {
+      SCOPED_TRACE(testing::Message()
+                   << "'" << c.target << "' MB, audio '" << c.audio << "', " << hours << ":0:0");
       window = RecordingWindow();
       SetInputs(c.mode, c.target, hours, "0", "0", c.audio);
       EXPECT_EQ(Run(), c.error);
@@ -228,9 +232,10 @@ TEST_F(CalculateBitrateTest, QuantitiesBeyondTheDoubleRangeOverflow) {
       {kSize, "1e304", "-2e304", "Floating point overflow."},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.target << " MB, audio " << c.audio);
     window = RecordingWindow();
     SetInputs(c.mode, c.target, "1", "30", "0", c.audio);
-    EXPECT_EQ(Run(), c.error) << c.target << " " << c.audio;
+    EXPECT_EQ(Run(), c.error);
     EXPECT_EQ(window.focus_moves, 0);
   }
 }
