@@ -1,5 +1,6 @@
 # Shared set-up for ./run and ./test: sourced, not run.
-# Installs the missing Debian packages and configures a CMake build folder.
+# Installs the missing Debian packages and configures and builds a CMake
+# preset's folder.
 
 TOVRATE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -38,12 +39,13 @@ tovrate_install_packages() {
   "${apt[@]}" install -y -q --no-install-recommends $missing || return 1
 }
 
-# tovrate_build DIR [cmake options...]: configures DIR once, then builds it.
+# tovrate_build PRESET DIR: configures the preset's folder DIR (see
+# CMakePresets.json) unless it is configured already, then builds it. A
+# folder configured by hand keeps its own settings.
 tovrate_build() {
-  local dir=$1
-  shift
+  local preset=$1 dir=$2
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$TOVRATE_ROOT" -B "$dir" -G Ninja "$@" || return 1
+    (cd "$TOVRATE_ROOT" && cmake --preset "$preset") || return 1
   fi
-  cmake --build "$dir" --parallel "$(nproc)"
+  (cd "$TOVRATE_ROOT" && cmake --build --preset "$preset" --parallel "$(nproc)")
 }

@@ -23,7 +23,8 @@ TEST(ErrorBoxTextTest, AppendsFullStopOnlyAfterCharactersSortingAfterIt) {
       {"Unable to write to /tmp/a.ini", "Unable to write to /tmp/a.ini."},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+    SCOPED_TRACE(testing::Message() << "'" << c.message << "'");
+    EXPECT_EQ(ErrorBoxText(c.message), c.shown);
   }
 }
 

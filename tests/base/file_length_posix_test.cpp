@@ -119,7 +119,8 @@ TEST(InOutErrorCodeTest, MapsErrnoToWindowsCodes) {
       {EIO, 1117},  {ENAMETOOLONG, 206}, {ELOOP, ELOOP}, {ENOSPC, ENOSPC},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(InOutErrorCodeForErrno(c.errno_value, "a.mp3"), c.code) << c.errno_value;
+    SCOPED_TRACE(testing::Message() << "errno " << c.errno_value);
+    EXPECT_EQ(InOutErrorCodeForErrno(c.errno_value, "a.mp3"), c.code);
   }
 }
 

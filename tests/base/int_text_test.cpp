@@ -44,7 +44,8 @@ TEST(ParseInt32Test, AcceptsDecimalAndHexadecimalForms) {
       {"$0000000000001", 1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ParseInt32(c.text), std::optional<std::int32_t>(c.value)) << "'" << c.text << "'";
+    SCOPED_TRACE(testing::Message() << "'" << c.text << "'");
+    EXPECT_EQ(ParseInt32(c.text), std::optional<std::int32_t>(c.value));
   }
 }
 
@@ -56,7 +57,8 @@ TEST(ParseInt32Test, RefusesEverythingElse) {
       "$-5", "0xx5",  "\xD9\xA5",  // an Arabic-Indic digit five
   };
   for (const std::string_view text : cases) {
-    EXPECT_EQ(ParseInt32(text), std::nullopt) << "'" << text << "'";
+    SCOPED_TRACE(testing::Message() << "'" << text << "'");
+    EXPECT_EQ(ParseInt32(text), std::nullopt);
   }
 }
 
@@ -74,6 +76,7 @@ TEST(Int32ToTextTest, WritesPlainDecimalThatReadsBack) {
   EXPECT_EQ(Int32ToText(kMin), "-2147483648");
   EXPECT_EQ(Int32ToText(kMax), "2147483647");
   for (const std::int32_t value : {kMin, -1, 0, 99, kMax}) {
+    SCOPED_TRACE(value);
     EXPECT_EQ(ParseInt32(Int32ToText(value)), value);
   }
 }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <random>
 #include <string>
 
@@ -45,7 +46,8 @@ TEST_F(NumberToTextTest, GeneralFormat) {
       {static_cast<long double>(INT64_MAX), "9,22337203685478E18"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NumberToText(c.value), c.text) << static_cast<double>(c.value);
+    SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.value);
+    EXPECT_EQ(NumberToText(c.value), c.text);
   }
 }
 
@@ -95,9 +97,10 @@ TEST_F(TextToNumberTest, AcceptedForms) {
       {"1e-4999", 0},   {"9e4931", 9e4931L}, {"0,000001e4936", 1e4930L},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << c.text << "'");
     long double value = -12345;
-    EXPECT_TRUE(TryTextToNumber(c.text, value)) << c.text;
-    EXPECT_EQ(value, c.value) << c.text;
+    EXPECT_TRUE(TryTextToNumber(c.text, value));
+    EXPECT_EQ(value, c.value);
   }
 }
 
@@ -108,8 +111,9 @@ TEST_F(TextToNumberTest, RefusedForms) {
       "1,2e4932", "1e-5000", "1ee3", "1e3,5", "inf",   "nan", "++1",
   };
   for (const char* text : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << text << "'");
     long double value;
-    EXPECT_FALSE(TryTextToNumber(text, value)) << '"' << text << '"';
+    EXPECT_FALSE(TryTextToNumber(text, value));
   }
 }
 
@@ -162,6 +166,7 @@ TEST(TextToNumberRoundingTest, AgreesWithCorrectlyRoundedParsing) {
 
 TEST_F(TextToNumberTest, RoundTripsThroughNumberToText) {
   for (const char* text : {"84,375", "0,666666666666667", "1E-5", "1,5E20", "-13412,4609375"}) {
+    SCOPED_TRACE(text);
     EXPECT_EQ(NumberToText(TextToNumber(text)), text);
   }
 }

@@ -16,7 +16,8 @@ TEST(BitrateScaleTest, EveryPositionAndBeyondTheEnds) {
   const std::string_view texts[] = {"56",  "64",  "80",  "96",  "112", "128",
                                     "160", "192", "224", "256", "320"};
   for (int position = 1; position <= 11; ++position) {
-    EXPECT_EQ(BitrateScaleText(position), texts[position - 1]) << position;
+    SCOPED_TRACE(testing::Message() << "position " << position);
+    EXPECT_EQ(BitrateScaleText(position), texts[position - 1]);
   }
   EXPECT_EQ(BitrateScaleText(0), "56");
   EXPECT_EQ(BitrateScaleText(std::numeric_limits<int>::min()), "56");
@@ -64,7 +65,8 @@ TEST_F(FileSizeTextTest, ThousandthsOfAMegabyteHalvesRoundedDown) {
       {std::numeric_limits<std::int64_t>::max(), "8796093022208"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FileSizeText(c.length), c.text) << c.length;
+    SCOPED_TRACE(testing::Message() << c.length << " bytes");
+    EXPECT_EQ(FileSizeText(c.length), c.text);
   }
 }
 

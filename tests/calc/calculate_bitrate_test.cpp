@@ -11,6 +11,7 @@
 namespace tovrate {
 namespace {
 
+using ::testing::_;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -74,11 +75,12 @@ TEST_F(CalculateBitrateTest, WorkedReports) {
       {kRate, "700", "$1", "030", "0x0", "128", "5400", "700", "84,375", "615,625", "933", false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.h << ":" << c.m << ":" << c.s << ", " << c.target
+                                    << " MB, audio " << c.audio);
     window = RecordingWindow();
     SetInputs(c.mode, c.target, c.h, c.m, c.s, c.audio);
     EXPECT_EQ(Run(), "");
-    EXPECT_EQ(window.report_lines, Report(c.length, c.total, c.audio_mb, c.video, c.bitrate))
-        << c.target << " " << c.audio;
+    EXPECT_EQ(window.report_lines, Report(c.length, c.total, c.audio_mb, c.video, c.bitrate));
     EXPECT_EQ(window.report_tone, TReportTone::kNormal);
     EXPECT_EQ(window.warnings, c.oversize ? std::vector<std::string>{std::string(kOversizeWarning)}
                                           : std::vector<std::string>{});
@@ -89,25 +91,21 @@ TEST_F(CalculateBitrateTest, WorkedReports) {
 TEST_F(CalculateBitrateTest, BitratePassCallsTheWindowInOrder) {
   SetInputs(kRate, "700", "1", "30", "0", "128");
   ASSERT_EQ(Run(), "");
-  EXPECT_THAT(window.calls,
-              ElementsAre("SetReportText()", "GetAudioMode", "GetHours", "GetMinutes", "GetSeconds",
-                          "GetTargetSizeText", "GetAudioBitrateText", "SetReportTone(normal)",
-                          "SetReportText()", "AddReportLine(Длина видео (сек): 5400)",
-                          "AddReportLine(Размер файла (Мб): 700)",
-                          "AddReportLine(Размер аудио (Мб): 84,375)",
-                          "AddReportLine(Размер видео (Мб): 615,625)", "AddReportLine()",
-                          "AddReportLine(БИТРЕЙТ  (кбит/с): 933)", "FocusHours"));
+  EXPECT_THAT(
+      window.calls,
+      ElementsAre("SetReportText()", "SetReportTone(normal)", "SetReportText()",
+                  "AddReportLine(Длина видео (сек): 5400)", "AddReportLine(Размер файла (Мб): 700)",
+                  "AddReportLine(Размер аудио (Мб): 84,375)",
+                  "AddReportLine(Размер видео (Мб): 615,625)", "AddReportLine()",
+                  "AddReportLine(БИТРЕЙТ  (кбит/с): 933)", "FocusHours"));
 }
 
 TEST_F(CalculateBitrateTest, MissingAudioFileIsReplacedByEightyMegabytesAfterAWarning) {
   SetInputs(kSize, "700", "1", "30", "0", "Нет файла");
   ASSERT_EQ(Run(), "");
-  EXPECT_THAT(window.calls,
-              ElementsAre("SetReportText()", "GetAudioMode", "GetAudioSizeText", "ShowWarning",
-                          "SetAudioSizeText(80)", "GetHours", "GetMinutes", "GetSeconds",
-                          "GetTargetSizeText", "GetAudioSizeText", "SetReportTone(normal)",
-                          "SetReportText()", ::testing::_, ::testing::_, ::testing::_, ::testing::_,
-                          ::testing::_, ::testing::_, "FocusHours"));
+  EXPECT_THAT(window.calls, ElementsAre("SetReportText()", "ShowWarning", "SetAudioSizeText(80)",
+                                        "SetReportTone(normal)", "SetReportText()", _, _, _, _, _,
+                                        _, "FocusHours"));
   EXPECT_THAT(window.warnings, ElementsAre(std::string(kNoFileWarning)));
   EXPECT_EQ(window.report_lines, Report("5400", "700", "80", "620", "940"));
 }
@@ -121,19 +119,11 @@ TEST_F(CalculateBitrateTest, NoFileTextMustMatchExactly) {
 TEST_F(CalculateBitrateTest, ZeroLengthIsCorrectedAndTheRunStartsOver) {
   SetInputs(kRate, "700", "0", "0", "0", "128");
   ASSERT_EQ(Run(), "");
-  const std::vector<std::string> pass = {"GetAudioMode",      "GetHours",
-                                         "GetMinutes",        "GetSeconds",
-                                         "GetTargetSizeText", "GetAudioBitrateText"};
-  std::vector<std::string> expected = {"SetReportText()"};
-  expected.insert(expected.end(), pass.begin(), pass.end());
-  expected.insert(expected.end(), {"ShowWarning", "SetDuration(1,30,0)", "SetReportTone(warning)",
-                                   "SetReportText(" + std::string(kZeroLengthReport) + ")"});
-  expected.insert(expected.end(), pass.begin(), pass.end());
-  expected.insert(expected.end(), {"SetReportTone(normal)", "SetReportText()"});
-  ASSERT_GE(window.calls.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(window.calls.begin(), window.calls.begin() + expected.size()),
-            expected);
-  EXPECT_EQ(window.calls.back(), "FocusHours");
+  EXPECT_THAT(
+      window.calls,
+      ElementsAre("SetReportText()", "ShowWarning", "SetDuration(1,30,0)", "SetReportTone(warning)",
+                  "SetReportText(" + std::string(kZeroLengthReport) + ")", "SetReportTone(normal)",
+                  "SetReportText()", _, _, _, _, _, _, "FocusHours"));
   EXPECT_EQ(window.report_lines, Report("5400", "700", "84,375", "615,625", "933"));
   EXPECT_EQ(window.report_tone, TReportTone::kNormal);
   EXPECT_EQ(window.hours_text + ":" + window.minutes_text + ":" + window.seconds_text, "1:30:0");
@@ -163,11 +153,12 @@ TEST_F(CalculateBitrateTest, TargetTexts) {
       {"  700 ", "700", false}, {"1e3", "1000", false}, {"+700", "700", false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << c.target << "'");
     window = RecordingWindow();
     SetInputs(kRate, c.target, "1", "30", "0", "128");
-    ASSERT_EQ(Run(), "") << c.target;
+    ASSERT_EQ(Run(), "");
     EXPECT_EQ(window.report_lines[1], std::string(kTotalSizeLabel) + c.line2);
-    EXPECT_EQ(window.warnings.size(), c.oversize ? 1u : 0u) << c.target;
+    EXPECT_EQ(window.warnings.size(), c.oversize ? 1u : 0u);
   }
 }
 
@@ -186,6 +177,8 @@ TEST_F(CalculateBitrateTest, ConversionErrorsEndTheRunBeforeAnyCorrection) {
   };
   for (const auto& c : cases) {
     for (const char* hours : {"1", "0"}) {
+      SCOPED_TRACE(testing::Message()
+                   << "'" << c.target << "' MB, audio '" << c.audio << "', " << hours << ":0:0");
       window = RecordingWindow();
       SetInputs(c.mode, c.target, hours, "0", "0", c.audio);
       EXPECT_EQ(Run(), c.error);
@@ -228,9 +221,10 @@ TEST_F(CalculateBitrateTest, QuantitiesBeyondTheDoubleRangeOverflow) {
       {kSize, "1e304", "-2e304", "Floating point overflow."},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.target << " MB, audio " << c.audio);
     window = RecordingWindow();
     SetInputs(c.mode, c.target, "1", "30", "0", c.audio);
-    EXPECT_EQ(Run(), c.error) << c.target << " " << c.audio;
+    EXPECT_EQ(Run(), c.error);
     EXPECT_EQ(window.focus_moves, 0);
   }
 }
@@ -238,7 +232,7 @@ TEST_F(CalculateBitrateTest, QuantitiesBeyondTheDoubleRangeOverflow) {
 TEST_F(CalculateBitrateTest, NeitherModeSelectedOnlyClearsAndFocuses) {
   window.audio_mode = TAudioMode::amNone;
   ASSERT_EQ(Run(), "");
-  EXPECT_THAT(window.calls, ElementsAre("SetReportText()", "GetAudioMode", "FocusHours"));
+  EXPECT_THAT(window.calls, ElementsAre("SetReportText()", "FocusHours"));
 }
 
 TEST_F(CalculateBitrateTest, EqualSizesWarnAndAnyLargerTargetDoesNot) {

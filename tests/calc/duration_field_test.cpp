@@ -86,10 +86,11 @@ TEST(DurationChangeRuleTest, WritesAndFinalText) {
       {kHoursUpperBound, "99999999999", {}, "99999999999"},  // out of range: value 0
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << c.text << "' up to " << c.upper_bound);
     FakeField field(c.text, c.upper_bound);
     RunDurationChangeRule(field, c.upper_bound);
-    EXPECT_EQ(field.writes, c.writes) << "'" << c.text << "' up to " << c.upper_bound;
-    EXPECT_EQ(field.Text(), c.final_text) << "'" << c.text << "' up to " << c.upper_bound;
+    EXPECT_EQ(field.writes, c.writes);
+    EXPECT_EQ(field.Text(), c.final_text);
   }
 }
 
@@ -115,9 +116,10 @@ TEST(DurationClickRuleTest, WrapsButDoesNotRefill) {
       {"", {}}, {"-1", {"59"}}, {"75", {"0"}}, {"1,5", {}}, {"30", {}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << c.text << "'");
     FakeField field(c.text, kMinutesUpperBound);
     RunDurationClickRule(field, kMinutesUpperBound);
-    EXPECT_EQ(field.writes, c.writes) << "'" << c.text << "'";
+    EXPECT_EQ(field.writes, c.writes);
   }
 }
 
@@ -151,9 +153,11 @@ TEST(DurationStepTest, StepsFromTheValueAndWraps) {
       {kHoursUpperBound, "2147483647", DurationStep::kUp, {"-2147483648", "99"}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << c.text << "' up to " << c.upper_bound << ", "
+                                    << (c.step == DurationStep::kUp ? "up" : "down"));
     FakeField field(c.text, c.upper_bound);
     StepDurationField(field, c.step);
-    EXPECT_EQ(field.writes, c.writes) << "'" << c.text << "'";
+    EXPECT_EQ(field.writes, c.writes);
   }
   constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();

@@ -1,5 +1,7 @@
-// An in-memory calculation window that records every call, in order, as
-// "Name(argument)" strings.
+// An in-memory calculation window that records the calls that act on the
+// window, in order, as "Name(argument)" strings. The reads (Get...) are not
+// recorded: the tests pin down the order of what the calculation does to the
+// window, and check what it read through the report.
 #pragma once
 
 #include <string>
@@ -15,15 +17,6 @@ class RecordingWindow : public TMemoryCalcWindow {
   std::vector<std::string> warnings;
   int focus_moves = 0;
 
-  std::int32_t GetHours() override { return Log("GetHours", TMemoryCalcWindow::GetHours()); }
-  std::int32_t GetMinutes() override { return Log("GetMinutes", TMemoryCalcWindow::GetMinutes()); }
-  std::int32_t GetSeconds() override { return Log("GetSeconds", TMemoryCalcWindow::GetSeconds()); }
-  std::string GetTargetSizeText() override { return Log("GetTargetSizeText", target_size_text); }
-  TAudioMode GetAudioMode() override { return Log("GetAudioMode", audio_mode); }
-  std::string GetAudioBitrateText() override {
-    return Log("GetAudioBitrateText", audio_bitrate_text);
-  }
-  std::string GetAudioSizeText() override { return Log("GetAudioSizeText", audio_size_text); }
   void SetDuration(std::int32_t h, std::int32_t m, std::int32_t s) override {
     calls.push_back("SetDuration(" + std::to_string(h) + "," + std::to_string(m) + "," +
                     std::to_string(s) + ")");
@@ -54,13 +47,6 @@ class RecordingWindow : public TMemoryCalcWindow {
   void FocusHours() override {
     calls.push_back("FocusHours");
     ++focus_moves;
-  }
-
- private:
-  template <class T>
-  T Log(const char* name, T value) {
-    calls.push_back(name);
-    return value;
   }
 };
 

@@ -19,7 +19,8 @@ TEST(DiscLabelTest, ByPosition) {
       {7, "Произвольно"}, {-2, "Произвольно"}, {1000000, "Произвольно"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DiscLabelByPosition(c.index), c.label) << c.index;
+    SCOPED_TRACE(testing::Message() << "position " << c.index);
+    EXPECT_EQ(DiscLabelByPosition(c.index), c.label);
   }
 }
 
@@ -35,7 +36,8 @@ TEST(DiscLabelTest, ByExactText) {
       {"", "Произвольно"},     {"0", "Произвольно"},    {"+700", "Произвольно"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DiscLabelByText(c.text), c.label) << "'" << c.text << "'";
+    SCOPED_TRACE(testing::Message() << "'" << c.text << "'");
+    EXPECT_EQ(DiscLabelByText(c.text), c.label);
   }
 }
 
@@ -46,7 +48,8 @@ TEST(TargetSizeFilterTest, DigitsBackspaceAndOneComma) {
   EXPECT_FALSE(TargetSizeAcceptsChar(U',', "70,5"));
   for (const char32_t ch : {U'-', U'+', U'.', U' ', U'a', char32_t{13}, char32_t{27}, char32_t{3},
                             char32_t{22}, char32_t{24}, char32_t{26}}) {
-    EXPECT_FALSE(TargetSizeAcceptsChar(ch, "70")) << static_cast<unsigned>(ch);
+    SCOPED_TRACE(testing::Message() << "character " << static_cast<unsigned>(ch));
+    EXPECT_FALSE(TargetSizeAcceptsChar(ch, "70"));
   }
 }
 

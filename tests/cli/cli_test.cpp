@@ -143,8 +143,9 @@ TEST_F(CliTest, UsageErrors) {
       {"positional"},
   };
   for (const auto& arguments : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
     const Result r = Run(arguments);
-    EXPECT_EQ(r.status, 2) << arguments[0];
+    EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("Usage: tovrate-calc"), std::string::npos);
   }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "indicator/key_led.h"
 #include "indicator/led_backends.h"
@@ -111,6 +113,7 @@ TEST_F(WindowsLedTest, NtOnPressesOnlyWhileTheViewIsOff) {
 
 TEST_F(WindowsLedTest, NothingHappensWhileLoading) {
   for (const std::uint32_t platform : {1u, 2u}) {
+    SCOPED_TRACE(::testing::Message() << "platform " << platform);
     record_ = {};
     record_.platform_id = platform;
     TKeyLed led(MakeWindowsLed(std::make_unique<RecordingKeyboard>(record_)));
@@ -118,7 +121,7 @@ TEST_F(WindowsLedTest, NothingHappensWhileLoading) {
     ASSERT_TRUE(led.Loading());
     Tick(led);
     led.SetScrollLock(false);
-    EXPECT_THAT(record_.calls, IsEmpty()) << "platform " << platform;
+    EXPECT_THAT(record_.calls, IsEmpty());
   }
 }
 
@@ -141,10 +144,11 @@ TEST_F(WindowsLedTest, NineXOffClearsTheEntry) {
 
 TEST_F(WindowsLedTest, AFailedStateReadChangesNothing) {
   for (const std::uint32_t platform : {1u, 2u}) {
+    SCOPED_TRACE(::testing::Message() << "platform " << platform);
     TKeyLed led = MakeLoadedLed(platform);
     record_.get_fails = true;
     Tick(led);
-    EXPECT_THAT(Effects(), IsEmpty()) << "platform " << platform;
+    EXPECT_THAT(Effects(), IsEmpty());
     record_ = {};
   }
 }
@@ -153,6 +157,7 @@ TEST_F(WindowsLedTest, AnUnknownOrUnidentifiedPlatformDoesNothing) {
   for (const std::optional<std::uint32_t> platform :
        {std::optional<std::uint32_t>(), std::optional<std::uint32_t>(0),
         std::optional<std::uint32_t>(3)}) {
+    SCOPED_TRACE(platform ? "platform " + std::to_string(*platform) : "no platform");
     TKeyLed led = MakeLoadedLed(platform);
     Tick(led);
     led.SetScrollLock(false);

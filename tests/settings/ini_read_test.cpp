@@ -56,7 +56,9 @@ TEST_F(IniReadTest, FindsTheKeyOnTheRightLine) {
       {"", "Form", "Top", kDefault},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ReadFrom(c.bytes, c.section, c.key), c.expected) << c.bytes;
+    SCOPED_TRACE(testing::Message() << testing::PrintToString(std::string(c.bytes)) << ", "
+                                    << c.section << "/" << c.key);
+    EXPECT_EQ(ReadFrom(c.bytes, c.section, c.key), c.expected);
   }
 }
 
@@ -79,7 +81,8 @@ TEST_F(IniReadTest, RemovesOneMatchingPairOfQuotationMarks) {
       {"a\"", "a\""},     {"\"a", "\"a"},   {"\"a\"b", "\"a\"b"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ValueText(c.stored), c.read) << c.stored;
+    SCOPED_TRACE(c.stored);
+    EXPECT_EQ(ValueText(c.stored), c.read);
   }
 }
 
@@ -100,7 +103,8 @@ TEST_F(IniReadTest, CutsStringsTo2047Characters) {
       {std::string(2046, 'a') + "€€", std::string(2046, 'a') + "€"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ValueText(c.stored), c.read) << c.stored.size() << " bytes";
+    SCOPED_TRACE(testing::Message() << c.stored.size() << " bytes");
+    EXPECT_EQ(ValueText(c.stored), c.read);
   }
 }
 
@@ -133,9 +137,9 @@ TEST_F(IniReadTest, ReadsIntegersByTheIntegerRule) {
       {"", kDefaultValue},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << c.stored << "'");
     PutFile("t.ini", std::string("[Form]\nHour=") + c.stored + "\n");
-    EXPECT_EQ(TIniFile(Path("t.ini")).ReadInteger("Form", "Hour", kDefaultValue), c.read)
-        << c.stored;
+    EXPECT_EQ(TIniFile(Path("t.ini")).ReadInteger("Form", "Hour", kDefaultValue), c.read);
   }
   EXPECT_EQ(TIniFile(Path("t.ini")).ReadInteger("Form", "Minute", 30), 30);  // absent
 }
@@ -150,10 +154,11 @@ TEST_F(IniReadTest, ReadsBooleansAsIntegersNotZero) {
       {"0", false, false}, {"abc", true, false}, {"", true, false},  {"true", true, false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << c.stored << "'");
     PutFile("t.ini", std::string("[Form]\nRemember=") + c.stored + "\n");
     const TIniFile ini(Path("t.ini"));
-    EXPECT_EQ(ini.ReadBool("Form", "Remember", true), c.read_with_true_default) << c.stored;
-    EXPECT_EQ(ini.ReadBool("Form", "Remember", false), c.read_with_false_default) << c.stored;
+    EXPECT_EQ(ini.ReadBool("Form", "Remember", true), c.read_with_true_default);
+    EXPECT_EQ(ini.ReadBool("Form", "Remember", false), c.read_with_false_default);
   }
 }
 

@@ -62,12 +62,13 @@ TEST_F(IniWriteTest, ChangesOnlyTheKeyAndKeepsEverythingElse) {
       {"[Form]\nLeft=1\n[Form]\nTop=2\n", "[Form]\nLeft=1\nTop=5\n[Form]\nTop=2\n"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.before ? testing::PrintToString(*c.before) : "no file");
     std::filesystem::remove(Path("t.ini"));
     if (c.before) {
       PutFile("t.ini", *c.before);
     }
     TIniFile(Path("t.ini")).WriteString("Form", "Top", "5");
-    EXPECT_EQ(FileBytes("t.ini"), c.after) << c.before.value_or("<no file>");
+    EXPECT_EQ(FileBytes("t.ini"), c.after);
   }
 }
 
@@ -89,6 +90,7 @@ TEST_F(IniWriteTest, WritesIntegersBooleansAndStringsAsTheyAre) {
 
 TEST_F(IniWriteTest, KeepsThePermissionBitsAndLeavesNoOtherFile) {
   for (const unsigned mode : {0666u, 0600u, 0640u}) {
+    SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode);
     PutFile("t.ini", "[Form]\nTop=1\n");
     SetPermissionBits("t.ini", mode);
     TIniFile(Path("t.ini")).WriteInteger("Form", "Top", 2);

@@ -57,12 +57,12 @@ const std::string kOldBytes =
 TEST_F(InterruptedWriteTest, LeavesTheOldFileOrTheNewOneWhole) {
   for (const std::optional<std::string>& before :
        {std::optional(kOldBytes), std::optional<std::string>()}) {
+    SCOPED_TRACE(before ? "old file" : "no file");
     const auto [after, steps] = CleanWrite(before, false);
     ASSERT_NE(after, before);
     for (const auto fault : {FaultFileSystem::Fault::kFail, FaultFileSystem::Fault::kCrash}) {
       for (int step = 1; step <= steps; ++step) {
         SCOPED_TRACE(testing::Message()
-                     << (before ? "old file" : "no file") << ", "
                      << (fault == FaultFileSystem::Fault::kCrash ? "crash" : "failure")
                      << " at step " << step << " of " << steps);
         Reset(before);

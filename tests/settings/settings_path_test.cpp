@@ -30,7 +30,8 @@ TEST(SettingsPathTest, ReplacesOrAddsTheExtensionOfTheFileName) {
       {"D:.x\\calc", PathStyle::kWindows, "D:.x\\calc.ini"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(SettingsPathForProgram(c.program, c.style), c.settings) << c.program;
+    SCOPED_TRACE(c.program);
+    EXPECT_EQ(SettingsPathForProgram(c.program, c.style), c.settings);
   }
 }
 

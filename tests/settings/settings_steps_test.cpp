@@ -189,6 +189,8 @@ TEST_F(SettingsStepsTest, FailedWriteStopsTheStoreAtThatKey) {
       {false, 0, "[Form]\nRemember=1\n"},  // at "Remember"
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.remember ? "remember" : "forget") << ", " << c.writable
+                                    << " writes succeed");
     PutFile("tovrate.ini", "[Form]\nRemember=1\n");
     FaultFileSystem file_system;
     file_system.writable_opens = c.writable;
