@@ -1,88 +1,80 @@
 // tovrate-calc: the bitrate calculation for encode scripts. It runs the
-// same calculation as the window, through an in-memory window, so it
-// reports exactly what the window would.
-#include <iostream>
+// window's own calculation through an in-memory window; by default it reads
+// its inputs strictly and says by its exit status whether the result can be
+// used, and with --window-rules it reads them as the window does.
 #include <string>
 #include <vector>
 
 #include "base/decimal_separator.h"
-#include "base/errors.h"
-#include "base/file_length.h"
-#include "calc/audio_source.h"
-#include "calc/calc_texts.h"
-#include "calc/calculate_bitrate.h"
-#include "calc/memory_calc_window.h"
+#include "cli/console.h"
+#include "cli/help_text.h"
+#include "cli/json_report.h"
 #include "cli/options.h"
+#include "cli/outcome.h"
+#include "cli/report_text.h"
+#include "cli/run.h"
 
 namespace {
 
-using tovrate::cli::Options;
+using namespace tovrate::cli;
 
-// A message box text on a terminal: each "\r" becomes a line break.
-std::string TerminalText(std::string text) {
-  for (char& c : text) {
-    if (c == '\r') {
-      c = '\n';
-    }
-  }
-  return text;
-}
-
-void PrintReport(const tovrate::TMemoryCalcWindow& window, bool bitrate_only) {
-  for (const std::string& line : window.report_lines) {
-    if (!bitrate_only) {
-      std::cout << line << '\n';
-    } else if (line.starts_with(tovrate::kBitrateLabel)) {
-      std::cout << line.substr(tovrate::kBitrateLabel.size()) << '\n';
-    }
-  }
-}
-
-int Calculate(const Options& options) {
-  tovrate::TMemoryCalcWindow window;
-  window.hours_text = options.hours_text;
-  window.minutes_text = options.minutes_text;
-  window.seconds_text = options.seconds_text;
-  window.target_size_text = options.size_text;
-  window.audio_mode = options.mode;
-  window.audio_bitrate_text = options.audio_bitrate_text;
-  window.audio_size_text = options.audio_size_text;
-  window.on_warning = [](const std::string& text) {
-    std::cerr << "warning: " << TerminalText(text) << '\n';
-  };
-  int status = 0;
+// Writes the diagnostics, then what goes to stdout, and gives the exit
+// status. The event boundary of the program: an output that fails becomes
+// an error message and status 1.
+int Finish(const std::string& diagnostics, const std::string& out, const char* what, int status) {
   try {
-    if (options.audio_file) {
-      window.audio_size_text =
-          tovrate::FileSizeText(tovrate::MeasureFileLength(*options.audio_file));
+    Write(Stream::kErr, diagnostics);
+    Write(Stream::kOut, out);
+  } catch (const ConsoleError& error) {
+    try {
+      Write(Stream::kErr, std::string("error: cannot write ") + what + ": " + error.what() + "\n");
+    } catch (const ConsoleError&) {
+      // stderr is gone as well: the exit status is all that is left to say.
     }
-    tovrate::CalculateBitrate(window);
-  } catch (const tovrate::Exception& error) {
-    std::cerr << "error: " << TerminalText(tovrate::ErrorBoxText(error.what())) << '\n';
-    status = 1;
+    return kFailed;
   }
-  PrintReport(window, options.bitrate_only);
   return status;
 }
 
-}  // namespace
+int Report(const Outcome& outcome, const Options& options) {
+  return Finish(DiagnosticsText(outcome),
+                options.json ? JsonReport(outcome) : ReportText(outcome, options.bitrate_only),
+                "the report", outcome.status);
+}
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   Options options;
   try {
-    options = tovrate::cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const tovrate::cli::UsageError& error) {
-    std::cerr << "tovrate-calc: " << error.what() << "\n\n" << tovrate::cli::UsageText();
-    return 2;
+    options = ParseOptions(ProgramArguments(argc, argv));
+  } catch (const UsageError& error) {
+    const Outcome outcome = UsageOutcome(error);
+    if (error.Json()) {
+      options.json = true;
+      return Report(outcome, options);
+    }
+    return Finish(DiagnosticsText(outcome) + UsageHint(), "", "the report", outcome.status);
   }
   if (options.help) {
-    std::cout << tovrate::cli::UsageText();
-    return 0;
+    return Finish("", HelpText(), "the help", kUsable);
+  }
+  if (options.version) {
+    return Finish("", VersionText(), "the version", kUsable);
   }
   if (options.decimal_separator) {
     tovrate::SetDecimalSeparator(*options.decimal_separator);
   } else {
     tovrate::UseLocaleDecimalSeparator();
   }
-  return Calculate(options);
+  return Report(Calculate(options), options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const ConsoleError& error) {
+    // The command line could not be read.
+    return Finish(std::string("error: ") + error.what() + "\n", "", "the error", kFailed);
+  }
 }

@@ -1,120 +1,194 @@
 #include "cli/options.h"
 
+#include <getopt.h>
+
+#include <array>
 #include <string_view>
 
 #include "base/utf8.h"
+#include "cli/length_option.h"
+#include "cli/separator_option.h"
 
 namespace tovrate::cli {
 
 namespace {
 
-// Splits "H:M:S" into the three field texts.
-void ParseLength(const std::string& value, Options& options) {
-  const std::size_t first = value.find(':');
-  const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);
-  if (second == std::string::npos || value.find(':', second + 1) != std::string::npos) {
-    throw UsageError("--length takes H:M:S, for example 1:30:00");
+// getopt_long values of the options that have no short form.
+enum : int { kDecimalSeparator = 256, kJson, kWindowRules };
+
+constexpr std::array<option, 12> kLongOptions = {{
+    {"length", required_argument, nullptr, 'l'},
+    {"size", required_argument, nullptr, 's'},
+    {"audio-bitrate", required_argument, nullptr, 'b'},
+    {"audio-size", required_argument, nullptr, 'a'},
+    {"audio-file", required_argument, nullptr, 'f'},
+    {"decimal-separator", required_argument, nullptr, kDecimalSeparator},
+    {"bitrate-only", no_argument, nullptr, 'B'},
+    {"json", no_argument, nullptr, kJson},
+    {"window-rules", no_argument, nullptr, kWindowRules},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+}};
+
+// "+": stop at the first argument that is no option; ":": report a missing
+// value as ':' instead of printing a message.
+constexpr const char* kShortOptions = "+:l:s:b:a:f:BhV";
+
+// The long name of the option with getopt value `value`, as "--name".
+std::string OptionName(int value) {
+  for (const option& entry : kLongOptions) {
+    if (entry.name != nullptr && entry.val == value) {
+      return std::string("--") + entry.name;
+    }
   }
-  options.hours_text = value.substr(0, first);
-  options.minutes_text = value.substr(first + 1, second - first - 1);
-  options.seconds_text = value.substr(second + 1);
+  return "-" + std::string(1, static_cast<char>(value));
+}
+
+// What the loop gathers before the values are checked together.
+struct Gathered {
+  Options options;
+  std::optional<std::string> length;
+  std::optional<std::string> separator;
+  std::optional<std::string> audio_option;
+  std::string error;
+
+  void Fail(const std::string& message) {
+    if (error.empty()) {
+      error = message;
+    }
+  }
+  void ChooseAudio(int value, TAudioMode mode) {
+    const std::string name = OptionName(value);
+    if (audio_option && *audio_option != name) {
+      Fail("give only one of --audio-bitrate, --audio-size and --audio-file, not " + *audio_option +
+           " and " + name);
+    }
+    audio_option = name;
+    options.mode = mode;
+  }
+};
+
+void TakeOption(int value, const char* argument, Gathered& gathered) {
+  Options& options = gathered.options;
+  switch (value) {
+    case 'l':
+      gathered.length = argument;
+      break;
+    case 's':
+      options.size_text = argument;
+      break;
+    case 'b':
+      gathered.ChooseAudio(value, TAudioMode::amBitrate);
+      options.audio_bitrate_text = argument;
+      break;
+    case 'a':
+      gathered.ChooseAudio(value, TAudioMode::amAudioSize);
+      options.audio_size_text = argument;
+      options.audio_file.reset();
+      break;
+    case 'f':
+      gathered.ChooseAudio(value, TAudioMode::amAudioSize);
+      options.audio_file = argument;
+      break;
+    case kDecimalSeparator:
+      gathered.separator = argument;
+      break;
+    case 'B':
+      options.bitrate_only = true;
+      break;
+    case kJson:
+      options.json = true;
+      break;
+    case kWindowRules:
+      options.window_rules = true;
+      break;
+    case 'h':
+      options.help = true;
+      break;
+    case 'V':
+      options.version = true;
+      break;
+    default:
+      break;
+  }
+}
+
+// The message for getopt_long's '?' (unknown option, or a value given to
+// an option that takes none) and ':' (missing value).
+std::string OptionError(int result, const char* spelled) {
+  if (result == ':') {
+    return OptionName(optopt) + " needs a value";
+  }
+  if (optopt == 0) {
+    return "unknown option '" + std::string(spelled) + "'";
+  }
+  const std::string_view text(spelled);
+  if (text.starts_with("--") && text.find('=') != std::string_view::npos) {
+    return OptionName(optopt) + " takes no value";
+  }
+  return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
 }
 
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
-  Options options;
-  bool audio_chosen = false;
-  const auto choose_audio = [&](TAudioMode mode) {
-    if (audio_chosen) {
-      throw UsageError("give only one of --audio-bitrate, --audio-size and --audio-file");
-    }
-    audio_chosen = true;
-    options.mode = mode;
-  };
+  Gathered gathered;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (!IsValidUtf8(argument)) {
-      throw UsageError("argument " + std::to_string(i + 1) + " is not valid UTF-8");
-    }
-    std::string name = argument;
-    std::optional<std::string> inline_value;
-    if (const std::size_t equals = argument.find('=');
-        argument.starts_with("--") && equals != std::string::npos) {
-      name = argument.substr(0, equals);
-      inline_value = argument.substr(equals + 1);
-    }
-    const auto flag = [&] {
-      if (inline_value) {
-        throw UsageError(name + " takes no value");
-      }
-    };
-    const auto value = [&]() -> std::string {
-      if (inline_value) {
-        return *inline_value;
-      }
-      if (i + 1 >= arguments.size()) {
-        throw UsageError(name + " needs a value");
-      }
-      if (!IsValidUtf8(arguments[i + 1])) {
-        throw UsageError("argument " + std::to_string(i + 2) + " is not valid UTF-8");
-      }
-      return arguments[++i];
-    };
-    if (name == "--help" || name == "-h") {
-      flag();
-      options.help = true;
-    } else if (name == "--bitrate-only") {
-      flag();
-      options.bitrate_only = true;
-    } else if (name == "--length") {
-      ParseLength(value(), options);
-    } else if (name == "--size") {
-      options.size_text = value();
-    } else if (name == "--audio-bitrate") {
-      choose_audio(TAudioMode::amBitrate);
-      options.audio_bitrate_text = value();
-    } else if (name == "--audio-size") {
-      choose_audio(TAudioMode::amAudioSize);
-      options.audio_size_text = value();
-    } else if (name == "--audio-file") {
-      choose_audio(TAudioMode::amAudioSize);
-      options.audio_file = value();
-    } else if (name == "--decimal-separator") {
-      const std::string separator = value();
-      const char32_t code = SingleCodePoint(separator);
-      if (code == 0) {
-        throw UsageError("--decimal-separator takes exactly one character");
-      }
-      options.decimal_separator = code;
-    } else {
-      throw UsageError("unknown argument '" + argument + "'");
+    if (!IsValidUtf8(arguments[i])) {
+      gathered.Fail("argument " + std::to_string(i + 1) + " is not valid UTF-8");
     }
   }
-  return options;
-}
 
-std::string UsageText() {
-  return "Usage: tovrate-calc [options]\n"
-         "Works out the video bitrate (kbit/s) that makes a film and its soundtrack\n"
-         "fill the target size, and prints the report the Tovrate window shows.\n"
-         "\n"
-         "  --length H:M:S           film length as the hours, minutes and seconds\n"
-         "                           fields hold it (default 1:30:00)\n"
-         "  --size TEXT              target size in MB, as typed into the size box\n"
-         "                           (default 700)\n"
-         "  --audio-bitrate TEXT     soundtrack bitrate in kbit/s (the default mode,\n"
-         "                           default 128)\n"
-         "  --audio-size TEXT        soundtrack size in MB, as the audio-size field\n"
-         "                           shows it (\"Нет файла\" for no file)\n"
-         "  --audio-file PATH        soundtrack size measured from this file\n"
-         "  --decimal-separator C    decimal separator (default: the locale's)\n"
-         "  --bitrate-only           print only the bitrate\n"
-         "  --help                   show this help\n"
-         "\n"
-         "Warnings go to stderr as \"warning: ...\", an error as \"error: ...\".\n"
-         "Exit status: 0 when the calculation ran to its end, 1 after an error,\n"
-         "2 for a usage error.\n";
+  // getopt_long wants a writable argv with a program name in front.
+  std::vector<std::string> texts{"tovrate-calc"};
+  texts.insert(texts.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& text : texts) {
+    argv.push_back(text.data());
+  }
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(texts.size());
+
+  optind = 0;  // starts getopt_long afresh
+  opterr = 0;
+  for (;;) {
+    const int result = getopt_long(argc, argv.data(), kShortOptions, kLongOptions.data(), nullptr);
+    if (result == -1) {
+      break;
+    }
+    if (result == '?' || result == ':') {
+      gathered.Fail(OptionError(result, argv[static_cast<std::size_t>(optind - 1)]));
+      continue;
+    }
+    TakeOption(result, optarg, gathered);
+  }
+  if (optind < argc) {
+    gathered.Fail("unexpected argument '" + texts[static_cast<std::size_t>(optind)] + "'");
+  }
+
+  Options& options = gathered.options;
+  try {
+    if (gathered.separator) {
+      options.decimal_separator = CheckedDecimalSeparator(*gathered.separator);
+    }
+    if (gathered.length && options.window_rules) {
+      const WindowLength fields = SplitWindowLength(*gathered.length);
+      options.hours_text = fields.hours;
+      options.minutes_text = fields.minutes;
+      options.seconds_text = fields.seconds;
+    } else if (gathered.length) {
+      options.hours_text = "0";
+      options.minutes_text = "0";
+      options.seconds_text = std::to_string(StrictLengthSeconds(*gathered.length));
+    }
+  } catch (const UsageError& error) {
+    gathered.Fail(error.what());
+  }
+  if (!gathered.error.empty()) {
+    throw UsageError(gathered.error, options.json);
+  }
+  return options;
 }
 
 }  // namespace tovrate::cli

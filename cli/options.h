@@ -2,17 +2,20 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/calc_inputs.h"
+#include "base/errors.h"
 #include "calc/calc_window.h"
 #include "calc/duration_field.h"
 
 namespace tovrate::cli {
 
 struct Options {
+  // The three duration field texts the calculation reads. By default they
+  // hold the checked length as "0", "0" and its whole seconds; under
+  // --window-rules they hold the H:M:S parts as given.
   std::string hours_text = DurationValueText(kStartInputs.hours);
   std::string minutes_text = DurationValueText(kStartInputs.minutes);
   std::string seconds_text = DurationValueText(kStartInputs.seconds);
@@ -22,23 +25,32 @@ struct Options {
   std::string audio_size_text;
   std::optional<std::string> audio_file;
   std::optional<char32_t> decimal_separator;
+  bool window_rules = false;
   bool bitrate_only = false;
+  bool json = false;
   bool help = false;
+  bool version = false;
 };
 
-// A command line that cannot be run; what() says why.
-class UsageError : public std::runtime_error {
+// A command line that cannot be run; what() says why. Json() tells whether
+// the command line asked for JSON output, so that the error can be given
+// in the form the caller reads.
+class UsageError : public Exception {
  public:
-  using std::runtime_error::runtime_error;
+  explicit UsageError(const std::string& message, bool json = false)
+      : Exception(message), json_(json) {}
+  bool Json() const { return json_; }
+
+ private:
+  bool json_;
 };
 
-// Parses the arguments after the program name. Accepts "--name VALUE" and
-// "--name=VALUE". Throws UsageError for an unknown option, a missing value,
-// a malformed --length, a second audio source, a separator that is not one
-// character, or an argument that is not valid UTF-8.
+// Parses the arguments after the program name: short options, "--name
+// VALUE", "--name=VALUE" and "--" to end the options. A pure function apart
+// from getopt_long's own state, which it resets on every call.
+// Throws UsageError for an unknown option, a missing or unwanted value, a
+// positional argument, an argument that is not valid UTF-8, a second audio
+// source, a --length the mode refuses, or an unusable --decimal-separator.
 Options ParseOptions(const std::vector<std::string>& arguments);
-
-// The usage text, ending in a line break.
-std::string UsageText();
 
 }  // namespace tovrate::cli

@@ -1,0 +1,13 @@
+#include "cli/console.h"
+
+namespace tovrate::cli {
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+void Write(Stream stream, std::string_view text) {
+  WriteAndFlush(stream == Stream::kOut ? stdout : stderr, text);
+}
+
+}  // namespace tovrate::cli

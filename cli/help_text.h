@@ -1,0 +1,18 @@
+// The texts of --help and --version: the complete reference of the command
+// line, from which the manual page is made.
+#pragma once
+
+#include <string>
+
+namespace tovrate::cli {
+
+// The --help text, ending in a line break.
+std::string HelpText();
+
+// The --version line, "tovrate-calc <version>", ending in a line break.
+std::string VersionText();
+
+// The line that follows a usage error, ending in a line break.
+std::string UsageHint();
+
+}  // namespace tovrate::cli

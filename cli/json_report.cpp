@@ -1,0 +1,57 @@
+#include "cli/json_report.h"
+
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "base/number_text.h"
+#include "calc/calc_texts.h"
+
+namespace tovrate::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The value of the report line that starts with `label`, or null.
+Json LineValue(const Outcome& outcome, std::string_view label) {
+  for (const std::string& line : outcome.report_lines) {
+    if (line.starts_with(label)) {
+      return static_cast<double>(TextToNumber(std::string_view(line).substr(label.size())));
+    }
+  }
+  return nullptr;
+}
+
+// The bitrate is a whole number; as a JSON integer while it fits one.
+Json BitrateValue(const Outcome& outcome) {
+  Json value = LineValue(outcome, kBitrateLabel);
+  if (value.is_number() && std::fabs(value.get<double>()) < 9.2e18) {
+    return static_cast<std::int64_t>(value.get<double>());
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string JsonReport(const Outcome& outcome) {
+  Json object;
+  object["length_s"] = LineValue(outcome, kLengthLabel);
+  object["total_mb"] = LineValue(outcome, kTotalSizeLabel);
+  object["audio_mb"] = LineValue(outcome, kAudioSizeLabel);
+  object["video_mb"] = LineValue(outcome, kVideoSizeLabel);
+  object["bitrate_kbps"] = BitrateValue(outcome);
+  object["report"] = outcome.report_lines;
+  object["warnings"] = Json::array();
+  for (const Warning& warning : outcome.warnings) {
+    object["warnings"].push_back({{"kind", warning.kind}, {"text", warning.text}});
+  }
+  object["error"] = nullptr;
+  if (outcome.error) {
+    object["error"] = {{"kind", outcome.error->kind}, {"message", outcome.error->message}};
+  }
+  return object.dump() + '\n';
+}
+
+}  // namespace tovrate::cli

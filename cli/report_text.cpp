@@ -1,0 +1,40 @@
+#include "cli/report_text.h"
+
+#include "calc/calc_texts.h"
+
+namespace tovrate::cli {
+
+std::string ReportText(const Outcome& outcome, bool bitrate_only) {
+  std::string text;
+  for (const std::string& line : outcome.report_lines) {
+    if (!bitrate_only) {
+      text += line + '\n';
+    } else if (line.starts_with(kBitrateLabel)) {
+      text += line.substr(kBitrateLabel.size()) + '\n';
+    }
+  }
+  return text;
+}
+
+std::string DiagnosticsText(const Outcome& outcome) {
+  std::string text;
+  for (const Warning& warning : outcome.warnings) {
+    // Every line carries the prefix, the empty ones too, so that
+    // grep '^warning:' finds the whole warning.
+    std::string_view rest = warning.text;
+    for (;;) {
+      const std::size_t end = rest.find('\n');
+      text += "warning: " + std::string(rest.substr(0, end)) + '\n';
+      if (end == std::string_view::npos) {
+        break;
+      }
+      rest.remove_prefix(end + 1);
+    }
+  }
+  if (outcome.error) {
+    text += "error: " + outcome.error->message + '\n';
+  }
+  return text;
+}
+
+}  // namespace tovrate::cli
