@@ -37,12 +37,14 @@ constexpr const char* kShortOptions = "+:l:s:b:a:f:BhV";
 
 // The long name of the option with getopt value `value`, as "--name".
 std::string OptionName(int value) {
+  std::string name = "-";
   for (const option& entry : kLongOptions) {
     if (entry.name != nullptr && entry.val == value) {
-      return std::string("--") + entry.name;
+      return name + "-" + entry.name;
     }
   }
-  return "-" + std::string(1, static_cast<char>(value));
+  name += static_cast<char>(value);
+  return name;
 }
 
 // What the loop gathers before the values are checked together.
@@ -127,7 +129,7 @@ std::string OptionError(int result, const char* spelled) {
   if (text.starts_with("--") && text.find('=') != std::string_view::npos) {
     return OptionName(optopt) + " takes no value";
   }
-  return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
+  return "unknown option '" + OptionName(optopt) + "'";
 }
 
 }  // namespace

@@ -88,3 +88,28 @@ if [ "$bitrate" != "1314" ]; then
   exit 1
 fi
 echo "tovrate-calc.exe: $bitrate"
+
+# A Cyrillic argument reaches it whole, and its Russian report and warning
+# come out as UTF-8. Wine reads the arguments in the Unix locale's charset.
+report=$(LC_ALL=C.UTF-8 timeout 120 "$wine" "$build/cli/tovrate-calc.exe" \
+  --audio-size "Нет файла" --decimal-separator . 2>"$build/calc-stderr" | tr -d '\r')
+warning=$(tr -d '\r' <"$build/calc-stderr")
+expected_report="Длина видео (сек): 5400
+Размер файла (Мб): 700
+Размер аудио (Мб): 80
+Размер видео (Мб): 620
+
+БИТРЕЙТ  (кбит/с): 940"
+expected_warning='warning: Файл аудио не выбран!
+warning: Нажмите на кнопку "..." и выберите аудиофайл
+warning: 
+warning: Подставлен псевдо-файл размером 80 Мб!
+warning: Требуется перерасчет!!!'
+if [ "$report" != "$expected_report" ] || [ "$warning" != "$expected_warning" ]; then
+  echo "tovrate-calc.exe --audio-size 'Нет файла' printed:"
+  echo "$report"
+  echo "and on stderr:"
+  echo "$warning"
+  exit 1
+fi
+echo "tovrate-calc.exe: the no-file report in Russian"
