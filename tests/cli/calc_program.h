@@ -22,9 +22,13 @@ struct CalcResult {
 };
 
 // The environment of a run in the English C locale, and in a Russian one
-// (a comma separator) that the build generates beside the tests.
+// (a comma separator) that the build generates beside the tests; glibc's
+// own leak in loading it is kept out of the sanitizer build's report.
 inline const std::string kEnglishLocale = "LC_ALL=C.UTF-8";
-inline const std::string kRussianLocale = "LOCPATH=" TOVRATE_TEST_LOCPATH " LC_ALL=ru_RU.UTF-8";
+inline const std::string kRussianLocale =
+    "LOCPATH=" TOVRATE_TEST_LOCPATH
+    " LC_ALL=ru_RU.UTF-8"
+    " LSAN_OPTIONS=suppressions=" TOVRATE_TEST_LSAN_SUPPRESSIONS ":print_suppressions=0";
 
 class CalcProgramTest : public TempFolderTest {
  protected:
