@@ -1,20 +1,14 @@
 #include "ui/main_window.h"
 
-#include <QIcon>
-#include <QPixmap>
 #include <algorithm>
 #include <vector>
 
 #include "base/calc_inputs.h"
 #include "calc/audio_source.h"
 #include "calc/target_size.h"
+#include "ui/artwork.h"
 #include "ui/main_window_layout.h"
 #include "ui/main_window_texts.h"
-
-// The pictures live in this static library; the program must ask for them.
-static void LoadArtwork() {
-  Q_INIT_RESOURCE(artwork);
-}
 
 namespace tovrate::ui {
 
@@ -25,15 +19,6 @@ using controls::TSpinEdit;
 
 static_assert(BitrateScalePosition(kStartInputs.audio_bitrate_text) != 0,
               "the start bitrate is one the scale shows");
-
-QIcon WindowIcon() {
-  LoadArtwork();
-  QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 72, 96, 128}) {
-    icon.addFile(QStringLiteral(":/tovrate/icon-%1.png").arg(size), QSize(size, size));
-  }
-  return icon;
-}
 
 TMainWindow::TMainWindow()
     : TForm(QString::fromUtf8(kMainWindowName.data(), kMainWindowName.size())),
@@ -77,9 +62,8 @@ void TMainWindow::ResetToDesignedBounds(TLabel& label) {
 }
 
 void TMainWindow::ApplyProperties() {
-  LoadArtwork();
   banner->SetAutoSize(true);
-  banner->SetPicture(QPixmap(QStringLiteral(":/tovrate/banner.bmp")));
+  banner->SetPicture(BannerPicture());
 
   // The hot spot keeps its designed 12 x 13 px whatever the font makes of
   // its four blanks.

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QHash>
-#include <QIcon>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -176,9 +175,6 @@ class TMainWindow : public controls::TForm {
   // order.
   QHash<QString, QWidget*> controls_;
 };
-
-// The window icon, a small calculator in every size it comes in.
-QIcon WindowIcon();
 
 // The main window, set before its FormCreate runs.
 extern TMainWindow* MainWindow;
