@@ -2,29 +2,30 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
-#include <QString>
+#include <string_view>
 
-// The pictures live in this static library; the program must ask for them.
-static void LoadArtwork() {
-  Q_INIT_RESOURCE(artwork);
-}
+#include "ui/embedded_pictures.h"
 
 namespace tovrate::ui {
 
 namespace {
 
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 72, 96, 128};
+constexpr std::string_view kIconNames[] = {"icon-16", "icon-24", "icon-32", "icon-48",
+                                           "icon-64", "icon-72", "icon-96", "icon-128"};
 
-// Reads a built-in picture in its known format. With the format named and
-// detection off, Qt decodes PNG and BMP itself and never loads its image
-// plugins, which would cost the start-up several libraries.
-QImage ReadArtwork(const QString& path, const char* format) {
-  LoadArtwork();
-  QImageReader reader(path, format);
-  reader.setAutoDetectImageFormat(false);
-  reader.setDecideFormatFromContent(false);
-  return reader.read();
+// The built-in picture `name` as a pixmap: its pixels are compiled in, so
+// nothing is decoded and no image plugin is loaded. A null pixmap for a name
+// the build did not embed.
+QPixmap Picture(std::string_view name) {
+  for (const EmbeddedPicture& picture : EmbeddedPictures()) {
+    if (picture.name == name) {
+      const QImage image(
+          picture.pixels, picture.width, picture.height, picture.width * 4,
+          picture.alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+      return QPixmap::fromImage(image);
+    }
+  }
+  return QPixmap();
 }
 
 }  // namespace
@@ -34,16 +35,15 @@ QIcon WindowIcon() {
   if (!icon.isNull()) {
     return icon;
   }
-  for (const int size : kIconSizes) {
-    icon.addPixmap(
-        QPixmap::fromImage(ReadArtwork(QStringLiteral(":/tovrate/icon-%1.png").arg(size), "png")));
+  for (const std::string_view name : kIconNames) {
+    icon.addPixmap(Picture(name));
   }
   QGuiApplication::setWindowIcon(icon);
   return icon;
 }
 
 QPixmap BannerPicture() {
-  return QPixmap::fromImage(ReadArtwork(QStringLiteral(":/tovrate/banner.bmp"), "bmp"));
+  return Picture("banner");
 }
 
 }  // namespace tovrate::ui
