@@ -44,6 +44,9 @@ TMainWindow::~TMainWindow() {
 
 void TMainWindow::BuildControls() {
   for (const ControlLayout& row : MainWindowLayout()) {
+    if (MadeOnDemand(row)) {
+      continue;
+    }
     QWidget* parent = this;
     if (!row.parent.empty()) {
       parent = controls_.value(QString::fromUtf8(row.parent.data(), row.parent.size()));
@@ -54,6 +57,25 @@ void TMainWindow::BuildControls() {
   for (const ComponentLayout& component : MainWindowComponents()) {
     component.bind(*this, component.name);
   }
+}
+
+void TMainWindow::Maximized() {
+  ShowRestoreNote();
+}
+
+void TMainWindow::ShowRestoreNote() {
+  if (restoreNote != nullptr) {
+    return;
+  }
+  // Only a maximised window shows it, so a normal start never pays for
+  // wrapping its long text.
+  const ControlLayout& row = RestoreNoteLayout();
+  row.bind(*this, row, this);
+  restoreNote->SetAutoSize(false);
+  restoreNote->SetWordWrap(true);
+  ResetToDesignedBounds(*restoreNote);
+  PlaceLikeScaledChildren(*restoreNote);
+  restoreNote->show();
 }
 
 void TMainWindow::ResetToDesignedBounds(TLabel& label) {
@@ -77,11 +99,9 @@ void TMainWindow::ApplyProperties() {
   blinkIntervalLabel->SetAutoSize(false);
   blinkIntervalLabel->SetWordWrap(true);
   blinkIntervalLabel->SetAlignment(controls::TAlignment::taCenter);
-  restoreNote->SetAutoSize(false);
-  restoreNote->SetWordWrap(true);
   // Labels sized themselves to their text when they were made; those
   // without automatic sizing get their designed bounds back.
-  for (TLabel* label : {greetingsSpot, discLabel, blinkIntervalLabel, restoreNote}) {
+  for (TLabel* label : {greetingsSpot, discLabel, blinkIntervalLabel}) {
     ResetToDesignedBounds(*label);
   }
 

@@ -96,8 +96,12 @@ class TMainWindow : public controls::TForm {
 
   // Shown only in a maximised window: a note and the button that gives the
   // window its designed size back.
-  controls::TLabel* restoreNote;
+  // The note is made when the window is first maximised (ShowRestoreNote).
+  controls::TLabel* restoreNote = nullptr;
   controls::TButton* restoreButton;
+
+  // Makes the restore note and shows it, the first time only.
+  void ShowRestoreNote();
 
   // The window's own events.
   void FormCreate();
@@ -146,6 +150,10 @@ class TMainWindow : public controls::TForm {
   // How the window makes keyLed: MakeKeyLed, the LED this machine offers.
   // Tests give it a recording backend.
   static std::function<indicator::TKeyLed()> MakeKeyLedSeam;
+
+ protected:
+  // The first maximise shows the restore note.
+  void Maximized() override;
 
  private:
   // Creates every control and component of the layout tables and binds each
