@@ -172,7 +172,15 @@ void TForm::ScaleBy(int numerator, int denominator) {
   client_size_ = QSize(MulDiv(client_size_.width(), numerator, denominator),
                        MulDiv(client_size_.height(), numerator, denominator));
   ScaleChildren(*this, numerator, denominator);
+  scale_numerator_ *= numerator;
+  scale_denominator_ *= denominator;
   ApplySizeLimits();
+}
+
+void TForm::PlaceLikeScaledChildren(QWidget& child) const {
+  if (scale_numerator_ != scale_denominator_) {
+    child.setGeometry(ScaleRect(child.geometry(), scale_numerator_, scale_denominator_));
+  }
 }
 
 int TForm::TextHeight() const {
@@ -287,13 +295,17 @@ void TForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool maximized = (windowState() & Qt::WindowMaximized) != 0;
-    if (maximized && (change->oldState() & Qt::WindowMaximized) == 0) {
+    const bool became_maximized = maximized && (change->oldState() & Qt::WindowMaximized) == 0;
+    if (became_maximized) {
       fills_work_area_ = true;
     } else if (!maximized) {
       fills_work_area_ = false;
     }
     ApplySizeLimits();
     NoteWindowManagerActivity();
+    if (became_maximized) {
+      Maximized();
+    }
   }
 }
 

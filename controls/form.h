@@ -121,6 +121,11 @@ class TForm : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Called each time the window becomes maximised.
+  virtual void Maximized() {}
+  // Places `child`, made after the layout was scaled, as the scaling placed
+  // the children that were there.
+  void PlaceLikeScaledChildren(QWidget& child) const;
   bool event(QEvent* event) override;
 
  private:
@@ -158,6 +163,9 @@ class TForm : public QWidget {
   bool activated_once_ = false;
   // Shown maximised: the client area follows the work area.
   bool fills_work_area_ = false;
+  // The factor of every ScaleBy so far.
+  int scale_numerator_ = 1;
+  int scale_denominator_ = 1;
   // The centred placement of the first show, to be redone with the real
   // frame.
   bool recentre_pending_ = false;

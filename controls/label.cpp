@@ -93,6 +93,15 @@ void TLabel::AdjustBounds() {
     resize(width(), heightForWidth(width()));
     return;
   }
+  if (text() != measured_text_ || font() != measured_font_) {
+    measured_text_ = text();
+    measured_font_ = font();
+    measured_size_ = TextSize();
+  }
+  resize(measured_size_);
+}
+
+QSize TLabel::TextSize() const {
   // Measured with the advance widths, so that blanks count: a caption of
   // blanks still covers the area it takes up.
   const QFontMetrics metrics(font());
@@ -102,7 +111,7 @@ void TLabel::AdjustBounds() {
     text_width = std::max(text_width, metrics.horizontalAdvance(line));
   }
   const auto line_count = static_cast<int>(lines.size());
-  resize(text_width, metrics.height() + (line_count - 1) * metrics.lineSpacing());
+  return QSize(text_width, metrics.height() + (line_count - 1) * metrics.lineSpacing());
 }
 
 }  // namespace tovrate::controls

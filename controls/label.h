@@ -1,7 +1,10 @@
 // The static text label.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QSize>
+#include <QString>
 #include <string>
 
 #include "controls/control.h"
@@ -60,9 +63,16 @@ class TLabel : public TControl<QLabel, WithFont> {
  private:
   // Gives an automatically sized label the size of its text.
   void AdjustBounds();
+  // The size of the caption's lines in the label's font.
+  QSize TextSize() const;
 
   bool auto_size_ = true;
   bool pressed_ = false;  // the left button went down inside the label
+  // The last caption and font measured, and their size: new bounds keep the
+  // size without shaping the text again.
+  QString measured_text_;
+  QFont measured_font_;
+  QSize measured_size_;
 };
 
 }  // namespace tovrate::controls

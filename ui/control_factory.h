@@ -18,6 +18,11 @@ controls::TFont LayoutFont(FontId id);
 template <class T>
 T* MakeControl(const ControlLayout& row, QWidget* parent) {
   auto* control = new T(parent, QString::fromUtf8(row.name.data(), row.name.size()));
+  // The font first, so that a control that measures its caption does so in
+  // its own font.
+  if constexpr (requires { control->SetFont(LayoutFont(row.font)); }) {
+    control->SetFont(LayoutFont(row.font));
+  }
   const std::string caption(row.caption);
   if constexpr (requires { control->SetCaption(caption); }) {
     control->SetCaption(caption);
@@ -25,9 +30,6 @@ T* MakeControl(const ControlLayout& row, QWidget* parent) {
     if (!caption.empty()) {
       control->SetText(caption);
     }
-  }
-  if constexpr (requires { control->SetFont(LayoutFont(row.font)); }) {
-    control->SetFont(LayoutFont(row.font));
   }
   if constexpr (requires { control->SetHint(caption); }) {
     if (!row.hint.empty()) {

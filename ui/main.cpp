@@ -4,6 +4,7 @@
 
 #include "base/decimal_separator.h"
 #include "controls/application.h"
+#include "ui/artwork.h"
 #include "ui/main_window.h"
 #include "ui/main_window_texts.h"
 

@@ -1,20 +1,14 @@
 #include "ui/main_window.h"
 
-#include <QIcon>
-#include <QPixmap>
 #include <algorithm>
 #include <vector>
 
 #include "base/calc_inputs.h"
 #include "calc/audio_source.h"
 #include "calc/target_size.h"
+#include "ui/artwork.h"
 #include "ui/main_window_layout.h"
 #include "ui/main_window_texts.h"
-
-// The pictures live in this static library; the program must ask for them.
-static void LoadArtwork() {
-  Q_INIT_RESOURCE(artwork);
-}
 
 namespace tovrate::ui {
 
@@ -25,15 +19,6 @@ using controls::TSpinEdit;
 
 static_assert(BitrateScalePosition(kStartInputs.audio_bitrate_text) != 0,
               "the start bitrate is one the scale shows");
-
-QIcon WindowIcon() {
-  LoadArtwork();
-  QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 72, 96, 128}) {
-    icon.addFile(QStringLiteral(":/tovrate/icon-%1.png").arg(size), QSize(size, size));
-  }
-  return icon;
-}
 
 TMainWindow::TMainWindow()
     : TForm(QString::fromUtf8(kMainWindowName.data(), kMainWindowName.size())),
@@ -59,6 +44,9 @@ TMainWindow::~TMainWindow() {
 
 void TMainWindow::BuildControls() {
   for (const ControlLayout& row : MainWindowLayout()) {
+    if (MadeOnDemand(row)) {
+      continue;
+    }
     QWidget* parent = this;
     if (!row.parent.empty()) {
       parent = controls_.value(QString::fromUtf8(row.parent.data(), row.parent.size()));
@@ -71,15 +59,33 @@ void TMainWindow::BuildControls() {
   }
 }
 
+void TMainWindow::Maximized() {
+  ShowRestoreNote();
+}
+
+void TMainWindow::ShowRestoreNote() {
+  if (restoreNote != nullptr) {
+    return;
+  }
+  // Only a maximised window shows it, so a normal start never pays for
+  // wrapping its long text.
+  const ControlLayout& row = RestoreNoteLayout();
+  row.bind(*this, row, this);
+  restoreNote->SetAutoSize(false);
+  restoreNote->SetWordWrap(true);
+  ResetToDesignedBounds(*restoreNote);
+  PlaceLikeScaledChildren(*restoreNote);
+  restoreNote->show();
+}
+
 void TMainWindow::ResetToDesignedBounds(TLabel& label) {
   const ControlLayout* row = FindControlLayout(label.objectName().toStdString());
   label.SetBounds(row->left, row->top, row->width, row->height);
 }
 
 void TMainWindow::ApplyProperties() {
-  LoadArtwork();
   banner->SetAutoSize(true);
-  banner->SetPicture(QPixmap(QStringLiteral(":/tovrate/banner.bmp")));
+  banner->SetPicture(BannerPicture());
 
   // The hot spot keeps its designed 12 x 13 px whatever the font makes of
   // its four blanks.
@@ -93,11 +99,9 @@ void TMainWindow::ApplyProperties() {
   blinkIntervalLabel->SetAutoSize(false);
   blinkIntervalLabel->SetWordWrap(true);
   blinkIntervalLabel->SetAlignment(controls::TAlignment::taCenter);
-  restoreNote->SetAutoSize(false);
-  restoreNote->SetWordWrap(true);
   // Labels sized themselves to their text when they were made; those
   // without automatic sizing get their designed bounds back.
-  for (TLabel* label : {greetingsSpot, discLabel, blinkIntervalLabel, restoreNote}) {
+  for (TLabel* label : {greetingsSpot, discLabel, blinkIntervalLabel}) {
     ResetToDesignedBounds(*label);
   }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QHash>
-#include <QIcon>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -97,8 +96,12 @@ class TMainWindow : public controls::TForm {
 
   // Shown only in a maximised window: a note and the button that gives the
   // window its designed size back.
-  controls::TLabel* restoreNote;
+  // The note is made when the window is first maximised (ShowRestoreNote).
+  controls::TLabel* restoreNote = nullptr;
   controls::TButton* restoreButton;
+
+  // Makes the restore note and shows it, the first time only.
+  void ShowRestoreNote();
 
   // The window's own events.
   void FormCreate();
@@ -148,6 +151,10 @@ class TMainWindow : public controls::TForm {
   // Tests give it a recording backend.
   static std::function<indicator::TKeyLed()> MakeKeyLedSeam;
 
+ protected:
+  // The first maximise shows the restore note.
+  void Maximized() override;
+
  private:
   // Creates every control and component of the layout tables and binds each
   // to its member.
@@ -176,9 +183,6 @@ class TMainWindow : public controls::TForm {
   // order.
   QHash<QString, QWidget*> controls_;
 };
-
-// The window icon, a small calculator in every size it comes in.
-QIcon WindowIcon();
 
 // The main window, set before its FormCreate runs.
 extern TMainWindow* MainWindow;

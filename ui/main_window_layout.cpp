@@ -1,5 +1,6 @@
 #include "ui/main_window_layout.h"
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 
@@ -139,6 +140,14 @@ std::span<const ControlLayout> MainWindowLayout() {
 
 std::span<const ComponentLayout> MainWindowComponents() {
   return kComponents;
+}
+
+bool MadeOnDemand(const ControlLayout& row) {
+  return row.bind == &Bind<&TMainWindow::restoreNote>;
+}
+
+const ControlLayout& RestoreNoteLayout() {
+  return *std::find_if(kLayout.begin(), kLayout.end(), MadeOnDemand);
 }
 
 const ControlLayout* FindControlLayout(std::string_view name) {

@@ -64,6 +64,13 @@ std::span<const ControlLayout> MainWindowLayout();
 // The components without a place on screen.
 std::span<const ComponentLayout> MainWindowComponents();
 
+// Whether the control of `row` is made only when it is first needed, not
+// with the window: the note that only a maximised window shows.
+bool MadeOnDemand(const ControlLayout& row);
+
+// The row of the restore note.
+const ControlLayout& RestoreNoteLayout();
+
 // The layout row of `name`, or nullptr.
 const ControlLayout* FindControlLayout(std::string_view name);
 

@@ -1,8 +1,10 @@
-// Start-up benchmark: runs two programs in turn, takes for each run the time
-// from start until its first top-level window is mapped and the peak memory
-// at that moment, ends the program, and prints the medians and their ratios.
+// Start-up benchmark: runs a program and its floors in turn, takes for each
+// run the time from start until its first top-level window is mapped and the
+// peak memory at that moment, ends the program, and prints the medians and
+// the program's ratios to each floor.
 //
-//   xvfb-run -a build/bin/startup_bench build/bin/tovrate build/bin/empty_window [runs]
+//   xvfb-run -a build/bin/startup_bench build/bin/tovrate build/bin/controls_window
+//     build/bin/one_label_window build/bin/empty_window [runs]
 //
 // Runs without a window manager, so the programs' windows are children of
 // the root window and their MapNotify events reach us directly.
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -97,38 +100,67 @@ T Median(std::vector<T> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s PROGRAM BASELINE [runs]\n", argv[0]);
+  // PROGRAM FLOOR... [RUNS]: a last argument of digits only is the run count.
+  std::vector<const char*> programs(argv + 1, argv + argc);
+  int runs = 15;
+  if (programs.size() > 2 &&
+      std::strspn(programs.back(), "0123456789") == std::strlen(programs.back())) {
+    runs = std::atoi(programs.back());
+    programs.pop_back();
+  }
+  if (programs.size() < 2 || runs < 1) {
+    std::fprintf(stderr, "usage: %s PROGRAM FLOOR... [runs]\n", argv[0]);
     return 2;
   }
-  const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "no X display (run under xvfb-run -a)\n");
     return 2;
   }
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-  std::vector<double> times[2];
-  std::vector<long> peaks[2];
-  const char* programs[2] = {argv[1], argv[2]};
+  const std::size_t count = programs.size();
+  std::vector<std::vector<Sample>> samples(count);
   for (int run = 0; run < runs; ++run) {
-    for (int which = 0; which < 2; ++which) {
+    // Each round runs every program once, starting one further along each
+    // time, so that no program always follows the same one.
+    for (std::size_t step = 0; step < count; ++step) {
+      const std::size_t which = (static_cast<std::size_t>(run) + step) % count;
       Sample sample;
       if (!RunOnce(display, programs[which], sample)) {
         std::fprintf(stderr, "%s: no window mapped\n", programs[which]);
         return 1;
       }
-      times[which].push_back(sample.milliseconds);
-      peaks[which].push_back(sample.peak_kib);
+      samples[which].push_back(sample);
     }
   }
-  const double t0 = Median(times[0]), t1 = Median(times[1]);
-  const long p0 = Median(peaks[0]), p1 = Median(peaks[1]);
-  std::printf("runs: %d each, alternating\n", runs);
-  std::printf("time to map:  %s %.1f ms, %s %.1f ms, ratio %.2f\n", programs[0], t0, programs[1],
-              t1, t0 / t1);
-  std::printf("peak memory:  %s %ld KiB, %s %ld KiB, ratio %.2f\n", programs[0], p0, programs[1],
-              p1, static_cast<double>(p0) / static_cast<double>(p1));
   XCloseDisplay(display);
+
+  std::printf("runs: %d each, alternating\n", runs);
+  std::printf("%-40s %12s %12s\n", "program", "map (ms)", "peak (KiB)");
+  for (std::size_t which = 0; which < count; ++which) {
+    std::vector<double> times;
+    std::vector<long> peaks;
+    for (const Sample& sample : samples[which]) {
+      times.push_back(sample.milliseconds);
+      peaks.push_back(sample.peak_kib);
+    }
+    std::printf("%-40s %12.1f %12ld\n", programs[which], Median(times), Median(peaks));
+  }
+  // Ratios of the same round's runs, so that a slow moment of the machine
+  // weighs on both sides of each ratio.
+  std::printf("%s against each floor (median of the rounds' ratios):\n", programs[0]);
+  for (std::size_t floor = 1; floor < count; ++floor) {
+    std::vector<double> time_ratios;
+    std::vector<double> peak_ratios;
+    for (int run = 0; run < runs; ++run) {
+      const Sample& ours = samples[0][static_cast<std::size_t>(run)];
+      const Sample& theirs = samples[floor][static_cast<std::size_t>(run)];
+      time_ratios.push_back(ours.milliseconds / theirs.milliseconds);
+      peak_ratios.push_back(static_cast<double>(ours.peak_kib) /
+                            static_cast<double>(theirs.peak_kib));
+    }
+    std::printf("  %-38s time %.2fx  memory %.2fx\n", programs[floor], Median(time_ratios),
+                Median(peak_ratios));
+  }
   return 0;
 }

@@ -20,6 +20,10 @@ TEST_F(MainWindowTest, EveryControlOfTheLayoutIsFoundByItsName) {
     SCOPED_TRACE(row.name);
     const QString name = QString::fromUtf8(row.name.data(), row.name.size());
     QWidget* control = form->findChild<QWidget*>(name);
+    if (MadeOnDemand(row)) {
+      EXPECT_EQ(control, nullptr) << "made only when first needed";
+      continue;
+    }
     ASSERT_NE(control, nullptr);
     const auto* label = qobject_cast<controls::TLabel*>(control);
     if (label != nullptr && label->AutoSize()) {
@@ -38,6 +42,23 @@ TEST_F(MainWindowTest, EveryControlOfTheLayoutIsFoundByItsName) {
   EXPECT_EQ(form->Caption(), "MIRDANE Tovrate v2.2");
   EXPECT_EQ(form->ClientWidth(), 295);
   EXPECT_EQ(form->ClientHeight(), 409);
+}
+
+TEST_F(MainWindowTest, TheFirstMaximiseMakesTheRestoreNote) {
+  form->Show(controls::TWindowState::wsMaximized);
+  const auto notes = form->findChildren<controls::TLabel*>("Label10");
+  ASSERT_EQ(notes.size(), 1);
+  ASSERT_EQ(notes[0], form->restoreNote);
+  const ControlLayout& row = RestoreNoteLayout();
+  EXPECT_EQ(form->restoreNote->geometry(), QRect(row.left, row.top, row.width, row.height));
+  EXPECT_EQ(form->restoreNote->Caption(), row.caption);
+  EXPECT_FALSE(form->restoreNote->AutoSize());
+  EXPECT_TRUE(form->restoreNote->WordWrap());
+  EXPECT_TRUE(form->restoreNote->isVisibleTo(form));
+  EXPECT_TRUE(form->restoreNote->font().bold());
+  form->showNormal();
+  form->Show(controls::TWindowState::wsMaximized);
+  EXPECT_EQ(form->findChildren<controls::TLabel*>("Label10").size(), 1) << "made once";
 }
 
 TEST_F(MainWindowTest, StartStateAfterFormCreate) {
@@ -65,6 +86,7 @@ TEST_F(MainWindowTest, StartStateAfterFormCreate) {
 }
 
 TEST_F(MainWindowTest, OnlyTheListedControlsShowHints) {
+  form->ShowRestoreNote();  // every control of the layout, the note included
   const std::vector<std::string> with_hints = {"RadioButton1", "RadioButton2", "TrackBar2",
                                                "Edit5",        "Button4",      "Edit1",
                                                "ComboBox1",    "Shape1",       "CheckBox1"};
