@@ -51,7 +51,8 @@ TEST_F(IniWriteTest, ChangesOnlyTheKeyAndKeepsEverythingElse) {
       {"[Form]\nLeft=3\n\n; next\n[Tail]\ny=2\n", "[Form]\nLeft=3\nTop=5\n\n; next\n[Tail]\ny=2\n"},
       {"[Form]\n; only a comment\n[Tail]\n", "[Form]\nTop=5\n; only a comment\n[Tail]\n"},
       {"[Form]\nLeft=3", "[Form]\nLeft=3\nTop=5\n"},
-      {"[Form]\nLeft=3\r", "[Form]\nLeft=3\r\nTop=5\n"},
+      // A lone "\r" ends a line of its own.
+      {"[Form]\nLeft=3\r", "[Form]\nLeft=3\rTop=5\n"},
       {"[Form]", "[Form]\nTop=5\n"},
       // A missing section goes at the end.
       {"[Other]\nx=1\n", "[Other]\nx=1\n[Form]\nTop=5\n"},

@@ -178,33 +178,59 @@ TEST_F(SettingsStepsTest, FlagUpdateFollowsTheBoxAndWritesNothing) {
   EXPECT_EQ(EntryNames(), Log{});
 }
 
-TEST_F(SettingsStepsTest, FailedWriteStopsTheStoreAtThatKey) {
-  const struct {
-    bool remember;
-    int writable;          // writes that succeed before the file turns read-only
-    const char* expected;  // the file afterwards
-  } cases[] = {
-      {true, 0, "[Form]\nRemember=1\n"},  // at "Top": nothing changes
-      {true, 2, "[Form]\nRemember=1\nTop=0\nLeft=0\n"},
-      {false, 0, "[Form]\nRemember=1\n"},  // at "Remember"
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.remember ? "remember" : "forget") << ", " << c.writable
-                                    << " writes succeed");
+TEST_F(SettingsStepsTest, AFailedStoreChangesNothing) {
+  for (const bool remember : {true, false}) {
+    SCOPED_TRACE(remember ? "remember" : "forget");
     PutFile("tovrate.ini", "[Form]\nRemember=1\n");
     FaultFileSystem file_system;
-    file_system.writable_opens = c.writable;
+    file_system.writable_opens = 0;  // the file is read-only
     TIniFile ini(Path("tovrate.ini"), file_system);
     FakeWindow window;
-    window.remember = c.remember;
+    window.remember = remember;
     try {
       StoreSettings(ini, window);
       ADD_FAILURE() << "no error";
     } catch (const EIniFileException& error) {
       EXPECT_EQ(error.Message(), "Unable to write to " + Path("tovrate.ini"));
     }
-    EXPECT_EQ(file_system.opens, c.writable + 1) << "writes attempted";
-    EXPECT_EQ(FileBytes("tovrate.ini"), c.expected);
+    EXPECT_EQ(file_system.opens, 1) << "one write for the whole store";
+    EXPECT_EQ(FileBytes("tovrate.ini"), "[Form]\nRemember=1\n");
+  }
+}
+
+// A store interrupted at any single step, as by a kill: the file is then
+// the whole old file or the whole new one, and the next store leaves
+// nothing but the file.
+TEST_F(SettingsStepsTest, AnInterruptedStoreLeavesTheOldFileOrTheNewOne) {
+  const std::string old_bytes = "; mine\n[Form]\nTop=5\nHour=3\nRemember=1\n[Tail]\nx=1\n";
+  FakeWindow window;
+  window.remember = true;
+  window.top = 40;
+  window.left = 50;
+  const auto store = [&](FileSystem& file_system) {
+    TIniFile ini(Path("tovrate.ini"), file_system);
+    try {
+      StoreSettings(ini, window);
+    } catch (const EIniFileException&) {
+    }
+  };
+  PutFile("tovrate.ini", old_bytes);
+  FaultFileSystem counting;
+  store(counting);
+  const std::optional<std::string> new_bytes = FileBytes("tovrate.ini");
+  ASSERT_NE(new_bytes, old_bytes);
+  for (int step = 1; step <= counting.Steps(); ++step) {
+    SCOPED_TRACE(testing::Message() << "killed at step " << step << " of " << counting.Steps());
+    PutFile("tovrate.ini", old_bytes);
+    FaultFileSystem killed;
+    killed.InjectAt(step, FaultFileSystem::Fault::kCrash);
+    store(killed);
+    const std::optional<std::string> after = FileBytes("tovrate.ini");
+    EXPECT_TRUE(after == old_bytes || after == new_bytes) << testing::PrintToString(after);
+    FaultFileSystem next;
+    store(next);
+    EXPECT_EQ(FileBytes("tovrate.ini"), new_bytes);
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"tovrate.ini"});
   }
 }
 
