@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "base/utf8.h"
+
 namespace tovrate {
 
 namespace {
@@ -18,59 +20,41 @@ bool IsLowSurrogate(char32_t unit) {
   return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-// `cp` in UTF-8, surrogates included (as three bytes of their own value).
+bool IsSurrogate(char32_t unit) {
+  return IsHighSurrogate(unit) || IsLowSurrogate(unit);
+}
+
+// `cp` in UTF-8, a surrogate included (as the three bytes of its own value,
+// which well-formed UTF-8 has no place for).
 void AppendUtf8(std::string& text, char32_t cp) {
-  if (cp < 0x80) {
-    text += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    text += static_cast<char>(0xC0 | (cp >> 6));
-    text += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    text += static_cast<char>(0xE0 | (cp >> 12));
-    text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (cp >> 18));
-    text += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (cp & 0x3F));
+  if (!IsSurrogate(cp)) {
+    text += EncodeUtf8(cp);
+    return;
   }
+  text += static_cast<char>(0xE0 | (cp >> 12));
+  text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  text += static_cast<char>(0x80 | (cp & 0x3F));
 }
 
 // The code point that starts `text` at `at`, moving `at` past it; a
-// malformed or overlong sequence gives U+FFFD and moves one byte. Surrogate
-// values are taken, as AppendUtf8 writes them.
+// malformed sequence gives U+FFFD and moves one byte. A surrogate's three
+// bytes, as AppendUtf8 writes them, give the surrogate.
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
-  std::size_t length = 0;
-  char32_t cp = 0;
-  char32_t lowest = 0;
   if (lead < 0x80) {
     ++at;
     return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, cp = lead & 0x1F, lowest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, cp = lead & 0x0F, lowest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, cp = lead & 0x07, lowest = 0x10000;
-  } else {
-    ++at;
-    return kReplacement;
   }
-  if (text.size() - at < length) {
-    ++at;
-    return kReplacement;
+  if (lead == 0xED && text.size() - at >= 3 && (byte(at + 1) & 0xE0) == 0xA0 &&
+      (byte(at + 2) & 0xC0) == 0x80) {
+    const char32_t surrogate = 0xD000 | ((byte(at + 1) & 0x3F) << 6) | (byte(at + 2) & 0x3F);
+    at += 3;
+    return surrogate;
   }
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) {
-      ++at;
-      return kReplacement;
-    }
-    cp = (cp << 6) | (byte(at + i) & 0x3F);
-  }
-  if (cp < lowest || cp > 0x10FFFF) {
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  const char32_t cp = SingleCodePoint(text.substr(at, length));
+  if (cp == 0) {  // malformed: U+0000 is a single byte, read above
     ++at;
     return kReplacement;
   }

@@ -42,7 +42,7 @@ bool FaultFileSystem::SetPermissionBits(FileHandle handle, unsigned mode) {
 }
 
 bool FaultFileSystem::SetOwner(FileHandle handle, unsigned owner, unsigned group) {
-  return !Faulty() && PosixFileSystem::SetOwner(handle, owner, group);
+  return !Faulty() && !refuse_owner_change && PosixFileSystem::SetOwner(handle, owner, group);
 }
 
 std::optional<std::string> FaultFileSystem::LinkTarget(const std::string& path) {

@@ -27,6 +27,8 @@ class FaultFileSystem : public PosixFileSystem {
 
   // CreateNewFile gives kRefused: the folder allows no new file.
   bool refuse_new_files = false;
+  // SetOwner fails: this process may not give a file away.
+  bool refuse_owner_change = false;
   // OpenForWriting gives kFailed once this many have been opened (or found
   // missing): the file turns read-only after that many writes.
   int writable_opens = 1 << 30;
