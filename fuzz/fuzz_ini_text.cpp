@@ -24,7 +24,7 @@ void Check(bool condition) {
 
 // `text` without the characters that cannot stand in a name or a value the
 // program writes: line ends, and blanks at either end.
-std::string Clean(std::string text, std::string_view also_refused) {
+std::string Clean(std::string_view text, std::string_view also_refused) {
   std::string clean;
   for (const char c : text) {
     if (c != '\r' && c != '\n' && also_refused.find(c) == std::string_view::npos) {
@@ -118,7 +118,7 @@ bool KeepsEveryOtherLine(std::string_view before, std::string_view after,
 void Names(std::string_view text, std::vector<std::string>& sections,
            std::vector<std::string>& keys) {
   for (const Line& line : Lines(text)) {
-    const std::string content = Clean(std::string(line.content), "");
+    const std::string content = Clean(line.content, "");
     if (content.starts_with('[') && content.find(']') != std::string::npos) {
       sections.push_back(Clean(content.substr(1, content.rfind(']') - 1), ""));
     } else if (const std::size_t equals = content.find('='); equals != std::string::npos) {
