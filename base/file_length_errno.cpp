@@ -41,24 +41,29 @@ int InOutErrorCodeForErrno(int errno_value, const std::string& path) {
   switch (errno_value) {
     case ENOENT:
       return ParentFolderExists(path) ? kFileNotFound : kPathNotFound;
+    case ENXIO:
+    case ENODEV:
+      return kFileNotFound;
     case ENOTDIR:
+    case ELOOP:
       return kPathNotFound;
     case EMFILE:
     case ENFILE:
       return kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return kAccessDenied;
     case ETXTBSY:
+    case EBUSY:
+    case EWOULDBLOCK:
       return kSharingViolation;
     case EIO:
       return kIoDevice;
     case ENAMETOOLONG:
       return kFilenameExceedsRange;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
     default:
-      return errno_value;
+      return kAccessDenied;
   }
 }
 

@@ -43,10 +43,12 @@ class OpenFile {
   int fd_;
 };
 
-int OpenForReadAndWrite(const std::string& path) {
+// Only the length is read, so reading is all that is asked. Non-blocking, so
+// that a FIFO without a writer or a device opens at once instead of waiting.
+int OpenForReading(const std::string& path) {
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
@@ -54,7 +56,7 @@ int OpenForReadAndWrite(const std::string& path) {
 }  // namespace
 
 std::int64_t MeasureFileLength(const std::string& path) {
-  const int fd = OpenForReadAndWrite(path);
+  const int fd = OpenForReading(path);
   if (fd < 0) {
     throw EInOutError(InOutErrorCodeForErrno(errno, path));
   }
@@ -62,6 +64,10 @@ std::int64_t MeasureFileLength(const std::string& path) {
   struct stat info {};
   if (::fstat(file.Fd(), &info) != 0) {
     throw EInOutError(InOutErrorCodeForErrno(errno, path));
+  }
+  // A folder opens for reading, but it is no file to measure.
+  if (S_ISDIR(info.st_mode)) {
+    throw EInOutError(InOutErrorCodeForErrno(EISDIR, path));
   }
   if (const int error = file.Close(); error != 0) {
     throw EInOutError(InOutErrorCodeForErrno(error, path));

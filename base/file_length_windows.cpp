@@ -56,9 +56,11 @@ class OpenFile {
 
 std::int64_t MeasureFileLength(const std::string& path) {
   const std::wstring wide = WidePath(path);
+  // Only the length is read: read access is all that is asked, so a
+  // read-only file or medium can be measured.
   const HANDLE handle =
-      ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     throw EInOutError(static_cast<int>(::GetLastError()));
   }

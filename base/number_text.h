@@ -28,7 +28,9 @@ std::string NumberToText(long double value);
 // optional sign and digits (the digits may be missing, and reading them
 // stops once the exponent has reached 500); any trailing blanks; nothing
 // else. The value is the nearest 80-bit extended number; a value beyond the
-// extended range is refused, one below it reads as the nearest (possibly 0).
+// extended range is refused, one below the normal range reads as 0, except
+// that the text NumberToText writes for the smallest normal value (which
+// lies just below it) and the values up to it read as that value.
 // With "," as separator "12," is 12, ",5" is 0.5 and "," is 0.
 // Throws EConvertError ("'<text>' is not a valid floating point value",
 // the text unchanged) for any other text.

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -141,6 +142,36 @@ bool FastPath(std::string_view text, std::string_view separator, const NumberSpa
   return true;
 }
 
+// The text NumberToText writes for the smallest normal extended value,
+// 3.36210314311209E-4932, as 0.<digits> x 10^magnitude. Its 15 digits lie
+// just below the value they stand for.
+constexpr std::string_view kSmallestNormalDigits = "336210314311209";
+constexpr long kSmallestNormalMagnitude = -4931;
+
+// Whether a text that underflowed stands for at least the smallest normal
+// value's text, so that this text and the sliver up to the value read as the
+// value and a round trip through NumberToText keeps it.
+bool ReachesSmallestNormalText(std::string_view text, const NumberSpan& span) {
+  if (span.magnitude != kSmallestNormalMagnitude) {
+    return span.magnitude > kSmallestNormalMagnitude;
+  }
+  std::size_t matched = 0;
+  bool leading = true;
+  for (std::size_t i = span.begin; i < span.mantissa_end; ++i) {
+    if (!IsDigit(text[i]) || (leading && text[i] == '0')) {
+      continue;  // the separator, or a zero ahead of the first digit
+    }
+    leading = false;
+    if (text[i] != kSmallestNormalDigits[matched]) {
+      return text[i] > kSmallestNormalDigits[matched];
+    }
+    if (++matched == kSmallestNormalDigits.size()) {
+      return true;
+    }
+  }
+  return false;  // fewer digits, all equal: the missing ones are zeros
+}
+
 }  // namespace
 
 bool TryTextToNumber(std::string_view text, long double& value) {
@@ -177,7 +208,8 @@ bool TryTextToNumber(std::string_view text, long double& value) {
     if (span.magnitude > 0) {
       return false;  // beyond the extended range
     }
-    magnitude = 0;  // an underflow gives zero
+    // An underflow gives zero, except for the text of the smallest normal.
+    magnitude = ReachesSmallestNormalText(text, span) ? std::numeric_limits<long double>::min() : 0;
   } else if (error != std::errc()) {
     return false;
   }

@@ -4,7 +4,8 @@
 # them. Included by the main project and by the Windows check.
 #
 # TOVRATE_SANITIZE (an option of the including project) turns on
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; TOVRATE_FUZZ adds
+# libFuzzer's coverage instrumentation.
 
 add_library(tovrate_warnings INTERFACE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
@@ -21,6 +22,11 @@ if(TOVRATE_SANITIZE)
     "$<$<COMPILE_LANGUAGE:CXX>:-fsanitize=address,undefined;-fno-omit-frame-pointer;-fno-sanitize-recover=undefined>")
   # Every program links the runtimes, libraries only pass them on.
   target_link_options(tovrate_sanitize INTERFACE -fsanitize=address,undefined)
+endif()
+# For fuzzing, our code also reports its coverage to libFuzzer.
+if(TOVRATE_FUZZ)
+  target_compile_options(tovrate_sanitize INTERFACE
+    "$<$<COMPILE_LANGUAGE:CXX>:-fsanitize=fuzzer-no-link>")
 endif()
 
 # tovrate_check_build_options(): fails the configuration when a target that

@@ -33,6 +33,14 @@ enum class OpenStatus {
   kFailed,   // it exists but cannot be written (read-only, not a plain file)
 };
 
+// What the status of an open file tells about keeping it as it is.
+struct FileStatus {
+  unsigned mode = 0;   // the permission bits (rwx for owner, group, others)
+  unsigned owner = 0;  // the owning user's and group's numbers
+  unsigned group = 0;
+  unsigned links = 1;  // the number of names (hard links) the file has
+};
+
 // What creating a new file found.
 enum class CreateStatus {
   kCreated,  // the new file is open for writing
@@ -58,12 +66,19 @@ class FileSystem {
   virtual CreateStatus CreateNewFile(const std::string& path, unsigned mode,
                                      FileHandle& handle) = 0;
 
-  // The permission bits (rwx for owner, group and others) of an open file;
-  // no value when they cannot be read.
-  virtual std::optional<unsigned> PermissionBits(FileHandle handle) = 0;
+  // The status of an open file; no value when it cannot be read.
+  virtual std::optional<FileStatus> Status(FileHandle handle) = 0;
 
   // Sets the permission bits of an open file exactly to `mode`.
   virtual bool SetPermissionBits(FileHandle handle, unsigned mode) = 0;
+
+  // Gives an open file the owning user `owner` and group `group`; false
+  // when this process may not (only root may give a file away).
+  virtual bool SetOwner(FileHandle handle, unsigned owner, unsigned group) = 0;
+
+  // What the symbolic link `path` points to, as the link holds it (maybe a
+  // relative path); no value when `path` is no symbolic link.
+  virtual std::optional<std::string> LinkTarget(const std::string& path) = 0;
 
   // Writes all of `bytes` at the file's current position and moves past them.
   virtual bool Write(FileHandle handle, std::string_view bytes) = 0;

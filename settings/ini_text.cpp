@@ -30,23 +30,34 @@ struct Line {
 };
 
 // The text cut into lines after an optional byte-order mark, which goes to
-// `mark`. A text ending in a line end has no empty line after it.
+// `mark`. A line ends in "\r\n", "\n" or a lone "\r". A text ending in a
+// line end has no empty line after it.
 std::vector<Line> SplitLines(std::string_view text, std::string_view& mark) {
   mark = text.starts_with(kByteOrderMark) ? kByteOrderMark : std::string_view{};
   text.remove_prefix(mark.size());
   std::vector<Line> lines;
   while (!text.empty()) {
-    const std::size_t newline = text.find('\n');
-    std::string_view content = text.substr(0, newline);
-    std::size_t ending_size = newline == std::string_view::npos ? 0 : 1;
-    if (content.ends_with('\r')) {
-      content.remove_suffix(1);
-      ++ending_size;
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string_view content = text.substr(0, end);
+    std::size_t ending_size = 0;
+    if (end != std::string_view::npos) {
+      ending_size = text.substr(end, 2) == "\r\n" ? 2 : 1;
     }
     lines.push_back(Line{content, text.substr(content.size(), ending_size)});
     text.remove_prefix(content.size() + ending_size);
   }
   return lines;
+}
+
+// The line end that new lines get: the file's first one, "\n" when it has
+// none.
+std::string_view LineEndOf(const std::vector<Line>& lines) {
+  for (const Line& line : lines) {
+    if (!line.ending.empty()) {
+      return line.ending;
+    }
+  }
+  return "\n";
 }
 
 enum class LineKind { kOther, kSection, kKey };
@@ -141,7 +152,8 @@ std::string SetIniValue(std::string_view contents, std::string_view section, std
   std::string_view mark;
   const std::vector<Line> lines = SplitLines(contents, mark);
   const Location where = Locate(lines, section, key);
-  const std::string key_line = std::string(key) + "=" + std::string(value);
+  const std::string_view line_end = LineEndOf(lines);
+  const std::string key_line = std::string(key) + "=" + std::string(value) + std::string(line_end);
 
   std::string text(mark);
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -154,17 +166,17 @@ std::string SetIniValue(std::string_view contents, std::string_view section, std
     }
     text += lines[i].ending;
     if (!where.key && where.header && i == where.last_key.value_or(*where.header)) {
-      if (!lines[i].ending.ends_with('\n')) {
-        text += "\n";
+      if (lines[i].ending.empty()) {
+        text += line_end;
       }
-      text += key_line + "\n";
+      text += key_line;
     }
   }
   if (!where.header) {
-    if (!lines.empty() && !lines.back().ending.ends_with('\n')) {
-      text += "\n";
+    if (!lines.empty() && lines.back().ending.empty()) {
+      text += line_end;
     }
-    text += "[" + std::string(section) + "]\n" + key_line + "\n";
+    text += "[" + std::string(section) + "]" + std::string(line_end) + key_line;
   }
   return text;
 }

@@ -5,9 +5,8 @@
 // the file access.
 //
 // The reading rules, for what the program itself never writes:
-// - Lines end in "\n"; a "\r" right before it (or at the very end of the
-//   text) belongs to the line end, so "\r\n" files read the same. A UTF-8
-//   byte-order mark at the start is skipped.
+// - Lines end in "\r\n", "\n" or a lone "\r", so files of any of the three
+//   read the same. A UTF-8 byte-order mark at the start is skipped.
 // - Blanks (spaces and tabs) around a line, a section name, a key name and a
 //   value are not part of them.
 // - A header is a line starting with "[" that holds a "]"; the name runs to
@@ -44,8 +43,10 @@ std::optional<std::string_view> FindIniValue(std::string_view contents, std::str
 //   line of the section (after the header when it has none), so blank lines
 //   and comments that lead into the next section stay in front of that;
 // - a missing section is appended as "[<section>]\n<key>=<value>\n".
-// New lines end in "\n"; when something is added after a last line without a
-// "\n", that line gets one. `value` is written as given.
+// New lines end as the file's first line does ("\r\n", "\n" or "\r"; "\n"
+// when it has no line end), so the file keeps one kind; when something is
+// added after a last line without a line end, that line gets one. `value`
+// is written as given.
 std::string SetIniValue(std::string_view contents, std::string_view section, std::string_view key,
                         std::string_view value);
 

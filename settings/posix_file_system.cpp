@@ -92,16 +92,36 @@ CreateStatus PosixFileSystem::CreateNewFile(const std::string& path, unsigned mo
   }
 }
 
-std::optional<unsigned> PosixFileSystem::PermissionBits(FileHandle handle) {
+std::optional<FileStatus> PosixFileSystem::Status(FileHandle handle) {
   struct stat info {};
   if (::fstat(handle, &info) != 0) {
     return std::nullopt;
   }
-  return static_cast<unsigned>(info.st_mode) & 0777u;
+  return FileStatus{static_cast<unsigned>(info.st_mode) & 0777u, static_cast<unsigned>(info.st_uid),
+                    static_cast<unsigned>(info.st_gid), static_cast<unsigned>(info.st_nlink)};
 }
 
 bool PosixFileSystem::SetPermissionBits(FileHandle handle, unsigned mode) {
   return ::fchmod(handle, static_cast<mode_t>(mode)) == 0;
+}
+
+bool PosixFileSystem::SetOwner(FileHandle handle, unsigned owner, unsigned group) {
+  return ::fchown(handle, static_cast<uid_t>(owner), static_cast<gid_t>(group)) == 0;
+}
+
+std::optional<std::string> PosixFileSystem::LinkTarget(const std::string& path) {
+  std::string target(256, '\0');
+  for (;;) {
+    const ssize_t size = ::readlink(path.c_str(), target.data(), target.size());
+    if (size < 0) {
+      return std::nullopt;  // no link (EINVAL), or none to be read
+    }
+    if (static_cast<std::size_t>(size) < target.size()) {
+      target.resize(static_cast<std::size_t>(size));
+      return target;
+    }
+    target.resize(target.size() * 2);  // it may have been cut: read again
+  }
 }
 
 bool PosixFileSystem::Write(FileHandle handle, std::string_view bytes) {

@@ -12,8 +12,10 @@ class PosixFileSystem : public FileSystem {
   FileContents ReadFile(const std::string& path) override;
   OpenStatus OpenForWriting(const std::string& path, FileHandle& handle) override;
   CreateStatus CreateNewFile(const std::string& path, unsigned mode, FileHandle& handle) override;
-  std::optional<unsigned> PermissionBits(FileHandle handle) override;
+  std::optional<FileStatus> Status(FileHandle handle) override;
   bool SetPermissionBits(FileHandle handle, unsigned mode) override;
+  bool SetOwner(FileHandle handle, unsigned owner, unsigned group) override;
+  std::optional<std::string> LinkTarget(const std::string& path) override;
   bool Write(FileHandle handle, std::string_view bytes) override;
   bool Truncate(FileHandle handle, std::uint64_t size) override;
   bool Sync(FileHandle handle) override;

@@ -57,16 +57,17 @@ void LoadSettings(const TIniFile& settings_file, TSettingsWindow& window) {
 }
 
 void StoreSettings(TIniFile& settings_file, const TSettingsWindow& window) {
+  TIniChanges changes;
   if (window.RememberSettings()) {
-    settings_file.WriteInteger(kSettingsSection, kTopKey, window.Top());
-    settings_file.WriteInteger(kSettingsSection, kLeftKey, window.Left());
+    changes.WriteInteger(kSettingsSection, kTopKey, window.Top());
+    changes.WriteInteger(kSettingsSection, kLeftKey, window.Left());
     for (const SpinFieldKey& spin : kSpinFieldKeys) {
-      settings_file.WriteInteger(kSettingsSection, spin.key,
-                                 StoredSpinFieldValue(window, spin.field));
+      changes.WriteInteger(kSettingsSection, spin.key, StoredSpinFieldValue(window, spin.field));
     }
-    settings_file.WriteString(kSettingsSection, kFilmSizeKey, window.TargetSizeText());
+    changes.WriteString(kSettingsSection, kFilmSizeKey, window.TargetSizeText());
   }
-  settings_file.WriteBool(kSettingsSection, kRememberKey, window.RememberSettings());
+  changes.WriteBool(kSettingsSection, kRememberKey, window.RememberSettings());
+  settings_file.Write(changes);
 }
 
 void UpdateRememberFlag(TSettingsWindow& window) {

@@ -66,8 +66,10 @@ void LoadSettings(const TIniFile& settings_file, TSettingsWindow& window);
 // set, writes "Top", "Left", "Hour", "Minute", "Second", "Blink" as integers
 // (the window's edges, StoredSpinFieldValue of each field) and "FilmSize" (the
 // target-size text, unchanged), in this order; then, always, "Remember" as a
-// boolean from RememberSettings. Throws EIniFileException at the first write
-// that fails: the keys before it stay written, the ones after it are not.
+// boolean from RememberSettings. The keys are set in memory and reach the
+// file as one replace (TIniFile::Write): after any interruption the file is
+// the old one or the new one. Throws EIniFileException when the write
+// fails; the file is then unchanged.
 void StoreSettings(TIniFile& settings_file, const TSettingsWindow& window);
 
 // The flag update, the check box's click handler: RememberSettings becomes

@@ -6,15 +6,40 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/file_system.h"
 
 namespace tovrate {
 
+// Keys to be set together, collected in memory: TIniFile::Write applies them
+// to the file's text in the order they were set and replaces the file once.
+class TIniChanges {
+ public:
+  // Sets `key` in `section` to `value`, as TIniFile::WriteString would.
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  // WriteString of the plain decimal text of `value` ("-5", "0").
+  void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+  // WriteString of "1" for true, "0" for false.
+  void WriteBool(std::string_view section, std::string_view key, bool value);
+
+  // `text` with every change applied in order (SetIniValue).
+  std::string ApplyTo(std::string_view text) const;
+
+ private:
+  struct Change {
+    std::string section;
+    std::string key;
+    std::string value;
+  };
+  std::vector<Change> changes_;
+};
+
 // An INI file bound to a path. The object holds nothing but the path: every
 // read sees the file's current contents on disk, and every write has updated
 // the file before it returns. Nothing is held open or locked between calls.
-// The file is UTF-8; what is written ends its lines in "\n".
+// The file is UTF-8, or UTF-16 with a byte-order mark (ini_encoding.h), and
+// stays in its encoding; new lines end as the file's lines do.
 class TIniFile {
  public:
   // Binds the object to the file `file_name` (a full path); touches no file.
@@ -41,12 +66,15 @@ class TIniFile {
   // integer is not 0 ("2" and "-1" are true). Never throws.
   bool ReadBool(std::string_view section, std::string_view key, bool default_value) const;
 
-  // Sets `key` in `section` to `value` in the file (SetIniValue), creating
-  // the key, the section or the file as needed, and keeping everything else
-  // in the file byte for byte. The file is replaced as a whole
-  // (ReplaceFileContents), so it never holds half a write. Throws
-  // EIniFileException "Unable to write to <FileName()>" when the write cannot
-  // be made; the file then keeps its old contents.
+  // Applies all of `changes` to the file's text (TIniChanges::ApplyTo),
+  // creating keys, sections or the file as needed, and keeping everything
+  // else in the file byte for byte. The file is replaced once, as a whole
+  // (ReplaceFileContents), so it holds all of the changes or none of them.
+  // Throws EIniFileException "Unable to write to <FileName()>" when the write
+  // cannot be made; the file then keeps its old contents.
+  void Write(const TIniChanges& changes);
+
+  // Write of the one change of `key` in `section` to `value`.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
   // WriteString of the plain decimal text of `value` ("-5", "0"). Throws as

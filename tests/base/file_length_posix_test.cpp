@@ -1,15 +1,19 @@
 // Measuring files where the failure needs a POSIX system to arise, and the
 // mapping of errno values to the Windows-style codes.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "base/errors.h"
@@ -51,20 +55,68 @@ TEST_F(FileLengthPosixTest, TheFileIsClosedAfterMeasuring) {
   EXPECT_FALSE(HeldOpen(path));
 }
 
-TEST_F(FileLengthPosixTest, AReadOnlyFileIsDenied) {
-  const std::string path = MakeFile("read-only.mp3", 10);
+// The code MeasureFileLength(path) throws when run as the unprivileged user
+// "nobody" in a child process (root reads any file), -1 when it throws
+// none; no value when this process cannot change its user.
+std::optional<int> MeasureErrorCodeAsNobody(const std::string& path) {
   if (::geteuid() != 0) {
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    EXPECT_EQ(MeasureErrorCode(path), 5);
-    return;
+    return MeasureErrorCode(path);  // already unprivileged
   }
-  // Permission bits do not stop root; an immutable file does.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kNoGroup = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNoGroup, kNoGroup, kNoGroup) != 0 ||
+        ::setresuid(kNobody, kNobody, kNobody) != 0) {
+      ::_exit(255);
+    }
+    const int code = MeasureErrorCode(path);
+    ::_exit(code == -1 ? 0 : (code > 0 && code < 250 ? code : 254));
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) == 255) {
+    return std::nullopt;
+  }
+  return WEXITSTATUS(status) == 0 ? -1 : WEXITSTATUS(status);
+}
+
+TEST_F(FileLengthPosixTest, AFileThatCanOnlyBeReadIsMeasured) {
+  const std::string path = MakeFile("read-only.mp3", 10);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(Path("").c_str(), 0755), 0);
+  const std::optional<int> code = MeasureErrorCodeAsNobody(path);
+  if (!code) {
+    GTEST_SKIP() << "cannot change to an unprivileged user here";
+  }
+  EXPECT_EQ(*code, -1) << "a readable file refused";
+  // A file this user may not even read is still denied.
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  EXPECT_EQ(MeasureErrorCodeAsNobody(path), std::optional(5));
+}
+
+TEST_F(FileLengthPosixTest, AnImmutableFileIsMeasured) {
+  const std::string path = MakeFile("immutable.mp3", 10);
   if (!SetImmutable(path, true)) {
-    GTEST_SKIP() << "running as root on a file system that cannot mark a file immutable";
+    GTEST_SKIP() << "cannot mark a file immutable here";
   }
   const int code = MeasureErrorCode(path);
   SetImmutable(path, false);
-  EXPECT_EQ(code, 5);
+  EXPECT_EQ(code, -1);
+}
+
+TEST_F(FileLengthPosixTest, AFifoWithoutAWriterReturnsAtOnce) {
+  const std::string path = Path("pipe.wav");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  // Opening for reading would wait for a writer if it blocked; nothing is
+  // ever written, so a blocking open would hang this test.
+  EXPECT_EQ(MeasureFileLength(path), 0);
+}
+
+TEST_F(FileLengthPosixTest, ASymlinkLoopIsAnInvalidFilename) {
+  const std::string path = Path("loop.mp3");
+  ASSERT_EQ(::symlink(path.c_str(), path.c_str()), 0);
+  EXPECT_EQ(MeasureErrorCode(path), 3);
 }
 
 TEST_F(FileLengthPosixTest, APathThroughAFileIsAnInvalidFilename) {
@@ -99,14 +151,11 @@ TEST_F(FileLengthPosixTest, NoFreeDescriptorIsTooManyOpenFiles) {
   EXPECT_EQ(code, 4);
 }
 
-TEST(FileLengthBusyTest, ARunningProgramIsASharingViolation) {
-  // Linux refuses to open a running program's file for writing.
+TEST(FileLengthBusyTest, ARunningProgramIsMeasured) {
+  // Linux refuses to open a running program's file for writing; reading is
+  // all a measurement asks.
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const int code = MeasureErrorCode(self);
-  if (code == -1) {
-    GTEST_SKIP() << "this kernel lets a running program's file be opened for writing";
-  }
-  EXPECT_EQ(code, 32);
+  EXPECT_GT(MeasureFileLength(self), 0);
 }
 
 TEST(InOutErrorCodeTest, MapsErrnoToWindowsCodes) {
@@ -114,13 +163,22 @@ TEST(InOutErrorCodeTest, MapsErrnoToWindowsCodes) {
     int errno_value;
     int code;
   } cases[] = {
-      {ENOTDIR, 3}, {EMFILE, 4},         {ENFILE, 4},    {EACCES, 5},
-      {EPERM, 5},   {EROFS, 5},          {EISDIR, 5},    {ETXTBSY, 32},
-      {EIO, 1117},  {ENAMETOOLONG, 206}, {ELOOP, ELOOP}, {ENOSPC, ENOSPC},
+      {ENOTDIR, 3},      {ELOOP, 3},  {EMFILE, 4},    {ENFILE, 4},   {EACCES, 5},
+      {EPERM, 5},        {EROFS, 5},  {EISDIR, 5},    {ETXTBSY, 32}, {EBUSY, 32},
+      {EWOULDBLOCK, 32}, {ENXIO, 2},  {ENODEV, 2},    {EIO, 1117},   {ENAMETOOLONG, 206},
+      {ENOSPC, 5},       {ENOMEM, 5}, {EOVERFLOW, 5}, {EINVAL, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "errno " << c.errno_value);
     EXPECT_EQ(InOutErrorCodeForErrno(c.errno_value, "a.mp3"), c.code);
+  }
+}
+
+TEST(InOutErrorCodeTest, NoErrnoPassesAsAWindowsCode) {
+  const std::set<int> known = {2, 3, 4, 5, 32, 206, 1117};
+  for (int errno_value = 1; errno_value < 200; ++errno_value) {
+    SCOPED_TRACE(testing::Message() << "errno " << errno_value);
+    EXPECT_TRUE(known.contains(InOutErrorCodeForErrno(errno_value, "a.mp3")));
   }
 }
 

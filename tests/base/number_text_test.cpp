@@ -171,5 +171,37 @@ TEST_F(TextToNumberTest, RoundTripsThroughNumberToText) {
   }
 }
 
+TEST_F(TextToNumberTest, TheSmallestNormalValueSurvivesItsText) {
+  constexpr long double kMin = LDBL_MIN;
+  const struct {
+    const char* text;
+    long double value;
+  } cases[] = {
+      // What NumberToText writes for it: 15 digits, just below the value.
+      {"3,36210314311209E-4932", kMin},
+      {"-3,36210314311209E-4932", -kMin},
+      {"0,00336210314311209E-4929", kMin},
+      {"3,362103143112093E-4932", kMin},
+      {"3,3621031431120935063E-4932", kMin},
+      // Below the smallest normal's text: an underflow, 0.
+      {"3,36210314311208E-4932", 0},
+      {"3,3621031431120899E-4932", 0},
+      {"3,3621031431120E-4932", 0},
+      {"1E-4932", 0},
+      {"1E-4940", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << c.text << "'");
+    EXPECT_EQ(TextToNumber(c.text), c.value);
+  }
+  for (const long double value : {kMin, -kMin, std::nextafter(kMin, 1.0L), 2 * kMin}) {
+    SCOPED_TRACE(testing::Message() << std::setprecision(21) << value);
+    const std::string text = NumberToText(value);
+    EXPECT_NE(TextToNumber(text), 0);
+    EXPECT_EQ(NumberToText(TextToNumber(text)), text);
+  }
+  EXPECT_EQ(TextToNumber(NumberToText(kMin)), kMin);
+}
+
 }  // namespace
 }  // namespace tovrate

@@ -33,12 +33,22 @@ CreateStatus FaultFileSystem::CreateNewFile(const std::string& path, unsigned mo
   return PosixFileSystem::CreateNewFile(path, mode, handle);
 }
 
-std::optional<unsigned> FaultFileSystem::PermissionBits(FileHandle handle) {
-  return Faulty() ? std::nullopt : PosixFileSystem::PermissionBits(handle);
+std::optional<FileStatus> FaultFileSystem::Status(FileHandle handle) {
+  return Faulty() ? std::nullopt : PosixFileSystem::Status(handle);
 }
 
 bool FaultFileSystem::SetPermissionBits(FileHandle handle, unsigned mode) {
   return !Faulty() && PosixFileSystem::SetPermissionBits(handle, mode);
+}
+
+bool FaultFileSystem::SetOwner(FileHandle handle, unsigned owner, unsigned group) {
+  return !Faulty() && !refuse_owner_change && PosixFileSystem::SetOwner(handle, owner, group);
+}
+
+std::optional<std::string> FaultFileSystem::LinkTarget(const std::string& path) {
+  // A failed look at the link reads as "no link": the write then goes to
+  // the link's own name.
+  return Faulty() ? std::nullopt : PosixFileSystem::LinkTarget(path);
 }
 
 bool FaultFileSystem::Write(FileHandle handle, std::string_view bytes) {

@@ -27,6 +27,8 @@ class FaultFileSystem : public PosixFileSystem {
 
   // CreateNewFile gives kRefused: the folder allows no new file.
   bool refuse_new_files = false;
+  // SetOwner fails: this process may not give a file away.
+  bool refuse_owner_change = false;
   // OpenForWriting gives kFailed once this many have been opened (or found
   // missing): the file turns read-only after that many writes.
   int writable_opens = 1 << 30;
@@ -36,8 +38,10 @@ class FaultFileSystem : public PosixFileSystem {
   FileContents ReadFile(const std::string& path) override;
   OpenStatus OpenForWriting(const std::string& path, FileHandle& handle) override;
   CreateStatus CreateNewFile(const std::string& path, unsigned mode, FileHandle& handle) override;
-  std::optional<unsigned> PermissionBits(FileHandle handle) override;
+  std::optional<FileStatus> Status(FileHandle handle) override;
   bool SetPermissionBits(FileHandle handle, unsigned mode) override;
+  bool SetOwner(FileHandle handle, unsigned owner, unsigned group) override;
+  std::optional<std::string> LinkTarget(const std::string& path) override;
   bool Write(FileHandle handle, std::string_view bytes) override;
   bool Truncate(FileHandle handle, std::uint64_t size) override;
   bool Sync(FileHandle handle) override;

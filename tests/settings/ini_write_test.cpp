@@ -1,6 +1,7 @@
 // Writing an INI file: what changes in the file and what stays, the file's
 // permission bits, and the write failure with its message.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -51,7 +52,8 @@ TEST_F(IniWriteTest, ChangesOnlyTheKeyAndKeepsEverythingElse) {
       {"[Form]\nLeft=3\n\n; next\n[Tail]\ny=2\n", "[Form]\nLeft=3\nTop=5\n\n; next\n[Tail]\ny=2\n"},
       {"[Form]\n; only a comment\n[Tail]\n", "[Form]\nTop=5\n; only a comment\n[Tail]\n"},
       {"[Form]\nLeft=3", "[Form]\nLeft=3\nTop=5\n"},
-      {"[Form]\nLeft=3\r", "[Form]\nLeft=3\r\nTop=5\n"},
+      // A lone "\r" ends a line of its own.
+      {"[Form]\nLeft=3\r", "[Form]\nLeft=3\rTop=5\n"},
       {"[Form]", "[Form]\nTop=5\n"},
       // A missing section goes at the end.
       {"[Other]\nx=1\n", "[Other]\nx=1\n[Form]\nTop=5\n"},
@@ -98,6 +100,26 @@ TEST_F(IniWriteTest, KeepsThePermissionBitsAndLeavesNoOtherFile) {
     EXPECT_EQ(FileBytes("t.ini"), "[Form]\nTop=2\n");
     EXPECT_EQ(EntryNames(), std::vector<std::string>{"t.ini"});
   }
+}
+
+// Where a new file could not take the old one's owner, the old file itself is
+// written, so that it stays its owner's.
+TEST_F(IniWriteTest, AFileThatCannotBeGivenAwayIsWrittenInPlace) {
+  PutFile("t.ini", "[Form]\nTop=1\n");
+  if (::geteuid() != 0 || ::chown(Path("t.ini").c_str(), 65534, 65534) != 0) {
+    GTEST_SKIP() << "only root can make a file of another user's here";
+  }
+  struct stat before {};
+  ASSERT_EQ(::stat(Path("t.ini").c_str(), &before), 0);
+  FaultFileSystem file_system;
+  file_system.refuse_owner_change = true;
+  TIniFile(Path("t.ini"), file_system).WriteInteger("Form", "Top", 2);
+  EXPECT_EQ(FileBytes("t.ini"), "[Form]\nTop=2\n");
+  struct stat after {};
+  ASSERT_EQ(::stat(Path("t.ini").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_uid, 65534u);
+  EXPECT_EQ(EntryNames(), std::vector<std::string>{"t.ini"});
 }
 
 TEST_F(IniWriteTest, FailureNamesTheFullPath) {

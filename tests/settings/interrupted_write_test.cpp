@@ -90,7 +90,8 @@ TEST_F(InterruptedWriteTest, LeavesTheOldFileOrTheNewOneWhole) {
 }
 
 // Writing in place, where the folder takes no new file, cannot keep the old
-// contents through a crash; it still reports every failed step.
+// contents through a crash; it still reports every failed step that costs
+// the write (looking for a link or a stale new file costs nothing).
 TEST_F(InterruptedWriteTest, InPlaceWriteReportsEveryFailedStep) {
   const auto [after, steps] = CleanWrite(kOldBytes, true);
   for (int step = 1; step <= steps; ++step) {
@@ -99,7 +100,9 @@ TEST_F(InterruptedWriteTest, InPlaceWriteReportsEveryFailedStep) {
     FaultFileSystem file_system;
     file_system.refuse_new_files = true;
     file_system.InjectAt(step, FaultFileSystem::Fault::kFail);
-    EXPECT_TRUE(WriteFails(file_system));
+    if (!WriteFails(file_system)) {
+      EXPECT_EQ(FileBytes("t.ini"), after);
+    }
   }
 }
 

@@ -3,7 +3,10 @@
 #include "settings/settings_steps.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -178,33 +181,172 @@ TEST_F(SettingsStepsTest, FlagUpdateFollowsTheBoxAndWritesNothing) {
   EXPECT_EQ(EntryNames(), Log{});
 }
 
-TEST_F(SettingsStepsTest, FailedWriteStopsTheStoreAtThatKey) {
-  const struct {
-    bool remember;
-    int writable;          // writes that succeed before the file turns read-only
-    const char* expected;  // the file afterwards
-  } cases[] = {
-      {true, 0, "[Form]\nRemember=1\n"},  // at "Top": nothing changes
-      {true, 2, "[Form]\nRemember=1\nTop=0\nLeft=0\n"},
-      {false, 0, "[Form]\nRemember=1\n"},  // at "Remember"
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.remember ? "remember" : "forget") << ", " << c.writable
-                                    << " writes succeed");
+TEST_F(SettingsStepsTest, AFailedStoreChangesNothing) {
+  for (const bool remember : {true, false}) {
+    SCOPED_TRACE(remember ? "remember" : "forget");
     PutFile("tovrate.ini", "[Form]\nRemember=1\n");
     FaultFileSystem file_system;
-    file_system.writable_opens = c.writable;
+    file_system.writable_opens = 0;  // the file is read-only
     TIniFile ini(Path("tovrate.ini"), file_system);
     FakeWindow window;
-    window.remember = c.remember;
+    window.remember = remember;
     try {
       StoreSettings(ini, window);
       ADD_FAILURE() << "no error";
     } catch (const EIniFileException& error) {
       EXPECT_EQ(error.Message(), "Unable to write to " + Path("tovrate.ini"));
     }
-    EXPECT_EQ(file_system.opens, c.writable + 1) << "writes attempted";
-    EXPECT_EQ(FileBytes("tovrate.ini"), c.expected);
+    EXPECT_EQ(file_system.opens, 1) << "one write for the whole store";
+    EXPECT_EQ(FileBytes("tovrate.ini"), "[Form]\nRemember=1\n");
+  }
+}
+
+// A store interrupted at any single step, as by a kill: the file is then
+// the whole old file or the whole new one, and the next store leaves
+// nothing but the file.
+TEST_F(SettingsStepsTest, AnInterruptedStoreLeavesTheOldFileOrTheNewOne) {
+  const std::string old_bytes = "; mine\n[Form]\nTop=5\nHour=3\nRemember=1\n[Tail]\nx=1\n";
+  FakeWindow window;
+  window.remember = true;
+  window.top = 40;
+  window.left = 50;
+  const auto store = [&](FileSystem& file_system) {
+    TIniFile ini(Path("tovrate.ini"), file_system);
+    try {
+      StoreSettings(ini, window);
+    } catch (const EIniFileException&) {
+    }
+  };
+  PutFile("tovrate.ini", old_bytes);
+  FaultFileSystem counting;
+  store(counting);
+  const std::optional<std::string> new_bytes = FileBytes("tovrate.ini");
+  ASSERT_NE(new_bytes, old_bytes);
+  for (int step = 1; step <= counting.Steps(); ++step) {
+    SCOPED_TRACE(testing::Message() << "killed at step " << step << " of " << counting.Steps());
+    PutFile("tovrate.ini", old_bytes);
+    FaultFileSystem killed;
+    killed.InjectAt(step, FaultFileSystem::Fault::kCrash);
+    store(killed);
+    const std::optional<std::string> after = FileBytes("tovrate.ini");
+    EXPECT_TRUE(after == old_bytes || after == new_bytes) << testing::PrintToString(after);
+    FaultFileSystem next;
+    store(next);
+    EXPECT_EQ(FileBytes("tovrate.ini"), new_bytes);
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"tovrate.ini"});
+  }
+}
+
+// `text` (UTF-16) as the bytes of a little- or big-endian file with its
+// byte-order mark.
+std::string Utf16File(std::u16string_view text, bool big_endian) {
+  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? high : low;
+    bytes += big_endian ? low : high;
+  }
+  return bytes;
+}
+
+// How the settings file stands in the folder.
+enum class FileShape {
+  kPlain,       // tovrate.ini, mode 0640
+  kSymlink,     // tovrate.ini -> synced/tovrate.ini
+  kHardLink,    // tovrate.ini and other.ini are one file
+  kOtherUsers,  // owned by nobody:nogroup, mode 0664 (needs root)
+};
+
+struct FileIdentity {
+  unsigned mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
+  ino_t inode = 0;
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return {static_cast<unsigned>(info.st_mode) & 0777u, info.st_uid, info.st_gid, info.st_ino};
+}
+
+// A close with remembering off stores the one key "Remember=0"; every
+// other byte of the user's file stays, and so does what the file is.
+TEST_F(SettingsStepsTest, TheStoreKeepsTheUsersFile) {
+  const std::string kJunk = "; comment\n\n   \n\x01\x02 junk = \xFF\n[Other]\n x = 1 \n";
+  const struct {
+    std::string name;
+    FileShape shape;
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"LF", FileShape::kPlain, "[Form]\nHour=3\n", "[Form]\nHour=3\nRemember=0\n"},
+      {"CRLF", FileShape::kPlain, "[Form]\r\nHour=3\r\n[Tail]\r\n",
+       "[Form]\r\nHour=3\r\nRemember=0\r\n[Tail]\r\n"},
+      {"CRLF, no last line end", FileShape::kPlain, "[Form]\r\nHour=3",
+       "[Form]\r\nHour=3\r\nRemember=0\r\n"},
+      {"lone CR", FileShape::kPlain, "[Form]\rHour=3\rRemember=1\r[Tail]\r",
+       "[Form]\rHour=3\rRemember=0\r[Tail]\r"},
+      {"UTF-16 little-endian", FileShape::kPlain,
+       Utf16File(u"[Form]\r\nHour=3\r\nFilmSize=Фильм\r\n", false),
+       Utf16File(u"[Form]\r\nHour=3\r\nFilmSize=Фильм\r\nRemember=0\r\n", false)},
+      {"UTF-16 big-endian", FileShape::kPlain, Utf16File(u"[Form]\nHour=3\nRemember=1", true),
+       Utf16File(u"[Form]\nHour=3\nRemember=0", true)},
+      {"blank, comment and junk lines", FileShape::kPlain,
+       kJunk + "[Form]\n\x01junk\nHour=3\n\n; next\n[Tail]\n",
+       kJunk + "[Form]\n\x01junk\nHour=3\nRemember=0\n\n; next\n[Tail]\n"},
+      {"symlink", FileShape::kSymlink, "[Form]\nHour=3\n", "[Form]\nHour=3\nRemember=0\n"},
+      {"hard link", FileShape::kHardLink, "[Form]\nHour=3\n", "[Form]\nHour=3\nRemember=0\n"},
+      {"another user's", FileShape::kOtherUsers, "[Form]\nHour=3\n",
+       "[Form]\nHour=3\nRemember=0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& name : EntryNames()) {
+      std::filesystem::remove_all(Path(name));
+    }
+    std::string file = "tovrate.ini";  // the file that holds the settings
+    if (c.shape == FileShape::kSymlink) {
+      std::filesystem::create_directory(Path("synced"));
+      file = "synced/tovrate.ini";
+      std::filesystem::create_symlink(file, Path("tovrate.ini"));
+    }
+    PutFile(file, c.before);
+    SetPermissionBits(file, 0640);
+    if (c.shape == FileShape::kHardLink) {
+      std::filesystem::create_hard_link(Path(file), Path("other.ini"));
+    }
+    if (c.shape == FileShape::kOtherUsers) {
+      if (::geteuid() != 0) {
+        continue;  // only root can give a file away
+      }
+      ASSERT_EQ(::chown(Path(file).c_str(), 65534, 65534), 0);
+      SetPermissionBits(file, 0664);
+    }
+    const FileIdentity before = IdentityOf(Path(file));
+    EXPECT_EQ(Ini().ReadInteger("Form", "Hour", 1), 3) << "read before";
+
+    FakeWindow window;  // remembering off
+    TIniFile ini = Ini();
+    StoreSettings(ini, window);
+
+    EXPECT_EQ(FileBytes(file), c.after);
+    EXPECT_EQ(Ini().ReadInteger("Form", "Hour", 1), 3) << "read after";
+    EXPECT_FALSE(Ini().ReadBool("Form", "Remember", true));
+    const FileIdentity after = IdentityOf(Path(file));
+    EXPECT_EQ(after.mode, before.mode);
+    EXPECT_EQ(after.owner, before.owner);
+    EXPECT_EQ(after.group, before.group);
+    if (c.shape == FileShape::kSymlink) {
+      EXPECT_TRUE(std::filesystem::is_symlink(Path("tovrate.ini")));
+    }
+    if (c.shape == FileShape::kHardLink) {
+      EXPECT_EQ(after.inode, before.inode);
+      EXPECT_EQ(FileBytes("other.ini"), c.after);
+    }
+    EXPECT_FALSE(FileBytes(file + ".tmp")) << "a temporary file is left";
+    EXPECT_FALSE(FileBytes("tovrate.ini.tmp")) << "a temporary file is left";
   }
 }
 

@@ -340,15 +340,22 @@ TEST_F(MainWindowAudioFileTest, FailuresShowTheErrorAndKeepTheText) {
   EXPECT_EQ(form->audioSizeField->Text(), "Нет файла");
   EXPECT_FALSE(std::filesystem::exists(answer)) << "the file is never created";
 
-  answer = folder.MakeFile("read-only.mp3", 10);
+  answer = folder.Path("");  // a folder is no file to measure
+  QTest::mouseClick(form->browseButton, Qt::LeftButton);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, "File access denied.");
+  EXPECT_EQ(form->audioSizeField->Text(), "Нет файла");
+}
+
+TEST_F(MainWindowAudioFileTest, AReadOnlyFileIsMeasured) {
+  answer = folder.MakeFile("read-only.mp3", 1048576);
   if (!MakeReadOnly(answer)) {
     GTEST_SKIP() << "cannot make a read-only file here";
   }
   QTest::mouseClick(form->browseButton, Qt::LeftButton);
   UndoReadOnly(answer);
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[1].text, "File access denied.");
-  EXPECT_EQ(form->audioSizeField->Text(), "Нет файла");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(form->audioSizeField->Text(), "1");
 }
 
 TEST_F(MainWindowAudioFileTest, NoFileBecomesEightyThenAMeasurementReplacesIt) {

@@ -1,0 +1,168 @@
+// Setting a key in any INI text: the key then reads back, every other line
+// and every other key is kept, and setting it again changes nothing. Also
+// that any file's bytes survive being read as text and written back.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/ini_encoding.h"
+#include "settings/ini_text.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) {
+    std::abort();
+  }
+}
+
+// `text` without the characters that cannot stand in a name or a value the
+// program writes: line ends, and blanks at either end.
+std::string Clean(std::string_view text, std::string_view also_refused) {
+  std::string clean;
+  for (const char c : text) {
+    if (c != '\r' && c != '\n' && also_refused.find(c) == std::string_view::npos) {
+      clean += c;
+    }
+  }
+  const std::size_t first = clean.find_first_not_of(" \t");
+  if (first == std::string::npos) {
+    return {};
+  }
+  return clean.substr(first, clean.find_last_not_of(" \t") - first + 1);
+}
+
+struct Line {
+  std::string_view content;
+  std::string_view ending;
+};
+
+// The lines of `text` after a UTF-8 byte-order mark, cut at "\r\n", "\n"
+// and a lone "\r".
+std::vector<Line> Lines(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    text.remove_prefix(3);
+  }
+  std::vector<Line> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || text[i] == '\r') {
+      const std::size_t end =
+          (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? i + 2 : i + 1;
+      lines.push_back({text.substr(start, i - start), text.substr(i, end - i)});
+      start = end;
+      i = end - 1;
+    }
+  }
+  if (start < text.size()) {
+    lines.push_back({text.substr(start), {}});
+  }
+  return lines;
+}
+
+bool SameLine(const Line& before, const Line& after, bool last) {
+  // A last line without a line end may get one when a line follows it.
+  return before.content == after.content &&
+         (before.ending == after.ending || (last && before.ending.empty()));
+}
+
+// Whether `after` is `before` with only the key's line changed, or the key's
+// line inserted, or the section's header and the key's line appended.
+bool KeepsEveryOtherLine(std::string_view before, std::string_view after,
+                         const std::string& section, const std::string& key_line) {
+  const std::vector<Line> old_lines = Lines(before);
+  const std::vector<Line> new_lines = Lines(after);
+  const std::size_t count = old_lines.size();
+  const auto same = [&](std::size_t old_index, std::size_t new_index) {
+    return SameLine(old_lines[old_index], new_lines[new_index], old_index + 1 == count);
+  };
+  if (new_lines.size() == count) {
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      changed += same(i, i) ? 0 : 1;
+    }
+    return changed <= 1;
+  }
+  if (new_lines.size() == count + 1) {
+    std::size_t at = 0;
+    while (at < count && same(at, at)) {
+      ++at;
+    }
+    for (std::size_t i = at; i < count; ++i) {
+      if (!same(i, i + 1)) {
+        return false;
+      }
+    }
+    return new_lines[at].content == key_line;
+  }
+  if (new_lines.size() == count + 2) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!same(i, i)) {
+        return false;
+      }
+    }
+    return new_lines[count].content == "[" + section + "]" &&
+           new_lines[count + 1].content == key_line;
+  }
+  return false;
+}
+
+// The section and key names the text holds, roughly: enough candidates to
+// compare how the other keys read before and after.
+void Names(std::string_view text, std::vector<std::string>& sections,
+           std::vector<std::string>& keys) {
+  for (const Line& line : Lines(text)) {
+    const std::string content = Clean(line.content, "");
+    if (content.starts_with('[') && content.find(']') != std::string::npos) {
+      sections.push_back(Clean(content.substr(1, content.rfind(']') - 1), ""));
+    } else if (const std::size_t equals = content.find('='); equals != std::string::npos) {
+      keys.push_back(Clean(content.substr(0, equals), ""));
+    }
+    if (sections.size() > 8 || keys.size() > 16) {
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  const std::string section = Clean(input.ConsumeRandomLengthString(16), "]");
+  const std::string key = Clean(input.ConsumeRandomLengthString(16), "=");
+  const std::string value = Clean(input.ConsumeRandomLengthString(32), "");
+  const std::string contents = input.ConsumeRemainingBytesAsString();
+
+  // Any bytes come back from their text unchanged.
+  Check(tovrate::EncodeIniFile(tovrate::DecodeIniFile(contents)) == contents);
+
+  if (section.empty() || key.empty() || key.front() == '[' || key.front() == ';') {
+    return 0;
+  }
+  const std::string after = tovrate::SetIniValue(contents, section, key, value);
+  const std::optional<std::string_view> read = tovrate::FindIniValue(after, section, key);
+  Check(read.has_value() && *read == value);
+  Check(tovrate::SetIniValue(after, section, key, value) == after);
+  Check(KeepsEveryOtherLine(contents, after, section, key + "=" + value));
+
+  std::vector<std::string> sections;
+  std::vector<std::string> keys;
+  Names(contents, sections, keys);
+  for (const std::string& other_section : sections) {
+    for (const std::string& other_key : keys) {
+      if (tovrate::EqualsIgnoringAsciiCase(other_section, section) &&
+          tovrate::EqualsIgnoringAsciiCase(other_key, key)) {
+        continue;
+      }
+      Check(tovrate::FindIniValue(contents, other_section, other_key) ==
+            tovrate::FindIniValue(after, other_section, other_key));
+    }
+  }
+  return 0;
+}
