@@ -68,6 +68,10 @@ int Calculate(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    std::cout << "tovrate-calc " TOVRATE_VERSION "\n";
+    return 0;
+  }
   Options options;
   try {
     options = tovrate::cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
