@@ -56,6 +56,8 @@ class ProgramTest : public TempFolderTest {
 
   const XvfbServer& Server() const { return *server_; }
   const DesktopUser& User() const { return *user_; }
+  // For taking another window (WaitForWindow).
+  DesktopUser& User() { return *user_; }
 
  private:
   std::unique_ptr<XvfbServer> server_;
