@@ -68,10 +68,12 @@ int Calculate(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef TOVRATE_VERSION  // given by the main build, not by the Windows check's
   if (argc == 2 && std::string(argv[1]) == "--version") {
     std::cout << "tovrate-calc " TOVRATE_VERSION "\n";
     return 0;
   }
+#endif
   Options options;
   try {
     options = tovrate::cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
