@@ -1,9 +1,11 @@
 #include "settings/settings_path.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 
 #include "base/errors.h"
@@ -15,6 +17,12 @@ namespace {
 
 constexpr char kSelfLink[] = "/proc/self/exe";
 constexpr std::string_view kDeletedMark = " (deleted)";
+constexpr std::string_view kSettingsFolderName = "tovrate";
+constexpr std::string_view kSettingsFileName = "tovrate.ini";
+
+#ifndef TOVRATE_APPLICATION_ID
+#error "the build gives TOVRATE_APPLICATION_ID, the application id"
+#endif
 
 std::string_view Separators(PathStyle style) {
   return style == PathStyle::kWindows ? std::string_view("\\/:") : std::string_view("/");
@@ -41,6 +49,32 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
+bool IsAbsolute(const char* path) {
+  return path != nullptr && path[0] == '/';
+}
+
+// The folder part of a POSIX path, without its last "/": "" for "/x", "."
+// for a bare name.
+std::string FolderOf(std::string_view path) {
+  const std::size_t separator = path.rfind('/');
+  return separator == std::string_view::npos ? std::string(".")
+                                             : std::string(path.substr(0, separator));
+}
+
+std::string_view NameOf(std::string_view path) {
+  const std::size_t separator = path.rfind('/');
+  return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+// HOME, or the account's home folder when HOME is not set.
+const char* HomeFolder() {
+  if (const char* home = std::getenv("HOME")) {
+    return home;
+  }
+  const passwd* account = ::getpwuid(::getuid());
+  return account == nullptr ? nullptr : account->pw_dir;
+}
+
 }  // namespace
 
 std::string SettingsPathForProgram(std::string_view program_path, PathStyle style) {
@@ -62,8 +96,57 @@ std::string ProgramFilePath() {
   return *target;
 }
 
+std::string ConfigHome(const char* xdg_config_home, const char* home) {
+  if (IsAbsolute(xdg_config_home)) {
+    return xdg_config_home;
+  }
+  if (IsAbsolute(home)) {
+    std::string folder = home;
+    if (!folder.ends_with('/')) {
+      folder += '/';
+    }
+    return folder + ".config";
+  }
+  return {};
+}
+
+bool IsInstalledProgram(const std::string& program_path, std::string_view application_id) {
+  const std::string bin = FolderOf(program_path);
+  if (NameOf(bin) != "bin") {
+    return false;
+  }
+  return Exists(FolderOf(bin) + "/share/applications/" + std::string(application_id) + ".desktop");
+}
+
+std::string ChooseSettingsPath(const SettingsPlace& place) {
+  if (place.file_beside_program || place.config_home.empty() ||
+      (!place.installed && place.program_folder_writable)) {
+    return SettingsPathForProgram(place.program_path);
+  }
+  std::string path = place.config_home;
+  if (!path.ends_with('/')) {
+    path += '/';
+  }
+  return path.append(kSettingsFolderName).append("/").append(kSettingsFileName);
+}
+
 std::string SettingsFilePath() {
-  return SettingsPathForProgram(ProgramFilePath());
+  SettingsPlace place;
+  place.program_path = ProgramFilePath();
+  place.file_beside_program = Exists(SettingsPathForProgram(place.program_path));
+  place.installed = IsInstalledProgram(place.program_path, TOVRATE_APPLICATION_ID);
+  place.program_folder_writable = ::access(FolderOf(place.program_path).c_str(), W_OK | X_OK) == 0;
+  place.config_home = ConfigHome(std::getenv("XDG_CONFIG_HOME"), HomeFolder());
+  return ChooseSettingsPath(place);
+}
+
+void CreateSettingsFolder(const std::string& settings_path) {
+  const std::string folder = FolderOf(settings_path);
+  if (folder.empty() || Exists(folder)) {
+    return;
+  }
+  CreateSettingsFolder(folder);
+  ::mkdir(folder.c_str(), 0700);  // a failure shows at the first write
 }
 
 }  // namespace tovrate

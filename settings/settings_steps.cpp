@@ -57,6 +57,7 @@ void LoadSettings(const TIniFile& settings_file, TSettingsWindow& window) {
 }
 
 void StoreSettings(TIniFile& settings_file, const TSettingsWindow& window) {
+  CreateSettingsFolder(settings_file.FileName());
   TIniChanges changes;
   if (window.RememberSettings()) {
     changes.WriteInteger(kSettingsSection, kTopKey, window.Top());

@@ -62,7 +62,8 @@ TIniFile BindSettingsFile();
 // them and its snap moves the edges. Reading never throws.
 void LoadSettings(const TIniFile& settings_file, TSettingsWindow& window);
 
-// The store, at a close through the close box: when RememberSettings is
+// The store, at a close through the close box: makes the settings file's
+// folder when it is missing (CreateSettingsFolder); then, when RememberSettings is
 // set, writes "Top", "Left", "Hour", "Minute", "Second", "Blink" as integers
 // (the window's edges, StoredSpinFieldValue of each field) and "FilmSize" (the
 // target-size text, unchanged), in this order; then, always, "Remember" as a

@@ -1,17 +1,58 @@
 // The program entry: the application object, its title, the main window,
-// and the event loop. The program takes no command-line arguments.
+// and the event loop. The window takes no command-line arguments; only
+// --version and --help are answered on the terminal instead.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdlib>
+#include <iostream>
 
 #include "base/decimal_separator.h"
 #include "controls/application.h"
 #include "ui/artwork.h"
 #include "ui/main_window.h"
 #include "ui/main_window_texts.h"
+#include "ui/startup_request.h"
 
-int main(int /*argc*/, char** argv) {
-  // Qt sees the program name only: nothing on the command line is read.
+#ifndef TOVRATE_VERSION
+#error "the build gives TOVRATE_VERSION and TOVRATE_APPLICATION_ID"
+#endif
+
+namespace {
+
+// Qt's own texts (the file dialog, the context menus, the box buttons) in
+// Russian, like the program's; without the translation they stay English.
+void LoadQtTranslation(QTranslator& translator) {
+  if (translator.load(QStringLiteral("qtbase_ru"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&translator);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  switch (tovrate::ui::ParseStartupRequest(argc, argv)) {
+    case tovrate::ui::StartupRequest::kVersion:
+      std::cout << tovrate::ui::VersionText(TOVRATE_VERSION);
+      return 0;
+    case tovrate::ui::StartupRequest::kHelp:
+      std::cout << tovrate::ui::UsageText();
+      return 0;
+    case tovrate::ui::StartupRequest::kWindow:
+      break;
+  }
+  if (const auto warning = tovrate::ui::ShowCommandWarning(std::getenv("TOVRATE_SHOW"))) {
+    std::cerr << *warning;
+  }
+
+  // Qt sees the program name only: nothing else on the command line is read.
   int qt_argc = 1;
   QApplication platform(qt_argc, argv);
+  // Lets docks and Wayland compositors match the window to its launcher.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TOVRATE_APPLICATION_ID));
+  QTranslator qt_translation;
+  LoadQtTranslation(qt_translation);
   tovrate::UseLocaleDecimalSeparator();
 
   tovrate::controls::TApplication application;

@@ -29,14 +29,13 @@ bool OnPath(const std::string& name) {
   return false;
 }
 
+}  // namespace
+
 std::filesystem::path FsPath(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-// LeakSanitizer's options for the program: in the sanitizer build it
-// reports leaks at exit, and those of the system's own libraries are not
-// the program's.
-std::string LeakOptions() {
+std::string ProgramLeakOptions() {
   const char* given = std::getenv("LSAN_OPTIONS");
   std::string options = "LSAN_OPTIONS=";
   if (given != nullptr && *given != '\0') {
@@ -44,8 +43,6 @@ std::string LeakOptions() {
   }
   return options + "suppressions=" TOVRATE_LSAN_SUPPRESSIONS;
 }
-
-}  // namespace
 
 void ProgramTest::SetUp() {
   for (const char* tool : {"Xvfb", "openbox", "xdotool"}) {
@@ -90,7 +87,12 @@ std::string ProgramTest::ReadSettings(const std::string& missing) const {
 }
 
 void ProgramTest::StartProgram() {
-  running_ = server_->Spawn({program_}, {"LC_ALL=C.UTF-8", LeakOptions()});
+  StartCommand({program_}, {"LC_ALL=C.UTF-8", ProgramLeakOptions()});
+}
+
+void ProgramTest::StartCommand(const std::vector<std::string>& argv,
+                               const std::vector<std::string>& environment) {
+  running_ = server_->Spawn(argv, environment);
   ASSERT_GT(running_, 0);
   ASSERT_TRUE(user_->WaitForWindow(kWindowTitle, kStartTimeoutMs))
       << "no framed window titled \"" << kWindowTitle << "\"";

@@ -6,8 +6,10 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/desktop_user.h"
 #include "tests/support/temp_folder.h"
@@ -17,6 +19,13 @@ namespace tovrate::testing {
 
 // The window's title, which the tests find it by.
 inline constexpr const char* kWindowTitle = "MIRDANE Tovrate v2.2";
+
+// LSAN_OPTIONS for the program: in the sanitizer build it reports leaks at
+// exit, and those of the system's own libraries are not the program's.
+std::string ProgramLeakOptions();
+
+// The UTF-8 `path` as a file system path.
+std::filesystem::path FsPath(const std::string& path);
 
 class ProgramTest : public TempFolderTest {
  protected:
@@ -36,6 +45,10 @@ class ProgramTest : public TempFolderTest {
   // and waits until the window manager has framed its window; a fatal
   // failure when that does not happen.
   void StartProgram();
+  // Starts `argv` (a program, or a command that runs one) with `environment`
+  // added, and waits as StartProgram does.
+  void StartCommand(const std::vector<std::string>& argv,
+                    const std::vector<std::string>& environment);
   // Closes the window as its close box does, through the window manager,
   // and gives the program's exit status: -1 when it has not exited within a few
   // seconds (it is then killed) or died of a signal.
@@ -43,6 +56,8 @@ class ProgramTest : public TempFolderTest {
 
   const XvfbServer& Server() const { return *server_; }
   const DesktopUser& User() const { return *user_; }
+  // For taking another window (WaitForWindow).
+  DesktopUser& User() { return *user_; }
 
  private:
   std::unique_ptr<XvfbServer> server_;

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# install_test.sh BUILD_DIR ICON_FOLDER VERSION APPLICATION_ID
+# Installs the build into a fresh prefix and checks what a desktop and a
+# user find there: every file in its place, the desktop entry and the
+# AppStream metadata valid, the entry's icon in every size the artwork has,
+# both programs answering --version, the man pages clean, and the bash
+# completion offering tovrate-calc's options.
+set -euo pipefail
+build=$1 icons=$2 version=$3 id=$4
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+entry=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+for file in bin/tovrate bin/tovrate-calc "share/applications/$id.desktop" \
+  "share/metainfo/$id.metainfo.xml" share/man/man1/tovrate.1 share/man/man1/tovrate-calc.1 \
+  lib/udev/rules.d/70-tovrate-scrolllock.rules share/bash-completion/completions/tovrate-calc; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+for program in tovrate tovrate-calc; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program cannot be run"
+done
+
+desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $id.desktop"
+grep -qx "Exec=tovrate" "$entry" || fail "the entry does not start tovrate"
+
+# The entry names one icon; the artwork's every size of it is installed.
+mapfile -t named < <(sed -n 's/^Icon=//p' "$entry")
+[ "${#named[@]}" -eq 1 ] || fail "the entry names ${#named[@]} icons, not one"
+for icon in "${named[@]}"; do
+  [ "$icon" = "$id" ] || fail "the entry's icon is $icon, not the application id"
+  for picture in "$icons"/icon-*.png; do
+    size=$(basename "$picture" .png)
+    size=${size#icon-}
+    installed=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    cmp -s "$picture" "$installed" || fail "$installed is not the artwork's $size px icon"
+  done
+done
+
+for program in tovrate tovrate-calc; do
+  said=$("$prefix/bin/$program" --version) || fail "$program --version failed"
+  [ "$said" = "$program $version" ] || fail "$program --version said '$said'"
+done
+usage=$("$prefix/bin/tovrate" --help) || fail "tovrate --help failed"
+grep -q "TOVRATE_SHOW" <<<"$usage" || fail "tovrate --help does not name TOVRATE_SHOW"
+
+# The man pages: no troff warnings, and tovrate-calc's lists its options.
+for page in tovrate tovrate-calc; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
+    "$prefix/share/man/man1/$page.1" 2>&1 >/dev/null) || fail "man $page failed"
+  [ -z "$warnings" ] || fail "man $page: $warnings"
+done
+calc_page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$prefix/share/man/man1/tovrate-calc.1" 2>/dev/null)
+while read -r option; do
+  grep -qF -- "$option" <<<"$calc_page" || fail "the tovrate-calc page lacks $option"
+done < <("$prefix/bin/tovrate-calc" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+
+# The completion, in a shell of its own, as bash-completion loads it.
+completion=/usr/share/bash-completion/bash_completion
+if [ -f "$completion" ]; then
+  offered=$(PATH="$prefix/bin:$PATH" bash --norc -c '
+    source "$1"
+    source "$2"
+    COMP_WORDS=(tovrate-calc --)
+    COMP_CWORD=1
+    COMP_LINE="tovrate-calc --"
+    COMP_POINT=${#COMP_LINE}
+    handler=$(complete -p tovrate-calc | sed -n "s/.* -F \([^ ]*\) .*/\1/p")
+    [ -n "$handler" ] || exit 1
+    "$handler" tovrate-calc -- tovrate-calc
+    printf "%s\n" "${COMPREPLY[@]}"' bash "$completion" \
+    "$prefix/share/bash-completion/completions/tovrate-calc")
+  for option in --length --size --help; do
+    grep -q -- "^$option" <<<"$offered" || fail "completion does not offer $option: $offered"
+  done
+else
+  echo "bash-completion is not installed: the completion is not tried" >&2
+fi
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,66 @@
+// What a start asks for on the command line and in TOVRATE_SHOW.
+#include "ui/startup_request.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tovrate::ui {
+namespace {
+
+TEST(StartupRequestTest, OnlyTheFirstArgumentAsksForVersionOrHelp) {
+  const struct {
+    std::vector<const char*> arguments;  // after the program name
+    StartupRequest request;
+  } cases[] = {
+      {{}, StartupRequest::kWindow},
+      {{"--version"}, StartupRequest::kVersion},
+      {{"--help"}, StartupRequest::kHelp},
+      {{"-h"}, StartupRequest::kHelp},
+      {{"--version", "--help"}, StartupRequest::kVersion},
+      // The window still ignores whatever else it is given.
+      {{"film.avi"}, StartupRequest::kWindow},
+      {{"--versions"}, StartupRequest::kWindow},
+      {{"-version"}, StartupRequest::kWindow},
+      {{"film.avi", "--help"}, StartupRequest::kWindow},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv = {"tovrate"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    SCOPED_TRACE(::testing::Message() << c.arguments.size() << " arguments, first "
+                                      << (c.arguments.empty() ? "(none)" : c.arguments[0]));
+    argv.push_back(nullptr);
+    EXPECT_EQ(ParseStartupRequest(static_cast<int>(argv.size() - 1), argv.data()), c.request);
+  }
+}
+
+TEST(StartupRequestTest, VersionAndUsageTexts) {
+  EXPECT_EQ(VersionText("2.2.0"), "tovrate 2.2.0\n");
+  const std::string usage = UsageText();
+  EXPECT_TRUE(usage.starts_with("Usage: tovrate")) << usage;
+  EXPECT_NE(usage.find("TOVRATE_SHOW"), std::string::npos) << usage;
+  EXPECT_TRUE(usage.ends_with("\n"));
+}
+
+TEST(StartupRequestTest, WarnsOnceForAShowCommandItDoesNotKnow) {
+  const struct {
+    const char* value;
+    bool warns;
+  } cases[] = {
+      {nullptr, false},    {"", false},      {"maximized", false}, {"minimized", false},
+      {"Maximized", true}, {"normal", true}, {"maximised", true},  {" maximized", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value == nullptr ? "(not set)" : c.value);
+    const auto warning = ShowCommandWarning(c.value);
+    ASSERT_EQ(warning.has_value(), c.warns);
+    if (warning) {
+      EXPECT_EQ(*warning, "tovrate: warning: TOVRATE_SHOW=\"" + std::string(c.value) +
+                              "\" is not known (maximized, minimized); the window opens "
+                              "normally\n");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tovrate::ui
