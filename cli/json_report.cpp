@@ -51,7 +51,9 @@ std::string JsonReport(const Outcome& outcome) {
   if (outcome.error) {
     object["error"] = {{"kind", outcome.error->kind}, {"message", outcome.error->message}};
   }
-  return object.dump() + '\n';
+  // Every text is valid UTF-8 by then; should one not be, a replacement
+  // character stands for its bad bytes rather than the output failing.
+  return object.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 }  // namespace tovrate::cli

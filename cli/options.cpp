@@ -116,14 +116,44 @@ void TakeOption(int value, const char* argument, Gathered& gathered) {
   }
 }
 
+// The whole character that begins with the byte `lead` in `reading`, the
+// short options getopt_long is still reading; empty when it is not there.
+std::string CharacterOf(int lead, const char* reading) {
+  if (reading == nullptr) {
+    return "";
+  }
+  const std::string_view text(reading);
+  const std::size_t start = text.find(static_cast<char>(lead), 1);
+  if (start == std::string_view::npos) {
+    return "";
+  }
+  std::size_t end = start + 1;
+  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) {
+    ++end;
+  }
+  return std::string(text.substr(start, end - start));
+}
+
 // The message for getopt_long's '?' (unknown option, or a value given to
-// an option that takes none) and ':' (missing value).
-std::string OptionError(int result, const char* spelled) {
+// an option that takes none) and ':' (missing value). `spelled` is the
+// argument getopt_long has finished, `reading` the one it is still in, if
+// any.
+std::string OptionError(int result, const char* spelled, const char* reading) {
   if (result == ':') {
     return OptionName(optopt) + " needs a value";
   }
   if (optopt == 0) {
     return "unknown option '" + std::string(spelled) + "'";
+  }
+  // getopt_long reads short options byte by byte: a character beyond ASCII
+  // is named whole, so that the message stays valid UTF-8. Its first byte is
+  // never the last of its argument, so getopt_long is still reading that.
+  if (static_cast<unsigned>(optopt) >= 0x80u) {
+    const std::string character = CharacterOf(optopt, reading);
+    if (!character.empty()) {
+      return "unknown option '-" + character + "'";
+    }
+    return "unknown option in '" + std::string(spelled) + "'";
   }
   const std::string_view text(spelled);
   if (text.starts_with("--") && text.find('=') != std::string_view::npos) {
@@ -160,7 +190,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       break;
     }
     if (result == '?' || result == ':') {
-      gathered.Fail(OptionError(result, argv[static_cast<std::size_t>(optind - 1)]));
+      gathered.Fail(OptionError(result, argv[static_cast<std::size_t>(optind - 1)],
+                                optind < argc ? argv[static_cast<std::size_t>(optind)] : nullptr));
       continue;
     }
     TakeOption(result, optarg, gathered);

@@ -76,6 +76,10 @@ TEST_F(JsonOutputTest, AnErrorKeepsWhatWasComputed) {
   EXPECT_EQ(object["error"],
             json({{"kind", "usage"}, {"message", "--length: 'abc' is not a whole number"}}));
   EXPECT_EQ(object["warnings"], json::array());
+
+  // A short option beyond ASCII is named whole, not by its first byte.
+  object = RunJson({"-Bф"}, 2);
+  EXPECT_EQ(object["error"], json({{"kind", "usage"}, {"message", "unknown option '-ф'"}}));
 }
 
 }  // namespace

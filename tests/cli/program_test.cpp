@@ -209,6 +209,8 @@ TEST_F(CommandLineTest, UsageErrorsExitWithTwo) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"-x"}, "unknown option '-x'"},
+      {{"-ф"}, "unknown option '-ф'"},
+      {{"-Bфa", "5"}, "unknown option '-ф'"},
       {{"--size"}, "--size needs a value"},
       {{"-s"}, "--size needs a value"},
       {{"--bitrate-only=yes"}, "--bitrate-only takes no value"},
