@@ -1,9 +1,9 @@
 #include "controls/font.h"
 
-#include <QColor>
 #include <QFont>
-#include <QPalette>
 #include <QWidget>
+
+#include "controls/palette_color.h"
 
 namespace tovrate::controls {
 
@@ -30,12 +30,10 @@ void ApplyFont(QWidget& widget, const TFont& font) {
   // designed layout's renderer did, which keeps captions inside their boxes.
   qfont.setHintingPreference(QFont::PreferFullHinting);
   widget.setFont(qfont);
-  QPalette palette = widget.palette();
-  const QColor color(QRgb(0xFF000000u | font.color));
-  palette.setColor(QPalette::WindowText, color);
-  palette.setColor(QPalette::Text, color);
-  palette.setColor(QPalette::ButtonText, color);
-  widget.setPalette(palette);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    SetPaletteColor(widget, role, font.color);
+  }
 }
 
 }  // namespace tovrate::controls

@@ -11,6 +11,7 @@
 
 #include "controls/application.h"
 #include "controls/event_boundary.h"
+#include "controls/palette_color.h"
 #include "controls/scaling.h"
 
 namespace tovrate::controls {
@@ -145,13 +146,11 @@ void TForm::SetOuterHeight(int height) {
 }
 
 TColor TForm::Color() const {
-  return palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
+  return PaletteColor(*this, QPalette::Window);
 }
 
 void TForm::SetColor(TColor color) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(QRgb(0xFF000000u | color)));
-  setPalette(colours);
+  SetPaletteColor(*this, QPalette::Window, color);
   setAutoFillBackground(true);
 }
 

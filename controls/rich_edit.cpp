@@ -1,18 +1,9 @@
 #include "controls/rich_edit.h"
 
-#include <QPalette>
-
 #include "base/lines.h"
+#include "controls/palette_color.h"
 
 namespace tovrate::controls {
-
-namespace {
-
-QColor ToQColor(TColor color) {
-  return QColor(QRgb(0xFF000000u | color));
-}
-
-}  // namespace
 
 TRichEdit::TRichEdit(QWidget* parent, const QString& name) : TControl(parent, name) {
   setReadOnly(true);
@@ -56,19 +47,15 @@ TColor TRichEdit::FontColor() const {
 
 void TRichEdit::SetFontColor(TColor color) {
   font_color_ = color;
-  QPalette colours = palette();
-  colours.setColor(QPalette::Text, ToQColor(color));
-  setPalette(colours);
+  SetPaletteColor(*this, QPalette::Text, color);
 }
 
 TColor TRichEdit::Color() const {
-  return palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
+  return PaletteColor(*this, QPalette::Base);
 }
 
 void TRichEdit::SetColor(TColor color) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::Base, ToQColor(color));
-  setPalette(colours);
+  SetPaletteColor(*this, QPalette::Base, color);
 }
 
 void TRichEdit::FontSet(const TFont& font) {
