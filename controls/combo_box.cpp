@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include "controls/accessibility.h"
 #include "controls/event_boundary.h"
 #include "controls/key_press_bridge.h"
 
@@ -38,6 +39,7 @@ class TComboBox::RowHeightDelegate : public QStyledItemDelegate {
 };
 
 TComboBox::TComboBox(QWidget* parent, const QString& name) : TControl(parent, name) {
+  InstallAccessibility();
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);

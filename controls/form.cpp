@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "controls/accessibility.h"
 #include "controls/application.h"
 #include "controls/event_boundary.h"
 #include "controls/palette_color.h"
@@ -44,6 +45,7 @@ TForm::TForm(const QString& name)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint) {
+  InstallAccessibility();
   setObjectName(name);
   client_size_ = size();
   ApplySizeLimits();

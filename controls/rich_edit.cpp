@@ -1,6 +1,9 @@
 #include "controls/rich_edit.h"
 
+#include <QAccessible>
+
 #include "base/lines.h"
+#include "controls/accessibility.h"
 #include "controls/palette_color.h"
 
 namespace tovrate::controls {
@@ -65,7 +68,13 @@ void TRichEdit::FontSet(const TFont& font) {
 void TRichEdit::Render() {
   // An empty document and one empty line look alike to the widget, so the
   // lines are kept here and the whole text is rewritten.
-  setPlainText(QString::fromStdString(Text()));
+  const QString old_text = toPlainText();
+  const QString new_text = QString::fromStdString(Text());
+  setPlainText(new_text);
+  // The widget announces no change of its own for a program write; screen
+  // readers read the new report from this.
+  QAccessibleTextUpdateEvent update(this, 0, old_text, new_text);
+  Announce(update);
 }
 
 }  // namespace tovrate::controls

@@ -96,6 +96,8 @@ class TSpinEdit : public TControl<QLineEdit, WithFont> {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Names the arrow buttons after the field.
+  void AccessibleNameSet(const std::string& name) override;
 
  private:
   // `value` brought within the limits, when there are limits.

@@ -47,6 +47,7 @@ TMainWindow::TMainWindow()
   setWindowIcon(WindowIcon());
   BuildControls();
   ApplyProperties();
+  ApplyAccessibleNames();
   ApplyTabOrder();
   BindEvents();
   ScaleToTextHeight(kDesignedTextHeight);
