@@ -240,6 +240,11 @@ QRect TSpinEdit::TextPart() const {
   return QRect(0, 0, std::max(0, up_button_->x()), height());
 }
 
+void TSpinEdit::SetFocus() {
+  setFocus(Qt::OtherFocusReason);
+  selectAll();
+}
+
 void TSpinEdit::AccessibleNameSet(const std::string& name) {
   up_button_->setAccessibleName(QString::fromStdString(name + ": больше"));
   down_button_->setAccessibleName(QString::fromStdString(name + ": меньше"));

@@ -69,6 +69,10 @@ class TSpinEdit : public TControl<QLineEdit, WithFont> {
   // and Paste disabled while the editor is disabled. The caller owns it.
   QMenu* CreateContextMenu();
 
+  // Gives the field the focus from the program, with its whole text
+  // selected as moving into it with Tab does, so that typing replaces it.
+  void SetFocus();
+
   // The arrow buttons.
   QToolButton* UpButton() const { return up_button_; }
   QToolButton* DownButton() const { return down_button_; }
