@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include "controls/accessibility.h"
 #include "controls/event_boundary.h"
@@ -118,6 +119,14 @@ void TTrackBar::StopPagingAtTarget() {
   if (reached) {
     setRepeatAction(SliderNoAction);
   }
+}
+
+void TTrackBar::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QSlider::wheelEvent(event);
 }
 
 std::string TTrackBar::PositionText() const {

@@ -58,6 +58,8 @@ class TTrackBar : public TControl<QSlider, WithHint> {
   // one on the thumb drags it; other buttons do nothing.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // The wheel moves the thumb only while the bar has the focus.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   // Runs `change` on the range and raises OnChange if the position moved.
