@@ -13,9 +13,11 @@ namespace tovrate::controls {
 
 namespace {
 
-class SpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A control with a number: the value interface, and the number's spoken
+// text as the value text.
+class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit SpinEditAccessible(TSpinEdit* field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
+  using QAccessibleWidget::QAccessibleWidget;
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) {
@@ -25,11 +27,18 @@ class SpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInte
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) {
-      return Field().text();
-    }
-    return QAccessibleWidget::text(t);
+    return t == QAccessible::Value ? ValueText() : QAccessibleWidget::text(t);
   }
+
+ protected:
+  virtual QString ValueText() const = 0;
+};
+
+class SpinEditAccessible : public ValueAccessible {
+ public:
+  explicit SpinEditAccessible(TSpinEdit* field) : ValueAccessible(field, QAccessible::SpinBox) {}
+
+  QString ValueText() const override { return Field().text(); }
 
   QVariant currentValue() const override { return Field().Value(); }
   void setCurrentValue(const QVariant& value) override { Field().SetValue(value.toInt()); }
@@ -47,23 +56,11 @@ class SpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInte
   bool Limited() const { return Field().MinValue() != Field().MaxValue(); }
 };
 
-class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class TrackBarAccessible : public ValueAccessible {
  public:
-  explicit TrackBarAccessible(TTrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+  explicit TrackBarAccessible(TTrackBar* bar) : ValueAccessible(bar, QAccessible::Slider) {}
 
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface) {
-      return static_cast<QAccessibleValueInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) {
-      return QString::fromStdString(Bar().PositionText());
-    }
-    return QAccessibleWidget::text(t);
-  }
+  QString ValueText() const override { return QString::fromStdString(Bar().PositionText()); }
 
   QVariant currentValue() const override { return Bar().Position(); }
   void setCurrentValue(const QVariant& value) override { Bar().SetPosition(value.toInt()); }
