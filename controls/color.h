@@ -1,4 +1,5 @@
-// Colours as the window names them, 0xRRGGBB.
+// Colours as the window names them: fixed ones as 0xRRGGBB, system ones as a
+// role of the desktop's palette.
 #pragma once
 
 #include <cstdint>
@@ -14,5 +15,17 @@ inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clCream = 0xFFFBF0;
+
+// System colours carry this bit and follow the user's colour scheme: a
+// control given one keeps the application palette's colour for that role,
+// in every colour group, so that it also greys out when disabled.
+inline constexpr TColor kSystemColorBit = 0x80000000u;
+inline constexpr TColor clWindowText = kSystemColorBit | 8;
+inline constexpr TColor clBtnFace = kSystemColorBit | 15;
+inline constexpr TColor clWindow = kSystemColorBit | 5;
+
+constexpr bool IsSystemColor(TColor color) {
+  return (color & kSystemColorBit) != 0;
+}
 
 }  // namespace tovrate::controls

@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
+#include "controls/accessibility.h"
 #include "controls/event_boundary.h"
 #include "controls/key_press_bridge.h"
 
@@ -38,6 +40,7 @@ class TComboBox::RowHeightDelegate : public QStyledItemDelegate {
 };
 
 TComboBox::TComboBox(QWidget* parent, const QString& name) : TControl(parent, name) {
+  InstallAccessibility();
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
@@ -104,6 +107,14 @@ void TComboBox::SetItemHeight(int height) {
   }
   row_delegate_->SetHeight(height);
   view()->doItemsLayout();
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(event);
 }
 
 }  // namespace tovrate::controls

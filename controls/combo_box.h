@@ -51,6 +51,11 @@ class TComboBox : public TControl<QComboBox, WithHint, WithFont> {
   // 0 refuses it, another character is typed instead.
   TKeyPressEvent OnKeyPress;
 
+ protected:
+  // The wheel chooses items only while the box has the focus: scrolling
+  // over the window changes nothing by accident.
+  void wheelEvent(QWheelEvent* event) override;
+
  private:
   class RowHeightDelegate;
 

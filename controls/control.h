@@ -37,6 +37,12 @@ class TControl : public QtWidget {
     ApplyHint(*this, hint);
   }
 
+  // The name that screen readers speak for the control (UTF-8).
+  void SetAccessibleName(const std::string& name) {
+    this->setAccessibleName(QString::fromStdString(name));
+    AccessibleNameSet(name);
+  }
+
   // Applies `font` (ApplyFont).
   void SetFont(const TFont& font) requires(kHasOption<WithFont, Options...>) {
     ApplyFont(*this, font);
@@ -56,6 +62,8 @@ class TControl : public QtWidget {
   // of SetBounds and of SetFont.
   virtual void BoundsSet() {}
   virtual void FontSet(const TFont& /*font*/) {}
+  // For a kind with inner parts that need names of their own.
+  virtual void AccessibleNameSet(const std::string& /*name*/) {}
 };
 
 }  // namespace tovrate::controls

@@ -1,12 +1,13 @@
 #include "controls/font.h"
 
-#include <QColor>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
+
+#include "controls/palette_color.h"
 
 namespace tovrate::controls {
 
@@ -63,12 +64,10 @@ void ApplyFont(QWidget& widget, const TFont& font) {
   if (qfont != widget.font() || widget.isWindow()) {
     widget.setFont(qfont);
   }
-  QPalette palette = widget.palette();
-  const QColor color(QRgb(0xFF000000u | font.color));
-  palette.setColor(QPalette::WindowText, color);
-  palette.setColor(QPalette::Text, color);
-  palette.setColor(QPalette::ButtonText, color);
-  widget.setPalette(palette);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    SetPaletteColor(widget, role, font.color);
+  }
 }
 
 }  // namespace tovrate::controls

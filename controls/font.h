@@ -13,8 +13,6 @@ namespace tovrate::controls {
 inline constexpr int DEFAULT_CHARSET = 1;
 inline constexpr int RUSSIAN_CHARSET = 204;
 
-inline constexpr TColor clWindowText = 0x000000;
-
 struct TFont {
   std::string name = "MS Sans Serif";
   int height = 11;  // character height in pixels, without internal leading

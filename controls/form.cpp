@@ -9,8 +9,10 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "controls/accessibility.h"
 #include "controls/application.h"
 #include "controls/event_boundary.h"
+#include "controls/palette_color.h"
 #include "controls/scaling.h"
 
 namespace tovrate::controls {
@@ -43,6 +45,7 @@ TForm::TForm(const QString& name)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint) {
+  InstallAccessibility();
   setObjectName(name);
   client_size_ = size();
   ApplySizeLimits();
@@ -100,13 +103,20 @@ int TForm::Top() const {
 }
 
 void TForm::SetLeft(int left) {
-  ForgetPendingPlacements();
-  PlaceAt({left, Top()});
+  PlaceByCode({left, unframed_placement_ ? unframed_placement_->y : Top()});
 }
 
 void TForm::SetTop(int top) {
+  PlaceByCode({unframed_placement_ ? unframed_placement_->x : Left(), top});
+}
+
+void TForm::PlaceByCode(TPlacement wanted) {
   ForgetPendingPlacements();
-  PlaceAt({Left(), top});
+  PlaceAt(wanted);
+  if (!activated_once_) {
+    unframed_placement_ = wanted;
+    NoteWindowManagerActivity();
+  }
 }
 
 int TForm::Width() const {
@@ -138,13 +148,11 @@ void TForm::SetOuterHeight(int height) {
 }
 
 TColor TForm::Color() const {
-  return palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
+  return PaletteColor(*this, QPalette::Window);
 }
 
 void TForm::SetColor(TColor color) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(QRgb(0xFF000000u | color)));
-  setPalette(colours);
+  SetPaletteColor(*this, QPalette::Window, color);
   setAutoFillBackground(true);
 }
 
@@ -270,6 +278,7 @@ void TForm::NoteWindowManagerActivity() {
 
 void TForm::ForgetPendingPlacements() {
   recentre_pending_ = false;
+  unframed_placement_.reset();
   wanted_outer_width_.reset();
   wanted_outer_height_.reset();
 }
@@ -284,8 +293,11 @@ void TForm::showEvent(QShowEvent* event) {
     // Before the window is on screen its frame is not known yet; the
     // placement is redone with the frame once the window manager has placed
     // the window.
+    unframed_placement_.reset();
     PlaceAt(CentredOnDesktop());
     recentre_pending_ = true;
+  }
+  if (recentre_pending_ || unframed_placement_) {
     settle_timer_.start();
   }
 }
@@ -315,7 +327,7 @@ bool TForm::event(QEvent* event) {
     activated_once_ = true;
     // The window manager has framed the window by now: the centred placement
     // need not wait for it to settle.
-    if (recentre_pending_ && !FrameExtra().isNull()) {
+    if ((recentre_pending_ || unframed_placement_) && !FrameExtra().isNull()) {
       WindowManagerSettled();
     }
     FocusFirstControl();
@@ -391,11 +403,18 @@ void TForm::WindowManagerSettled() {
     wanted_outer_height_.reset();
   }
   if (!normal) {
+    unframed_placement_.reset();
     return;
   }
   if (recentre_pending_) {
     recentre_pending_ = false;
     PlaceAt(CentredOnDesktop());
+    return;
+  }
+  if (unframed_placement_) {
+    const TPlacement wanted = *unframed_placement_;
+    unframed_placement_.reset();
+    PlaceAt(wanted);
     return;
   }
   const TPlacement current{Left(), Top()};

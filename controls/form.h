@@ -152,6 +152,10 @@ class TForm : public QWidget {
   // A placement by code wins over corrections still waiting for the window
   // manager.
   void ForgetPendingPlacements();
+  // Places the frame's corner at `wanted` for SetLeft and SetTop. Before the
+  // window manager has framed the window the snap can only use the client
+  // size, so `wanted` is kept and snapped again with the real frame.
+  void PlaceByCode(TPlacement wanted);
   // Fix the client width (height) without touching a wanted outer size.
   void FixClientWidth(int width);
   void FixClientHeight(int height);
@@ -169,6 +173,9 @@ class TForm : public QWidget {
   // The centred placement of the first show, to be redone with the real
   // frame.
   bool recentre_pending_ = false;
+  // A placement by code made before the frame was known, to be redone with
+  // it.
+  std::optional<TPlacement> unframed_placement_;
   // Outer sizes asked for, and the corner they keep, to be checked against
   // the real frame.
   std::optional<int> wanted_outer_width_;

@@ -84,6 +84,14 @@ std::optional<char32_t> KeyChar(int key, Qt::KeyboardModifiers modifiers, const 
   return AsciiKeyChar(key, modifiers.testFlag(Qt::ShiftModifier));
 }
 
+bool IsTypedWithAlt(Qt::KeyboardModifiers modifiers, const QString& text) {
+  if (!modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::ControlModifier)) {
+    return false;
+  }
+  const char32_t ch = SingleChar(text);
+  return ch != 0 && IsPrintableChar(ch);
+}
+
 std::optional<char32_t> KeyChar(const QKeyEvent& event) {
   return KeyChar(event.key(), event.modifiers(), event.text());
 }

@@ -39,4 +39,10 @@ std::optional<char32_t> KeyChar(int key, Qt::KeyboardModifiers modifiers, const 
 // KeyChar of the event's key, modifiers and text.
 std::optional<char32_t> KeyChar(const QKeyEvent& event);
 
+// Whether the press carries a printable character typed with Alt held
+// (with or without Shift): a character nobody meant to type. Ctrl+Alt is
+// AltGr, and AltGr characters (which may come without the Alt modifier)
+// are no such press.
+bool IsTypedWithAlt(Qt::KeyboardModifiers modifiers, const QString& text);
+
 }  // namespace tovrate::controls

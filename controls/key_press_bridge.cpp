@@ -64,7 +64,8 @@ bool KeyPressBridge::eventFilter(QObject* /*watched*/, QEvent* event) {
   auto& key_event = static_cast<QKeyEvent&>(*event);
   const std::optional<char32_t> typed = KeyChar(key_event);
   if (!typed) {
-    return false;
+    // The line edit would insert what Alt+letter carries as text.
+    return IsTypedWithAlt(key_event.modifiers(), key_event.text());
   }
   char32_t key = *typed;
   filter_(key);

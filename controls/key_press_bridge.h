@@ -27,6 +27,7 @@ void RunKeyPressHandler(const TKeyPressEvent& handler, char32_t& key);
 // - a replaced character is typed instead: a printable one is inserted, a
 //   control character does what its key does (8 deletes backwards, 22
 //   pastes, ...).
+// A character typed with Alt held (IsTypedWithAlt) is dropped unfiltered.
 // Keys that type no character (Tab, Delete, the arrows, Shift+Insert) pass
 // unfiltered, and so do pastes through the context menu. The line edit's
 // input method is switched off, so that all typing arrives as key presses.

@@ -7,6 +7,7 @@
 
 #include "controls/activation_keeper.h"
 #include "controls/box_window.h"
+#include "controls/copyable_message_box.h"
 
 namespace tovrate::controls {
 
@@ -80,7 +81,7 @@ void RunMessageBox(const std::string& text, const std::string& title, unsigned f
                    Qt::WindowModality modality) {
   const ActivationKeeper keeper;
   // No parent: the box belongs to the application, not to a window.
-  QMessageBox box;
+  CopyableMessageBox box;
   box.setWindowTitle(QString::fromStdString(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(BoxLineBreaks(text)));

@@ -24,9 +24,14 @@ QStringList NameFilters(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns.trimmed());
+    QStringList masks = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& mask : masks) {
+      mask = mask.trimmed();
+      if (mask == QStringLiteral("*.*")) {
+        mask = QStringLiteral("*");
+      }
+    }
+    filters << QStringLiteral("%1 (%2)").arg(parts[i], masks.join(QLatin1Char(' ')));
   }
   return filters;
 }
@@ -74,7 +79,27 @@ bool TOpenDialog::Execute() {
   // No parent: the dialog belongs to the application; exec() makes it modal
   // to every window of the program.
   QFileDialog dialog;
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Prepare(dialog);
+  const QStringList filters = dialog.nameFilters();
+  const bool confirmed = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  dialog.hide();
+  keeper.Restore(&dialog);
+  if (!confirmed) {
+    return false;
+  }
+  file_name_ = dialog.selectedFiles().constFirst().toStdString();
+  const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+  if (chosen >= 0) {
+    filter_index_ = static_cast<int>(chosen) + 1;
+  }
+  return true;
+}
+
+void TOpenDialog::Prepare(QFileDialog& dialog) const {
+  // Qt takes the platform's dialog where a platform theme or the desktop
+  // portal offers one, and its own otherwise (so also on the offscreen
+  // platform of the tests).
+  dialog.setOption(QFileDialog::DontUseNativeDialog, false);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // AnyFile: a typed name is accepted whether or not the file exists.
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -88,18 +113,6 @@ bool TOpenDialog::Execute() {
   if (!file_name_.empty()) {
     dialog.selectFile(QString::fromStdString(file_name_));
   }
-  const bool confirmed = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-  dialog.hide();
-  keeper.Restore(&dialog);
-  if (!confirmed) {
-    return false;
-  }
-  file_name_ = dialog.selectedFiles().constFirst().toStdString();
-  const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
-  if (chosen >= 0) {
-    filter_index_ = static_cast<int>(chosen) + 1;
-  }
-  return true;
 }
 
 }  // namespace tovrate::controls

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+class QFileDialog;
+
 namespace tovrate::controls {
 
 // What the dialog is opened with, as handed to the test seam.
@@ -32,8 +34,10 @@ using OpenDialogSeam = std::function<std::optional<OpenDialogAnswer>(const OpenD
 void SetOpenDialogSeam(OpenDialogSeam seam);
 
 // The file types of a filter "MP3 Файл|*.mp3|Все файлы|*.*" as Qt's name
-// filters ("MP3 Файл (*.mp3)", "Все файлы (*.*)"); patterns separated by ";"
-// become separated by blanks. A description without a pattern is dropped.
+// filters ("MP3 Файл (*.mp3)", "Все файлы (*)"); patterns separated by ";"
+// become separated by blanks. "*.*" means every file, as it does where the
+// filter comes from, so it becomes "*": here it would miss the files without
+// a dot. A description without a pattern is dropped.
 QStringList NameFilters(const std::string& filter);
 
 class TOpenDialog : public QObject {
@@ -65,6 +69,11 @@ class TOpenDialog : public QObject {
   // cancelled, changing nothing. Afterwards the window that was active and
   // the control that had the focus get them back.
   bool Execute();
+
+  // Sets `dialog` up as Execute shows it: Qt's own dialog, or the
+  // platform's where the desktop offers one (a platform theme or the desktop
+  // portal), with the options above where that dialog honours them.
+  void Prepare(QFileDialog& dialog) const;
 
  private:
   std::string filter_;

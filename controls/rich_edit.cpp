@@ -1,18 +1,12 @@
 #include "controls/rich_edit.h"
 
-#include <QPalette>
+#include <QAccessible>
 
 #include "base/lines.h"
+#include "controls/accessibility.h"
+#include "controls/palette_color.h"
 
 namespace tovrate::controls {
-
-namespace {
-
-QColor ToQColor(TColor color) {
-  return QColor(QRgb(0xFF000000u | color));
-}
-
-}  // namespace
 
 TRichEdit::TRichEdit(QWidget* parent, const QString& name) : TControl(parent, name) {
   setReadOnly(true);
@@ -56,19 +50,15 @@ TColor TRichEdit::FontColor() const {
 
 void TRichEdit::SetFontColor(TColor color) {
   font_color_ = color;
-  QPalette colours = palette();
-  colours.setColor(QPalette::Text, ToQColor(color));
-  setPalette(colours);
+  SetPaletteColor(*this, QPalette::Text, color);
 }
 
 TColor TRichEdit::Color() const {
-  return palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
+  return PaletteColor(*this, QPalette::Base);
 }
 
 void TRichEdit::SetColor(TColor color) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::Base, ToQColor(color));
-  setPalette(colours);
+  SetPaletteColor(*this, QPalette::Base, color);
 }
 
 void TRichEdit::FontSet(const TFont& font) {
@@ -78,7 +68,13 @@ void TRichEdit::FontSet(const TFont& font) {
 void TRichEdit::Render() {
   // An empty document and one empty line look alike to the widget, so the
   // lines are kept here and the whole text is rewritten.
-  setPlainText(QString::fromStdString(Text()));
+  const QString old_text = toPlainText();
+  const QString new_text = QString::fromStdString(Text());
+  setPlainText(new_text);
+  // The widget announces no change of its own for a program write; screen
+  // readers read the new report from this.
+  QAccessibleTextUpdateEvent update(this, 0, old_text, new_text);
+  Announce(update);
 }
 
 }  // namespace tovrate::controls

@@ -1,5 +1,6 @@
 #include "controls/spin_edit.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,6 +13,7 @@
 
 #include "base/decimal_separator.h"
 #include "base/int_text.h"
+#include "controls/accessibility.h"
 #include "controls/beep.h"
 #include "controls/event_boundary.h"
 #include "controls/key_char.h"
@@ -57,6 +59,7 @@ TSpinEdit::TSpinEdit(QWidget* parent, const QString& name)
     : TControl(parent, name),
       up_button_(MakeArrowButton(this, Qt::UpArrow, QStringLiteral("UpButton"))),
       down_button_(MakeArrowButton(this, Qt::DownArrow, QStringLiteral("DownButton"))) {
+  InstallAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setText(QStringLiteral("0"));
   setTextMargins(0, 0, kButtonWidth, 0);
@@ -77,7 +80,13 @@ TSpinEdit::TSpinEdit(QWidget* parent, const QString& name)
   }
   connect(up_button_, &QToolButton::clicked, this, [this] { Step(1); });
   connect(down_button_, &QToolButton::clicked, this, [this] { Step(-1); });
-  connect(this, &QLineEdit::textChanged, this, [this] { RunGuarded(OnChange); });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (QAccessible::isActive()) {
+      QAccessibleValueChangeEvent change(this, Value());
+      QAccessible::updateAccessibility(&change);
+    }
+    RunGuarded(OnChange);
+  });
   LayOutButtons();
 }
 
@@ -229,6 +238,16 @@ void TSpinEdit::LayOutButtons() {
 
 QRect TSpinEdit::TextPart() const {
   return QRect(0, 0, std::max(0, up_button_->x()), height());
+}
+
+void TSpinEdit::SetFocus() {
+  setFocus(Qt::OtherFocusReason);
+  selectAll();
+}
+
+void TSpinEdit::AccessibleNameSet(const std::string& name) {
+  up_button_->setAccessibleName(QString::fromStdString(name + ": больше"));
+  down_button_->setAccessibleName(QString::fromStdString(name + ": меньше"));
 }
 
 }  // namespace tovrate::controls

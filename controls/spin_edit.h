@@ -69,6 +69,10 @@ class TSpinEdit : public TControl<QLineEdit, WithFont> {
   // and Paste disabled while the editor is disabled. The caller owns it.
   QMenu* CreateContextMenu();
 
+  // Gives the field the focus from the program, with its whole text
+  // selected as moving into it with Tab does, so that typing replaces it.
+  void SetFocus();
+
   // The arrow buttons.
   QToolButton* UpButton() const { return up_button_; }
   QToolButton* DownButton() const { return down_button_; }
@@ -96,6 +100,8 @@ class TSpinEdit : public TControl<QLineEdit, WithFont> {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Names the arrow buttons after the field.
+  void AccessibleNameSet(const std::string& name) override;
 
  private:
   // `value` brought within the limits, when there are limits.

@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 
+#include "controls/accessibility.h"
 #include "controls/event_boundary.h"
 
 namespace tovrate::controls {
@@ -17,6 +19,7 @@ constexpr int kDefaultPageSize = 2;
 
 TTrackBar::TTrackBar(QWidget* parent, const QString& name)
     : TControl(parent, name, Qt::Horizontal) {
+  InstallAccessibility();
   setRange(0, kDefaultMax);
   setSingleStep(1);
   setPageStep(kDefaultPageSize);
@@ -116,6 +119,22 @@ void TTrackBar::StopPagingAtTarget() {
   if (reached) {
     setRepeatAction(SliderNoAction);
   }
+}
+
+void TTrackBar::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QSlider::wheelEvent(event);
+}
+
+std::string TTrackBar::PositionText() const {
+  return position_text_ ? position_text_(Position()) : std::to_string(Position());
+}
+
+void TTrackBar::SetPositionText(std::function<std::string(int position)> text) {
+  position_text_ = std::move(text);
 }
 
 }  // namespace tovrate::controls

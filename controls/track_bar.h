@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QSlider>
+#include <functional>
+#include <string>
 
 #include "controls/control.h"
 #include "controls/events.h"
@@ -43,6 +45,11 @@ class TTrackBar : public TControl<QSlider, WithHint> {
   int PageSize() const { return pageStep(); }
   void SetPageSize(int size);
 
+  // What the position stands for, as screen readers speak it (UTF-8); the
+  // position's number unless set.
+  std::string PositionText() const;
+  void SetPositionText(std::function<std::string(int position)> text);
+
   // Raised through the event boundary on every movement and position change.
   TNotifyEvent OnChange;
 
@@ -51,6 +58,8 @@ class TTrackBar : public TControl<QSlider, WithHint> {
   // one on the thumb drags it; other buttons do nothing.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // The wheel moves the thumb only while the bar has the focus.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   // Runs `change` on the range and raises OnChange if the position moved.
@@ -63,6 +72,7 @@ class TTrackBar : public TControl<QSlider, WithHint> {
   // Stops a page repeat once the thumb has reached the pointer.
   void StopPagingAtTarget();
 
+  std::function<std::string(int)> position_text_;
   SliderAction paging_ = SliderNoAction;  // the page action of a held press
   int paging_target_ = 0;                 // the value under that press
 };

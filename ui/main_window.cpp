@@ -32,6 +32,7 @@ TMainWindow::TMainWindow()
   setWindowIcon(WindowIcon());
   BuildControls();
   ApplyProperties();
+  ApplyAccessibleNames();
   ApplyTabOrder();
   BindEvents();
   ScaleToTextHeight(kDesignedTextHeight);

@@ -161,6 +161,8 @@ class TMainWindow : public controls::TForm {
   void BuildControls();
   // The properties beyond the tables: limits, item lists and start values.
   void ApplyProperties();
+  // The names screen readers speak, and the scale's spoken position.
+  void ApplyAccessibleNames();
   // The keyboard order, group boxes' children at their box's place.
   void ApplyTabOrder();
   void BindEvents();

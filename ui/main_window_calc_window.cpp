@@ -46,7 +46,7 @@ class CalcWindowAdapter : public TCalcWindow {
   void ShowWarning(const std::string& text) override {
     controls::ShowMessageBox(text, std::string(kWarningTitle), controls::MB_ICONWARNING);
   }
-  void FocusHours() override { window_.hoursField->setFocus(Qt::OtherFocusReason); }
+  void FocusHours() override { window_.hoursField->SetFocus(); }
 
  private:
   TMainWindow& window_;

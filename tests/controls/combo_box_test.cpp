@@ -115,6 +115,35 @@ TEST_F(ComboBoxTest, KeyPressGetsTheCharacterOfTheKeyboardLayout) {
   EXPECT_EQ(combo->Text(), "ж!");
 }
 
+TEST_F(ComboBoxTest, AltTypesNoCharacterWhileAltGrDoes) {
+  const struct {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    const char32_t* seen;  // what reaches OnKeyPress, and so the text
+  } rows[] = {
+      {"Alt+Q", Qt::Key_Q, Qt::AltModifier, "q", U""},
+      {"Alt+Shift+Q", Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier, "Q", U""},
+      {"Alt+digit", Qt::Key_5, Qt::AltModifier, "5", U""},
+      {"AltGr as Ctrl+Alt", Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@", U"@"},
+      {"AltGr as xcb reports it", Qt::Key_unknown, Qt::GroupSwitchModifier, QString::fromUtf8("€"),
+       U"€"},
+      {"plain letter", Qt::Key_Q, Qt::NoModifier, "q", U"q"},
+  };
+  Focus(*combo);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::u32string seen;
+    combo->OnKeyPress = [&](char32_t& key) { seen += key; };
+    combo->SetText("");
+    QTest::sendKeyEvent(QTest::Click, combo, static_cast<Qt::Key>(row.key), row.text,
+                        row.modifiers);
+    EXPECT_EQ(seen, row.seen);
+    EXPECT_EQ(QString::fromStdString(combo->Text()).toStdU32String(), row.seen);
+  }
+}
+
 TEST_F(ComboBoxTest, RefusedClipboardShortcutsDoNothingAndPasteIsNotFiltered) {
   combo->OnKeyPress = [](char32_t& key) {
     if (key < 32 && key != 8) {

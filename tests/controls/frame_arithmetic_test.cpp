@@ -114,9 +114,10 @@ TEST(OpenDialogFilter, PairsBecomeQtNameFilters) {
       NameFilters("MP3 Файл|*.mp3|WAV Файл|*.wav|OGG Файл|*.ogg|AC3 Файл|*.ac3|Все файлы|*.*"),
       (QStringList{QStringLiteral("MP3 Файл (*.mp3)"), QStringLiteral("WAV Файл (*.wav)"),
                    QStringLiteral("OGG Файл (*.ogg)"), QStringLiteral("AC3 Файл (*.ac3)"),
-                   QStringLiteral("Все файлы (*.*)")}));
+                   QStringLiteral("Все файлы (*)")}));
   EXPECT_EQ(NameFilters("Sound|*.mp3;*.wav|Dangling"),
             QStringList{QStringLiteral("Sound (*.mp3 *.wav)")});
+  EXPECT_EQ(NameFilters("Any|*.txt; *.*"), QStringList{QStringLiteral("Any (*.txt *)")});
   EXPECT_TRUE(NameFilters("").isEmpty());
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -179,6 +181,41 @@ TEST_F(ErrorBox, IsModalToTheProgramAndGivesActivationAndFocusBack) {
     return QApplication::activeWindow() == &window && QApplication::focusWidget() == second;
   }));
   EXPECT_NE(QApplication::focusWidget(), first);
+}
+
+TEST_F(MessageBoxes, CtrlCCopiesTitleTextAndButtons) {
+  QGuiApplication::clipboard()->clear();
+  SetMessageBoxSeam([](const Box& box) {
+    QWidget* window = box->Window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+    QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+    box->Answer();
+  });
+  ShowMessageBox("Длина фильма\rравна 0!", "Tovrate - Ошибка", MB_ICONWARNING);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "---------------------------\n"
+            "Tovrate - Ошибка\n"
+            "---------------------------\n"
+            "Длина фильма\nравна 0!\n"
+            "---------------------------\n"
+            "OK\n"
+            "---------------------------\n");
+}
+
+TEST_F(MessageBoxes, BoxIsAtLeastAsWideAsItsTitle) {
+  const std::string title = "Секретная зона - GREETZZZ - Секретная зона - GREETZZZ";
+  int width = 0;
+  SetMessageBoxSeam([&](const Box& box) {
+    width = box->Window()->width();
+    box->Answer();
+  });
+  ShowMessageBox("x", title, MB_ICONINFORMATION);
+  // A bold title beside a caption bar's icon and buttons, 100 px at least.
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  EXPECT_GE(width, QFontMetrics(font).horizontalAdvance(QString::fromStdString(title)) + 100);
 }
 
 }  // namespace

@@ -82,7 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const ScreenRect& screen, const ScreenRect& frame) {
                         return At(screen.width - frame.width, screen.height - frame.height);
                       },
-                      false}),
+                      false},
+        // Between the client and the outer size: the client's far edges
+        // would come within 10 px of the screen's, the frame's go past them
+        // by more. The snap uses the frame, so nothing moves.
+        PlacementCase{"FrameBottomPastTheSnapStays", "[Form]\nTop=610\nLeft=300\n",
+                      [](const ScreenRect&, const ScreenRect&) { return At(300, 610); }, false},
+        PlacementCase{"FrameRightPastTheSnapStays", "[Form]\nTop=205\nLeft=993\n",
+                      [](const ScreenRect&, const ScreenRect&) { return At(993, 205); }, false},
+        // The frame's far edges within 10 px, the client's further off.
+        PlacementCase{"FrameBottomNearTheEdgeSnapsFlush", "[Form]\nTop=588\nLeft=300\n",
+                      [](const ScreenRect& screen, const ScreenRect& frame) {
+                        return At(300, screen.height - frame.height);
+                      },
+                      false},
+        PlacementCase{"FrameRightNearTheEdgeSnapsFlush", "[Form]\nLeft=974\nTop=205\n",
+                      [](const ScreenRect& screen, const ScreenRect& frame) {
+                        return At(screen.width - frame.width, 205);
+                      },
+                      true}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -141,6 +141,17 @@ TEST_F(MainWindowTest, StartButtonWritesTheReport) {
   EXPECT_EQ(FocusName(), "SpinEdit1");
 }
 
+TEST_F(MainWindowTest, StartSelectsTheHoursTextSoTheNextDigitReplacesIt) {
+  ShowActive();
+  form->hoursField->SetText("12");
+  form->hoursField->setSelection(0, 0);
+  QTest::mouseClick(form->startButton, Qt::LeftButton);
+  ASSERT_EQ(FocusName(), "SpinEdit1");
+  EXPECT_EQ(form->hoursField->selectedText(), "12");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+  EXPECT_EQ(form->hoursField->Text(), "3");
+}
+
 TEST_F(MainWindowTest, ZeroLengthIsCorrectedAfterTheWarning) {
   ShowActive();
   form->hoursField->SetText("0");

@@ -1,0 +1,23 @@
+// What screen readers learn of the controls beyond Qt's own view: the form
+// is a frame, a spin edit a spin button with a value, a track bar a slider
+// that speaks its position as the text its owner gives.
+#pragma once
+
+#include <functional>
+
+class QAccessibleEvent;
+
+namespace tovrate::controls {
+
+// Installs the accessible interfaces of the control kinds above; calling it
+// again does nothing.
+void InstallAccessibility();
+
+// Hands `event` to Qt's accessibility layer, which passes it on while a
+// screen reader listens.
+void Announce(QAccessibleEvent& event);
+// Tests watch the announcements here: Qt drops them where no screen reader
+// can listen, as on the offscreen platform. An empty watcher removes it.
+void SetAnnouncementWatcher(std::function<void(const QAccessibleEvent&)> watcher);
+
+}  // namespace tovrate::controls

@@ -1,0 +1,40 @@
+// The names that screen readers speak for the controls, from the captions
+// that describe them, and the scale's position as the bitrate it stands for.
+#include "calc/audio_source.h"
+#include "ui/main_window.h"
+
+namespace tovrate::ui {
+
+void TMainWindow::ApplyAccessibleNames() {
+  hoursField->SetAccessibleName("Часы");
+  minutesField->SetAccessibleName("Минуты");
+  secondsField->SetAccessibleName("Секунды");
+  lengthLabel->setBuddy(hoursField);
+
+  bitrateModeButton->SetAccessibleName("Битрейт аудио (кбит/с)");
+  audioBitrateScale->SetAccessibleName("Шкала битрейта аудио (кбит/с)");
+  audioBitrateScale->SetPositionText(
+      [](int position) { return std::string(BitrateScaleText(position)) + " кбит/с"; });
+  audioBitrateField->SetAccessibleName("Текущее значение битрейта аудио (кбит/с)");
+  audioSizeModeButton->SetAccessibleName("Размер аудио (Мб)");
+  browseButton->SetAccessibleName("Выбрать аудиофайл");
+  audioSizeField->SetAccessibleName("Размер выбранного аудиофайла (Мб)");
+
+  targetSizeBox->SetAccessibleName("Желаемый размер в Мб");
+  targetSizeLabel->setBuddy(targetSizeBox);
+
+  indicatorHelpButton->SetAccessibleName("Справка об индикаторе");
+  indicatorSwitch->SetAccessibleName("Мигать Scroll Lock");
+  blinkIntervalField->SetAccessibleName("Частота мигания (сек)");
+  blinkIntervalLabel->setBuddy(blinkIntervalField);
+  // The word wrap breaks the caption; the name keeps it whole.
+  rememberBox->SetAccessibleName("Помнить настройки");
+
+  reportBox->SetAccessibleName("Результат расчёта");
+  startButton->SetAccessibleName("Старт");
+  helpButton->SetAccessibleName("Справка");
+  exitButton->SetAccessibleName("Выход");
+  restoreButton->SetAccessibleName("Восстановить");
+}
+
+}  // namespace tovrate::ui
