@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <string_view>
 
 #include "ui/embedded_pictures.h"
 
@@ -10,22 +9,12 @@ namespace tovrate::ui {
 
 namespace {
 
-constexpr std::string_view kIconNames[] = {"icon-16", "icon-24", "icon-32", "icon-48",
-                                           "icon-64", "icon-72", "icon-96", "icon-128"};
-
-// The built-in picture `name` as a pixmap: its pixels are compiled in, so
-// nothing is decoded and no image plugin is loaded. A null pixmap for a name
-// the build did not embed.
-QPixmap Picture(std::string_view name) {
-  for (const EmbeddedPicture& picture : EmbeddedPictures()) {
-    if (picture.name == name) {
-      const QImage image(
-          picture.pixels, picture.width, picture.height, picture.width * 4,
-          picture.alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-      return QPixmap::fromImage(image);
-    }
-  }
-  return QPixmap();
+// A built-in picture as a pixmap: its pixels are compiled in, so nothing is
+// decoded and no image plugin is loaded.
+QPixmap ToPixmap(const EmbeddedPicture& picture) {
+  const QImage image(picture.pixels, picture.width, picture.height, picture.width * 4,
+                     picture.alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  return QPixmap::fromImage(image);
 }
 
 }  // namespace
@@ -35,15 +24,23 @@ QIcon WindowIcon() {
   if (!icon.isNull()) {
     return icon;
   }
-  for (const std::string_view name : kIconNames) {
-    icon.addPixmap(Picture(name));
+  // Every size the artwork has: the pictures named "icon-<size>".
+  for (const EmbeddedPicture& picture : EmbeddedPictures()) {
+    if (picture.name.starts_with("icon-")) {
+      icon.addPixmap(ToPixmap(picture));
+    }
   }
   QGuiApplication::setWindowIcon(icon);
   return icon;
 }
 
 QPixmap BannerPicture() {
-  return Picture("banner");
+  for (const EmbeddedPicture& picture : EmbeddedPictures()) {
+    if (picture.name == "banner") {
+      return ToPixmap(picture);
+    }
+  }
+  return QPixmap();
 }
 
 }  // namespace tovrate::ui

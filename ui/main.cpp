@@ -9,7 +9,6 @@
 
 #include "base/decimal_separator.h"
 #include "controls/application.h"
-#include "ui/artwork.h"
 #include "ui/main_window.h"
 #include "ui/main_window_texts.h"
 #include "ui/startup_request.h"
@@ -59,7 +58,6 @@ int main(int argc, char** argv) {
   using tovrate::controls::Application;
   Application->Initialize();
   Application->SetTitle(std::string(tovrate::ui::kApplicationTitle));
-  QApplication::setWindowIcon(tovrate::ui::WindowIcon());
   Application->CreateForm(tovrate::ui::MainWindow);
   Application->Run();
   return 0;

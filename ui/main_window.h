@@ -31,8 +31,6 @@
 
 namespace tovrate::ui {
 
-struct ControlLayout;
-
 class TMainWindow : public controls::TForm {
   Q_OBJECT
 

@@ -30,11 +30,8 @@ void TMainWindow::ApplyAccessibleNames() {
   // The word wrap breaks the caption; the name keeps it whole.
   rememberBox->SetAccessibleName("Помнить настройки");
 
+  // The push buttons are named by their captions.
   reportBox->SetAccessibleName("Результат расчёта");
-  startButton->SetAccessibleName("Старт");
-  helpButton->SetAccessibleName("Справка");
-  exitButton->SetAccessibleName("Выход");
-  restoreButton->SetAccessibleName("Восстановить");
 }
 
 }  // namespace tovrate::ui
