@@ -87,7 +87,6 @@ void TakeOption(int value, const char* argument, Gathered& gathered) {
     case 'a':
       gathered.ChooseAudio(value, TAudioMode::amAudioSize);
       options.audio_size_text = argument;
-      options.audio_file.reset();
       break;
     case 'f':
       gathered.ChooseAudio(value, TAudioMode::amAudioSize);

@@ -1,5 +1,6 @@
 #include "cli/report_text.h"
 
+#include "base/lines.h"
 #include "calc/calc_texts.h"
 
 namespace tovrate::cli {
@@ -21,14 +22,8 @@ std::string DiagnosticsText(const Outcome& outcome) {
   for (const Warning& warning : outcome.warnings) {
     // Every line carries the prefix, the empty ones too, so that
     // grep '^warning:' finds the whole warning.
-    std::string_view rest = warning.text;
-    for (;;) {
-      const std::size_t end = rest.find('\n');
-      text += "warning: " + std::string(rest.substr(0, end)) + '\n';
-      if (end == std::string_view::npos) {
-        break;
-      }
-      rest.remove_prefix(end + 1);
+    for (const std::string& line : SplitLines(warning.text)) {
+      text += "warning: " + line + '\n';
     }
   }
   if (outcome.error) {

@@ -61,18 +61,17 @@ std::string AudioOption(const Options& options) {
   return options.audio_file ? "--audio-file" : "--audio-size";
 }
 
-// The option a conversion error comes from: the calculation reads the
-// target size before the audio text, so a refused target size is the one.
+// The option a conversion error comes from: the strict reading and the
+// calculation both read the target size before the audio text, so a target
+// size that is still no number is the one.
 std::string ConvertErrorOption(const TMemoryCalcWindow& window, const Options& options) {
   long double ignored = 0;
   return TryTextToNumber(window.target_size_text, ignored) ? AudioOption(options) : "--size";
 }
 
 // Rewrites the number texts by the strict rule, in the calculation's order.
-void ReadStrictNumbers(TMemoryCalcWindow& window, const Options& options, std::string& option) {
-  option = "--size";
+void ReadStrictNumbers(TMemoryCalcWindow& window, const Options& options) {
   window.target_size_text = StrictNumberText(window.target_size_text);
-  option = AudioOption(options);
   if (options.mode == TAudioMode::amBitrate) {
     window.audio_bitrate_text = StrictNumberText(window.audio_bitrate_text);
   } else if (window.audio_size_text != kNoFileText) {
@@ -96,20 +95,20 @@ Outcome Calculate(const Options& options) {
   window.on_warning = [&outcome](const std::string& text) {
     outcome.warnings.push_back({WarningKind(text), TerminalText(text)});
   };
-  // The option the step under way reads; none for the calculation itself.
-  std::string option;
   try {
     if (options.audio_file) {
-      option = "--audio-file";
       window.audio_size_text = FileSizeText(MeasureFileLength(*options.audio_file));
     }
     if (!options.window_rules) {
-      ReadStrictNumbers(window, options, option);
+      ReadStrictNumbers(window, options);
     }
-    option.clear();
     CalculateBitrate(window);
   } catch (const Exception& error) {
-    if (option.empty() && dynamic_cast<const EConvertError*>(&error) != nullptr) {
+    // Only measuring the audio file fails with a file error.
+    std::string option;
+    if (dynamic_cast<const EInOutError*>(&error) != nullptr) {
+      option = "--audio-file";
+    } else if (dynamic_cast<const EConvertError*>(&error) != nullptr) {
       option = ConvertErrorOption(window, options);
     }
     const std::string prefix = option.empty() ? "" : option + ": ";

@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +13,15 @@
 #include "tests/support/temp_folder.h"
 
 namespace tovrate {
+
+// The report's six lines as the program prints them.
+inline std::string Report(const std::string& length, const std::string& total,
+                          const std::string& audio, const std::string& video,
+                          const std::string& bitrate) {
+  return "Длина видео (сек): " + length + "\nРазмер файла (Мб): " + total +
+         "\nРазмер аудио (Мб): " + audio + "\nРазмер видео (Мб): " + video +
+         "\n\nБИТРЕЙТ  (кбит/с): " + bitrate + "\n";
+}
 
 struct CalcResult {
   int status;

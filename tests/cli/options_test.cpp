@@ -64,6 +64,7 @@ TEST(ParseOptions, AUsageErrorTellsWhetherJsonWasAskedFor) {
   }
   try {
     ParseOptions({"--bogus"});
+    ADD_FAILURE() << "accepted";
   } catch (const UsageError& error) {
     EXPECT_FALSE(error.Json());
   }

@@ -1,7 +1,6 @@
 // tovrate-calc as an encode script calls it: strict input, the report or
 // the bitrate on stdout, warnings and errors on stderr, and exit statuses
 // that say whether the result can be used.
-#include <unistd.h>
 
 #include "tests/cli/calc_program.h"
 
@@ -12,13 +11,6 @@ constexpr const char* kHint = "Try 'tovrate-calc --help' for more information.\n
 constexpr const char* kOversize =
     "warning: Неверные данные!\n"
     "warning: Размер звукового файла превышает размер желаемого файла\n";
-
-std::string Report(const std::string& length, const std::string& total, const std::string& audio,
-                   const std::string& video, const std::string& bitrate) {
-  return "Длина видео (сек): " + length + "\nРазмер файла (Мб): " + total +
-         "\nРазмер аудио (Мб): " + audio + "\nРазмер видео (Мб): " + video +
-         "\n\nБИТРЕЙТ  (кбит/с): " + bitrate + "\n";
-}
 
 struct StrictCase {
   const char* name;

@@ -4,6 +4,7 @@
 
 #include "base/decimal_separator.h"
 #include "base/errors.h"
+#include "tests/support/separator_fixture.h"
 
 namespace tovrate::cli {
 namespace {
@@ -14,10 +15,8 @@ struct NumberCase {
   std::string rewritten;  // empty: refused
 };
 
-class StrictNumberText : public ::testing::Test {
- protected:
-  void TearDown() override { SetDecimalSeparator(U'.'); }
-};
+// Each case sets its own separator; the fixture puts "." back.
+using StrictNumberText = CommaSeparatorTest;
 
 TEST_F(StrictNumberText, PointStandsForTheSeparator) {
   const std::vector<NumberCase> cases = {

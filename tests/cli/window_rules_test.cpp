@@ -1,6 +1,5 @@
 // tovrate-calc --window-rules: the window's report for every input, with
 // the window's corrections, and exit status 0 after warnings.
-#include <fstream>
 
 #include "tests/cli/calc_program.h"
 
@@ -19,13 +18,7 @@ class WindowRulesTest : public CalcProgramTest {
 TEST_F(WindowRulesTest, DefaultInputsPrintTheReport) {
   const CalcResult r = RunWindow({});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out,
-            "Длина видео (сек): 5400\n"
-            "Размер файла (Мб): 700\n"
-            "Размер аудио (Мб): 84.375\n"
-            "Размер видео (Мб): 615.625\n"
-            "\n"
-            "БИТРЕЙТ  (кбит/с): 933\n");
+  EXPECT_EQ(r.out, Report("5400", "700", "84.375", "615.625", "933"));
   EXPECT_EQ(r.err, "");
 }
 
