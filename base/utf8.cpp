@@ -2,10 +2,7 @@
 
 namespace tovrate {
 
-namespace {
-
-// Decodes one code point at `pos`; returns its length, or 0 when malformed.
-std::size_t DecodeAt(std::string_view text, std::size_t pos, char32_t& cp) {
+std::size_t DecodeUtf8At(std::string_view text, std::size_t pos, char32_t& cp) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(pos);
   std::size_t length;
@@ -37,12 +34,10 @@ std::size_t DecodeAt(std::string_view text, std::size_t pos, char32_t& cp) {
   return length;
 }
 
-}  // namespace
-
 bool IsValidUtf8(std::string_view text) {
   char32_t cp = 0;
   for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t length = DecodeAt(text, pos, cp);
+    const std::size_t length = DecodeUtf8At(text, pos, cp);
     if (length == 0) {
       return false;
     }
@@ -61,7 +56,7 @@ char32_t LastCodePoint(std::string_view text) {
     --start;
   }
   char32_t cp = 0;
-  if (DecodeAt(text, start, cp) == text.size() - start) {
+  if (DecodeUtf8At(text, start, cp) == text.size() - start) {
     return cp;
   }
   return static_cast<unsigned char>(text.back());
@@ -92,7 +87,7 @@ std::string EncodeUtf8(char32_t cp) {
 
 char32_t SingleCodePoint(std::string_view text) {
   char32_t cp = 0;
-  if (!text.empty() && DecodeAt(text, 0, cp) == text.size()) {
+  if (!text.empty() && DecodeUtf8At(text, 0, cp) == text.size()) {
     return cp;
   }
   return 0;

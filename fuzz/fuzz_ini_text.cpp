@@ -11,16 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_check.h"
 #include "settings/ini_encoding.h"
 #include "settings/ini_text.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) {
-    std::abort();
-  }
-}
+using tovrate::fuzz::Check;
 
 // `text` without the characters that cannot stand in a name or a value the
 // program writes: line ends, and blanks at either end.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/int_text.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
@@ -67,11 +68,7 @@ std::optional<std::int32_t> Expected(std::string_view text) {
   return static_cast<std::int32_t>(signed_value);
 }
 
-void Check(bool condition) {
-  if (!condition) {
-    std::abort();
-  }
-}
+using tovrate::fuzz::Check;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 
 #include "base/decimal_separator.h"
 #include "base/number_text.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
@@ -79,11 +80,7 @@ std::optional<std::string> Grammar(std::string_view text, std::string_view separ
   return number;
 }
 
-void Check(bool condition) {
-  if (!condition) {
-    std::abort();
-  }
-}
+using tovrate::fuzz::Check;
 
 // A normal value survives NumberToText and TextToNumber to 15 digits, and
 // its text reads back as a value with the same text.

@@ -1,6 +1,7 @@
 #include "settings/ini_encoding.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "base/utf8.h"
 
@@ -52,9 +53,9 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
     at += 3;
     return surrogate;
   }
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  const char32_t cp = SingleCodePoint(text.substr(at, length));
-  if (cp == 0) {  // malformed: U+0000 is a single byte, read above
+  char32_t cp = 0;
+  const std::size_t length = DecodeUtf8At(text, at, cp);
+  if (length == 0) {
     ++at;
     return kReplacement;
   }
@@ -77,11 +78,12 @@ void AppendUnit(std::string& bytes, char32_t unit, bool big_endian) {
 
 }  // namespace
 
-IniFileText DecodeIniFile(std::string_view bytes) {
-  const bool little = bytes.starts_with(kLittleEndianMark);
-  if (!little && !bytes.starts_with(kBigEndianMark)) {
-    return {IniEncoding::kUtf8, std::string(bytes), {}};
+IniFileText DecodeIniFile(std::string file_bytes) {
+  const bool little = file_bytes.starts_with(kLittleEndianMark);
+  if (!little && !file_bytes.starts_with(kBigEndianMark)) {
+    return {IniEncoding::kUtf8, std::move(file_bytes), {}};
   }
+  std::string_view bytes = file_bytes;
   IniFileText file{little ? IniEncoding::kUtf16LittleEndian : IniEncoding::kUtf16BigEndian, {}, {}};
   bytes.remove_prefix(2);
   if (bytes.size() % 2 != 0) {

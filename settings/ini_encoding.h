@@ -27,7 +27,7 @@ struct IniFileText {
 // The text of the file contents `bytes`. A UTF-16 surrogate without its
 // partner becomes the three-byte form of its own value, so that
 // EncodeIniFile gives the same bytes back.
-IniFileText DecodeIniFile(std::string_view bytes);
+IniFileText DecodeIniFile(std::string bytes);
 
 // The bytes of the file that holds `file.text` in `file.encoding`: the text
 // itself for UTF-8; for UTF-16 the byte-order mark, the text's characters

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "settings/path_parts.h"
+
 namespace tovrate {
 
 namespace {
@@ -9,15 +11,6 @@ namespace {
 constexpr unsigned kNewFileMode = 0666;
 // As many links as the kernel follows before it gives up (ELOOP).
 constexpr int kMaxLinks = 40;
-
-// The folder that holds `path`, for syncing its entries.
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    return ".";
-  }
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // Overwrites the open file `handle` with `bytes`, and closes it.
 bool WriteInPlace(FileSystem& file_system, FileHandle handle, std::string_view bytes) {

@@ -10,6 +10,8 @@
 
 #include "base/errors.h"
 #include "base/file_length_errno.h"
+#include "settings/file_system.h"
+#include "settings/path_parts.h"
 
 namespace tovrate {
 
@@ -28,22 +30,6 @@ std::string_view Separators(PathStyle style) {
   return style == PathStyle::kWindows ? std::string_view("\\/:") : std::string_view("/");
 }
 
-// The target of the symbolic link `link`, or no value with errno set.
-std::optional<std::string> LinkTarget(const char* link) {
-  std::string target(256, '\0');
-  for (;;) {
-    const ssize_t size = ::readlink(link, target.data(), target.size());
-    if (size < 0) {
-      return std::nullopt;
-    }
-    if (static_cast<std::size_t>(size) < target.size()) {
-      target.resize(static_cast<std::size_t>(size));
-      return target;
-    }
-    target.resize(target.size() * 2);  // possibly cut: try again with more room
-  }
-}
-
 bool Exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
@@ -51,19 +37,6 @@ bool Exists(const std::string& path) {
 
 bool IsAbsolute(const char* path) {
   return path != nullptr && path[0] == '/';
-}
-
-// The folder part of a POSIX path, without its last "/": "" for "/x", "."
-// for a bare name.
-std::string FolderOf(std::string_view path) {
-  const std::size_t separator = path.rfind('/');
-  return separator == std::string_view::npos ? std::string(".")
-                                             : std::string(path.substr(0, separator));
-}
-
-std::string_view NameOf(std::string_view path) {
-  const std::size_t separator = path.rfind('/');
-  return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
 // HOME, or the account's home folder when HOME is not set.
@@ -86,7 +59,8 @@ std::string SettingsPathForProgram(std::string_view program_path, PathStyle styl
 }
 
 std::string ProgramFilePath() {
-  std::optional<std::string> target = LinkTarget(kSelfLink);
+  // The file system's look-up leaves errno as the failed readlink set it.
+  std::optional<std::string> target = SystemFileSystem().LinkTarget(kSelfLink);
   if (!target) {
     throw EInOutError(InOutErrorCodeForErrno(errno, kSelfLink));
   }

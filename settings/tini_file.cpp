@@ -39,11 +39,11 @@ TIniFile::TIniFile(std::string file_name, FileSystem& file_system)
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view default_value) const {
   // An unreadable file reads like a missing one: reading reports no error.
-  const FileContents contents = file_system_->ReadFile(file_name_);
+  FileContents contents = file_system_->ReadFile(file_name_);
   if (contents.status != ReadStatus::kRead) {
     return std::string(default_value);
   }
-  const IniFileText file = DecodeIniFile(contents.bytes);
+  const IniFileText file = DecodeIniFile(std::move(contents.bytes));
   const std::optional<std::string_view> raw = FindIniValue(file.text, section, key);
   return raw ? IniStringValue(*raw) : std::string(default_value);
 }
@@ -60,11 +60,11 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 void TIniFile::Write(const TIniChanges& changes) {
   // A file that exists but cannot be read is not overwritten: its other
   // contents would be lost.
-  const FileContents contents = file_system_->ReadFile(file_name_);
+  FileContents contents = file_system_->ReadFile(file_name_);
   if (contents.status == ReadStatus::kFailed) {
     throw EIniFileException::UnableToWrite(file_name_);
   }
-  IniFileText file = DecodeIniFile(contents.bytes);
+  IniFileText file = DecodeIniFile(std::move(contents.bytes));
   file.text = changes.ApplyTo(file.text);
   if (!ReplaceFileContents(*file_system_, file_name_, EncodeIniFile(file))) {
     throw EIniFileException::UnableToWrite(file_name_);
@@ -78,11 +78,15 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
-  WriteString(section, key, Int32ToText(value));
+  TIniChanges change;
+  change.WriteInteger(section, key, value);
+  Write(change);
 }
 
 void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
+  TIniChanges change;
+  change.WriteBool(section, key, value);
+  Write(change);
 }
 
 }  // namespace tovrate

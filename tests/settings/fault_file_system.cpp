@@ -2,9 +2,10 @@
 
 namespace tovrate {
 
-bool FaultFileSystem::Faulty() {
+bool FaultFileSystem::Faulty(const char* call) {
   ++steps_;
   if (steps_ == fault_step_) {
+    faulted_call_ = call;
     crashed_ = fault_ == Fault::kCrash;
     return true;
   }
@@ -12,11 +13,11 @@ bool FaultFileSystem::Faulty() {
 }
 
 FileContents FaultFileSystem::ReadFile(const std::string& path) {
-  return Faulty() ? FileContents{ReadStatus::kFailed, {}} : PosixFileSystem::ReadFile(path);
+  return Faulty(__func__) ? FileContents{ReadStatus::kFailed, {}} : PosixFileSystem::ReadFile(path);
 }
 
 OpenStatus FaultFileSystem::OpenForWriting(const std::string& path, FileHandle& handle) {
-  if (Faulty() || ++opens > writable_opens) {
+  if (Faulty(__func__) || ++opens > writable_opens) {
     return OpenStatus::kFailed;
   }
   return PosixFileSystem::OpenForWriting(path, handle);
@@ -24,7 +25,7 @@ OpenStatus FaultFileSystem::OpenForWriting(const std::string& path, FileHandle& 
 
 CreateStatus FaultFileSystem::CreateNewFile(const std::string& path, unsigned mode,
                                             FileHandle& handle) {
-  if (Faulty()) {
+  if (Faulty(__func__)) {
     return CreateStatus::kFailed;
   }
   if (refuse_new_files) {
@@ -34,26 +35,27 @@ CreateStatus FaultFileSystem::CreateNewFile(const std::string& path, unsigned mo
 }
 
 std::optional<FileStatus> FaultFileSystem::Status(FileHandle handle) {
-  return Faulty() ? std::nullopt : PosixFileSystem::Status(handle);
+  return Faulty(__func__) ? std::nullopt : PosixFileSystem::Status(handle);
 }
 
 bool FaultFileSystem::SetPermissionBits(FileHandle handle, unsigned mode) {
-  return !Faulty() && PosixFileSystem::SetPermissionBits(handle, mode);
+  return !Faulty(__func__) && PosixFileSystem::SetPermissionBits(handle, mode);
 }
 
 bool FaultFileSystem::SetOwner(FileHandle handle, unsigned owner, unsigned group) {
-  return !Faulty() && !refuse_owner_change && PosixFileSystem::SetOwner(handle, owner, group);
+  return !Faulty(__func__) && !refuse_owner_change &&
+         PosixFileSystem::SetOwner(handle, owner, group);
 }
 
 std::optional<std::string> FaultFileSystem::LinkTarget(const std::string& path) {
   // A failed look at the link reads as "no link": the write then goes to
   // the link's own name.
-  return Faulty() ? std::nullopt : PosixFileSystem::LinkTarget(path);
+  return Faulty(__func__) ? std::nullopt : PosixFileSystem::LinkTarget(path);
 }
 
 bool FaultFileSystem::Write(FileHandle handle, std::string_view bytes) {
   const bool is_fault_step = steps_ + 1 == fault_step_;
-  if (Faulty()) {
+  if (Faulty(__func__)) {
     if (is_fault_step) {
       PosixFileSystem::Write(handle, bytes.substr(0, bytes.size() / 2));
     }
@@ -63,31 +65,31 @@ bool FaultFileSystem::Write(FileHandle handle, std::string_view bytes) {
 }
 
 bool FaultFileSystem::Truncate(FileHandle handle, std::uint64_t size) {
-  return !Faulty() && PosixFileSystem::Truncate(handle, size);
+  return !Faulty(__func__) && PosixFileSystem::Truncate(handle, size);
 }
 
 bool FaultFileSystem::Sync(FileHandle handle) {
-  return !Faulty() && PosixFileSystem::Sync(handle);
+  return !Faulty(__func__) && PosixFileSystem::Sync(handle);
 }
 
 bool FaultFileSystem::Close(FileHandle handle) {
   // The descriptor is released even after a crash, as a dying process's
   // would be; that changes no file.
-  const bool faulty = Faulty();
+  const bool faulty = Faulty(__func__);
   const bool closed = PosixFileSystem::Close(handle);
   return !faulty && closed;
 }
 
 bool FaultFileSystem::Rename(const std::string& from, const std::string& to) {
-  return !Faulty() && PosixFileSystem::Rename(from, to);
+  return !Faulty(__func__) && PosixFileSystem::Rename(from, to);
 }
 
 bool FaultFileSystem::Remove(const std::string& path) {
-  return !Faulty() && PosixFileSystem::Remove(path);
+  return !Faulty(__func__) && PosixFileSystem::Remove(path);
 }
 
 bool FaultFileSystem::SyncFolder(const std::string& folder) {
-  return !Faulty() && PosixFileSystem::SyncFolder(folder);
+  return !Faulty(__func__) && PosixFileSystem::SyncFolder(folder);
 }
 
 }  // namespace tovrate

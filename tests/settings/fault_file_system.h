@@ -24,6 +24,9 @@ class FaultFileSystem : public PosixFileSystem {
   }
   // The number of calls so far.
   int Steps() const { return steps_; }
+  // The name of the call that took the injected fault ("Write", "Sync"...);
+  // empty while none has.
+  const std::string& FaultedCall() const { return faulted_call_; }
 
   // CreateNewFile gives kRefused: the folder allows no new file.
   bool refuse_new_files = false;
@@ -51,14 +54,15 @@ class FaultFileSystem : public PosixFileSystem {
   bool SyncFolder(const std::string& folder) override;
 
  private:
-  // Counts a call; true when it is to fail (the faulty step, or any step
-  // after a crash).
-  bool Faulty();
+  // Counts the call named `call`; true when it is to fail (the faulty step,
+  // or any step after a crash).
+  bool Faulty(const char* call);
 
   int steps_ = 0;
   int fault_step_ = 0;
   Fault fault_ = Fault::kFail;
   bool crashed_ = false;
+  std::string faulted_call_;
 };
 
 }  // namespace tovrate

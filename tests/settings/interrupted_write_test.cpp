@@ -100,8 +100,14 @@ TEST_F(InterruptedWriteTest, InPlaceWriteReportsEveryFailedStep) {
     FaultFileSystem file_system;
     file_system.refuse_new_files = true;
     file_system.InjectAt(step, FaultFileSystem::Fault::kFail);
-    if (!WriteFails(file_system)) {
-      EXPECT_EQ(FileBytes("t.ini"), after);
+    const bool failed = WriteFails(file_system);
+    const std::string& call = file_system.FaultedCall();
+    if (call == "LinkTarget" || call == "Remove") {
+      if (!failed) {
+        EXPECT_EQ(FileBytes("t.ini"), after);
+      }
+    } else {
+      EXPECT_TRUE(failed) << "a failed " << call << " was not reported";
     }
   }
 }
