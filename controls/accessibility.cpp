@@ -42,18 +42,17 @@ class SpinEditAccessible : public ValueAccessible {
 
   QVariant currentValue() const override { return Field().Value(); }
   void setCurrentValue(const QVariant& value) override { Field().SetValue(value.toInt()); }
-  // Equal limits mean none: the whole 32-bit range.
+  // A field without limits takes the whole 32-bit range.
   QVariant maximumValue() const override {
-    return Limited() ? Field().MaxValue() : std::numeric_limits<std::int32_t>::max();
+    return Field().HasLimits() ? Field().MaxValue() : std::numeric_limits<std::int32_t>::max();
   }
   QVariant minimumValue() const override {
-    return Limited() ? Field().MinValue() : std::numeric_limits<std::int32_t>::min();
+    return Field().HasLimits() ? Field().MinValue() : std::numeric_limits<std::int32_t>::min();
   }
   QVariant minimumStepSize() const override { return 1; }
 
  private:
   TSpinEdit& Field() const { return *static_cast<TSpinEdit*>(widget()); }
-  bool Limited() const { return Field().MinValue() != Field().MaxValue(); }
 };
 
 class TrackBarAccessible : public ValueAccessible {
@@ -126,6 +125,10 @@ void InstallAccessibility() {
     return true;
   }();
   (void)installed;
+}
+
+bool AnnouncementsHeard() {
+  return static_cast<bool>(Watcher()) || QAccessible::isActive();
 }
 
 void Announce(QAccessibleEvent& event) {

@@ -13,8 +13,11 @@ namespace tovrate::controls {
 // again does nothing.
 void InstallAccessibility();
 
-// Hands `event` to Qt's accessibility layer, which passes it on while a
-// screen reader listens.
+// Whether anyone hears announcements: a screen reader through Qt, or a
+// watcher. A control builds its events only then.
+bool AnnouncementsHeard();
+// Hands `event` to the watcher and to Qt's accessibility layer, which passes
+// it on while a screen reader listens.
 void Announce(QAccessibleEvent& event);
 // Tests watch the announcements here: Qt drops them where no screen reader
 // can listen, as on the offscreen platform. An empty watcher removes it.

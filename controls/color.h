@@ -21,8 +21,6 @@ inline constexpr TColor clCream = 0xFFFBF0;
 // in every colour group, so that it also greys out when disabled.
 inline constexpr TColor kSystemColorBit = 0x80000000u;
 inline constexpr TColor clWindowText = kSystemColorBit | 8;
-inline constexpr TColor clBtnFace = kSystemColorBit | 15;
-inline constexpr TColor clWindow = kSystemColorBit | 5;
 
 constexpr bool IsSystemColor(TColor color) {
   return (color & kSystemColorBit) != 0;

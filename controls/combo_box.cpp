@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
-#include <QWheelEvent>
 
 #include "controls/accessibility.h"
 #include "controls/event_boundary.h"
@@ -107,14 +106,6 @@ void TComboBox::SetItemHeight(int height) {
   }
   row_delegate_->SetHeight(height);
   view()->doItemsLayout();
-}
-
-void TComboBox::wheelEvent(QWheelEvent* event) {
-  if (!hasFocus()) {
-    event->ignore();
-    return;
-  }
-  QComboBox::wheelEvent(event);
 }
 
 }  // namespace tovrate::controls

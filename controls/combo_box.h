@@ -17,7 +17,7 @@ namespace tovrate::controls {
 // program write of the text, the items or the selected item raises nothing.
 // Each typed character reaches OnKeyPress before the field takes it. The
 // box completes nothing and never adds typed text to its list.
-class TComboBox : public TControl<QComboBox, WithHint, WithFont> {
+class TComboBox : public TControl<QComboBox, WithHint, WithFont, WithFocusedWheel> {
   Q_OBJECT
 
  public:
@@ -50,11 +50,6 @@ class TComboBox : public TControl<QComboBox, WithHint, WithFont> {
   // Receives each typed character before it reaches the text; setting it to
   // 0 refuses it, another character is typed instead.
   TKeyPressEvent OnKeyPress;
-
- protected:
-  // The wheel chooses items only while the box has the focus: scrolling
-  // over the window changes nothing by accident.
-  void wheelEvent(QWheelEvent* event) override;
 
  private:
   class RowHeightDelegate;

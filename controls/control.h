@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QWheelEvent>
 #include <QWidget>
 #include <string>
 #include <type_traits>
@@ -18,6 +19,9 @@ namespace tovrate::controls {
 // font on it.
 struct WithHint {};
 struct WithFont {};
+// A kind whose value the mouse wheel changes only while it has the focus, so
+// that scrolling over the window changes nothing by accident.
+struct WithFocusedWheel {};
 
 template <class Option, class... Options>
 inline constexpr bool kHasOption = (std::is_same_v<Option, Options> || ...);
@@ -56,6 +60,17 @@ class TControl : public QtWidget {
   TControl(QWidget* parent, const QString& name, Leading... leading)
       : QtWidget(leading..., parent) {
     this->setObjectName(name);
+  }
+
+  // The wheel reaches a WithFocusedWheel kind only while it has the focus.
+  void wheelEvent(QWheelEvent* event) override {
+    if constexpr (kHasOption<WithFocusedWheel, Options...>) {
+      if (!this->hasFocus()) {
+        event->ignore();
+        return;
+      }
+    }
+    QtWidget::wheelEvent(event);
   }
 
   // For a kind whose own state follows its bounds or font: called at the end

@@ -49,8 +49,8 @@ void CopyableMessageBox::keyPressEvent(QKeyEvent* event) {
 
 void CopyableMessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
-  if (width() < TitleWidth()) {
-    setFixedWidth(TitleWidth());
+  if (const int title_width = TitleWidth(); width() < title_width) {
+    setFixedWidth(title_width);
   }
 }
 

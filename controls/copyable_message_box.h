@@ -11,8 +11,6 @@ class CopyableMessageBox : public QMessageBox {
   Q_OBJECT
 
  public:
-  CopyableMessageBox() = default;
-
   // The block that Ctrl+C copies: the title, the text and the buttons'
   // captions, each between dashed lines.
   QString PlainText() const;

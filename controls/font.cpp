@@ -64,10 +64,7 @@ void ApplyFont(QWidget& widget, const TFont& font) {
   if (qfont != widget.font() || widget.isWindow()) {
     widget.setFont(qfont);
   }
-  for (const QPalette::ColorRole role :
-       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    SetPaletteColor(widget, role, font.color);
-  }
+  SetPaletteColor(widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, font.color);
 }
 
 }  // namespace tovrate::controls

@@ -9,7 +9,6 @@ namespace {
 
 constexpr char32_t kLineFeedChar = 10;
 constexpr char32_t kDeleteChar = 127;
-constexpr char32_t kFirstPrintable = 32;
 
 // The single code point of `text`, or 0 when it holds none or several.
 char32_t SingleChar(const QString& text) {

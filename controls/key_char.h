@@ -16,6 +16,9 @@ namespace tovrate::controls {
 inline constexpr char32_t kBackspaceChar = 8;
 inline constexpr char32_t kEnterChar = 13;
 inline constexpr char32_t kEscapeChar = 27;
+// The first printable character, the blank; the codes below it are control
+// characters.
+inline constexpr char32_t kFirstPrintable = 32;
 
 // Whether `ch` is a printable character: code 32 or above, other than 127.
 bool IsPrintableChar(char32_t ch);

@@ -68,8 +68,12 @@ void TRichEdit::FontSet(const TFont& font) {
 void TRichEdit::Render() {
   // An empty document and one empty line look alike to the widget, so the
   // lines are kept here and the whole text is rewritten.
-  const QString old_text = toPlainText();
   const QString new_text = QString::fromStdString(Text());
+  if (!AnnouncementsHeard()) {
+    setPlainText(new_text);
+    return;
+  }
+  const QString old_text = toPlainText();
   setPlainText(new_text);
   // The widget announces no change of its own for a program write; screen
   // readers read the new report from this.

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "controls/palette_color.h"
+
 namespace tovrate::controls {
 
 TShape::TShape(QWidget* parent, const QString& name) : TControl(parent, name) {}
@@ -20,7 +22,7 @@ void TShape::SetBrushColor(TColor color) {
 
 void TShape::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(QRgb(0xFF000000u | brush_color_)));
+  painter.fillRect(rect(), ToQColor(brush_color_));
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -81,9 +81,9 @@ TSpinEdit::TSpinEdit(QWidget* parent, const QString& name)
   connect(up_button_, &QToolButton::clicked, this, [this] { Step(1); });
   connect(down_button_, &QToolButton::clicked, this, [this] { Step(-1); });
   connect(this, &QLineEdit::textChanged, this, [this] {
-    if (QAccessible::isActive()) {
+    if (AnnouncementsHeard()) {
       QAccessibleValueChangeEvent change(this, Value());
-      QAccessible::updateAccessibility(&change);
+      Announce(change);
     }
     RunGuarded(OnChange);
   });
@@ -128,7 +128,7 @@ void TSpinEdit::SetMaxLength(int max_length) {
 }
 
 std::int32_t TSpinEdit::Limited(std::int32_t value) const {
-  if (min_value_ == max_value_) {
+  if (!HasLimits()) {
     return value;
   }
   if (value < min_value_) {

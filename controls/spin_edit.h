@@ -55,6 +55,8 @@ class TSpinEdit : public TControl<QLineEdit, WithFont> {
   void SetMinValue(std::int32_t min_value);
   std::int32_t MaxValue() const { return max_value_; }
   void SetMaxValue(std::int32_t max_value);
+  // Whether the field has limits: equal limits mean none.
+  bool HasLimits() const { return min_value_ != max_value_; }
 
   // Whether the user may type into the field (true at first).
   bool EditorEnabled() const { return editor_enabled_; }

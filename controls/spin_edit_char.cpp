@@ -4,12 +4,6 @@
 
 namespace tovrate::controls {
 
-namespace {
-
-constexpr char32_t kFirstPrintable = 32;
-
-}  // namespace
-
 bool SpinEditAcceptsChar(char32_t ch, char32_t decimal_separator) {
   if ((ch >= U'0' && ch <= U'9') || ch == U'+' || ch == U'-' || ch == decimal_separator) {
     return true;

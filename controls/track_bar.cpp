@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QWheelEvent>
 
 #include "controls/accessibility.h"
 #include "controls/event_boundary.h"
@@ -119,14 +118,6 @@ void TTrackBar::StopPagingAtTarget() {
   if (reached) {
     setRepeatAction(SliderNoAction);
   }
-}
-
-void TTrackBar::wheelEvent(QWheelEvent* event) {
-  if (!hasFocus()) {
-    event->ignore();
-    return;
-  }
-  QSlider::wheelEvent(event);
 }
 
 std::string TTrackBar::PositionText() const {

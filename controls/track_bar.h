@@ -18,7 +18,7 @@ namespace tovrate::controls {
 // while held until the thumb reaches the pointer. Every movement by the user
 // raises OnChange, also one that leaves the position as it was (Home at the
 // minimum), and so does every change of the position by code.
-class TTrackBar : public TControl<QSlider, WithHint> {
+class TTrackBar : public TControl<QSlider, WithHint, WithFocusedWheel> {
   Q_OBJECT
 
  public:
@@ -58,8 +58,6 @@ class TTrackBar : public TControl<QSlider, WithHint> {
   // one on the thumb drags it; other buttons do nothing.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  // The wheel moves the thumb only while the bar has the focus.
-  void wheelEvent(QWheelEvent* event) override;
 
  private:
   // Runs `change` on the range and raises OnChange if the position moved.

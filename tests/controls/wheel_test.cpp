@@ -39,9 +39,10 @@ class WheelTest : public InputTest {
     field.SetBounds(10, 100, 41, 23);
     field.SetValue(5);
     rows = {
-        {"combo box", &combo, [&combo] { return combo.Text(); }},
-        {"track bar", &bar, [&bar] { return std::to_string(bar.Position()); }},
-        {"spin edit", &field, [&field] { return field.Text(); }},
+        {"combo box", &combo, [&combo] { return combo.Text(); }, true},
+        {"track bar", &bar, [&bar] { return std::to_string(bar.Position()); }, true},
+        // Its arrows and keys step it; the wheel does not.
+        {"spin edit", &field, [&field] { return field.Text(); }, false},
     };
   }
 
@@ -49,6 +50,7 @@ class WheelTest : public InputTest {
     const char* name;
     QWidget* control;
     std::function<std::string()> state;
+    bool wheel_steps;  // the wheel changes it while it has the focus
   };
   std::vector<Row> rows;
   QLineEdit* other = nullptr;
@@ -67,8 +69,8 @@ TEST_F(WheelTest, WheelOverAnUnfocusedControlChangesNothing) {
 
 TEST_F(WheelTest, WheelOverTheFocusedComboBoxOrTrackBarChangesIt) {
   for (const Row& row : rows) {
-    if (std::string(row.name) == "spin edit") {
-      continue;  // its arrows and keys step it; the wheel does not
+    if (!row.wheel_steps) {
+      continue;
     }
     SCOPED_TRACE(row.name);
     Focus(*row.control);
