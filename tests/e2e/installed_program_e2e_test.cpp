@@ -55,6 +55,10 @@ class InstalledProgram : public ProgramTest {
     // The user may read and run the prefix but not write it.
     ASSERT_EQ(::chmod(Path("prefix/bin").c_str(), 0555), 0);
     ASSERT_EQ(::chmod(Path("").c_str(), 0755), 0);
+    // The user may not be able to reach the source tree (a checkout in a
+    // private folder), so the leak suppressions go beside the prefix.
+    std::filesystem::copy_file(TOVRATE_LSAN_SUPPRESSIONS, FsPath(Path("lsan_suppressions.txt")));
+    ASSERT_EQ(::chmod(Path("lsan_suppressions.txt").c_str(), 0644), 0);
     for (const char* folder : {"home", "runtime"}) {
       std::filesystem::create_directory(FsPath(Path(folder)));
       ASSERT_EQ(::chown(Path(folder).c_str(), kUnprivilegedUid, kUnprivilegedGid), 0);
@@ -69,7 +73,7 @@ class InstalledProgram : public ProgramTest {
     StartCommand({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", "env",
                   "-u", "XDG_CONFIG_HOME", "HOME=" + Path("home"),
                   "XDG_RUNTIME_DIR=" + Path("runtime"), Path("prefix/bin/tovrate")},
-                 {"LC_ALL=C.UTF-8", ProgramLeakOptions()});
+                 {"LC_ALL=C.UTF-8", ProgramLeakOptions(Path("lsan_suppressions.txt"))});
   }
 
   std::string ConfigSettings() const { return Path("home/.config/tovrate/tovrate.ini"); }

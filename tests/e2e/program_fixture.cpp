@@ -35,13 +35,13 @@ std::filesystem::path FsPath(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::string ProgramLeakOptions() {
+std::string ProgramLeakOptions(const std::string& suppressions) {
   const char* given = std::getenv("LSAN_OPTIONS");
   std::string options = "LSAN_OPTIONS=";
   if (given != nullptr && *given != '\0') {
     options += std::string(given) + ":";
   }
-  return options + "suppressions=" TOVRATE_LSAN_SUPPRESSIONS;
+  return options + "suppressions=" + suppressions;
 }
 
 void ProgramTest::SetUp() {

@@ -21,8 +21,9 @@ namespace tovrate::testing {
 inline constexpr const char* kWindowTitle = "MIRDANE Tovrate v2.2";
 
 // LSAN_OPTIONS for the program: in the sanitizer build it reports leaks at
-// exit, and those of the system's own libraries are not the program's.
-std::string ProgramLeakOptions();
+// exit, and those of the system's own libraries, listed in `suppressions`,
+// are not the program's.
+std::string ProgramLeakOptions(const std::string& suppressions = TOVRATE_LSAN_SUPPRESSIONS);
 
 // The UTF-8 `path` as a file system path.
 std::filesystem::path FsPath(const std::string& path);
