@@ -29,6 +29,10 @@ void TKeyLed::SetScrollLock(bool on) {
   backend_->WriteScrollLock(on);
 }
 
+bool TKeyLed::ReachesKeyboard() {
+  return backend_ != nullptr && backend_->ReachesKeyboard();
+}
+
 void TKeyLed::Restore() {
   if (backend_ == nullptr) {
     return;

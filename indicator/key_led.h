@@ -34,13 +34,20 @@ class TKeyLed {
   // platform keeps such a view. Never throws.
   void SetScrollLock(bool on);
 
+  // Whether the writes can reach a real keyboard's LED (see
+  // LedBackend::ReachesKeyboard); false without a backend or after Restore
+  // or Abandon. May make a backend made on first use. Never throws.
+  [[nodiscard]] bool ReachesKeyboard();
+
   // Gives the LED back to the system (a LED-class device gets its trigger
   // and brightness back); every later write does nothing. Never throws.
   void Restore();
 
   // Lets go of the LED without giving it back: it stays as the last write
-  // left it, also after the program has ended; every later write does
-  // nothing. For an end that bypasses the normal close. Never throws.
+  // left it, also after the program has ended, and follows its key again
+  // from the key's next change where the backend can hand it back to its
+  // trigger; every later write does nothing. For an end that bypasses the
+  // normal close. Never throws.
   void Abandon();
 
  private:
@@ -49,11 +56,13 @@ class TKeyLed {
 };
 
 // Makes the component with the backend this machine offers: on Linux the X
-// server's "Scroll Lock" indicator when an X display can be opened and no
-// Wayland session is running, else the writable LED-class devices, else
-// none; on Windows the keyboard-state contract of the running family.
-// Needs the Qt application object on Linux (the view is kept for one
-// iteration of its event loop). Never throws.
+// server's "Scroll Lock" indicator when an X display can be opened, no
+// Wayland session is running and the server is no Xwayland, else the
+// writable LED-class devices, else those devices through logind, else none,
+// chosen at the first write or ReachesKeyboard; on Windows the
+// keyboard-state contract of the running family. Needs the Qt application
+// object on Linux (the view is kept for one iteration of its event loop).
+// Never throws.
 TKeyLed MakeKeyLed();
 
 }  // namespace tovrate::indicator

@@ -1,5 +1,5 @@
 // Linux: the X server's indicator, the LED class or nothing, as the
-// environment allows.
+// session allows, chosen when the LED is first needed.
 #include <cstdlib>
 
 #include "indicator/key_led.h"
@@ -21,8 +21,9 @@ TKeyLed MakeKeyLed() {
   LinuxLedPlaces places;
   places.x_display = EnvironmentText("DISPLAY");
   places.wayland = !EnvironmentText("WAYLAND_DISPLAY").empty();
+  places.logind.session_id = EnvironmentText("XDG_SESSION_ID");
   places.post = QtEventLoopPoster();
-  return TKeyLed(ChooseLinuxLed(places));
+  return TKeyLed(MakeLedOnFirstUse([places] { return MakeLinuxLed(places); }));
 }
 
 }  // namespace tovrate::indicator

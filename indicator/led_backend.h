@@ -20,8 +20,14 @@ class LedBackend {
 
   // Lets go of the LED as it is now, without giving it back: it keeps the
   // state the last write gave it, and destroying the backend restores
-  // nothing. No write follows it. Never throws.
+  // nothing. A LED taken from its trigger gets the trigger back where the
+  // backend may write it, so that it follows its key again from the key's
+  // next change. No write follows it. Never throws.
   virtual void Abandon() {}
+
+  // Whether the writes can reach a real keyboard's LED: false for a backend
+  // that has none, or whose platform has refused it. Never throws.
+  [[nodiscard]] virtual bool ReachesKeyboard() { return true; }
 };
 
 }  // namespace tovrate::indicator

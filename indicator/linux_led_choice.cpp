@@ -1,15 +1,54 @@
 #include "indicator/linux_led_choice.h"
 
+#include <utility>
+
 namespace tovrate::indicator {
 
-std::unique_ptr<LedBackend> ChooseLinuxLed(const LinuxLedPlaces& places) {
-  if (!places.x_display.empty() && !places.wayland) {
-    if (auto x11 = MakeX11Led(places.x_display, places.post)) {
-      return x11;
-    }
+LinuxLed ChooseLinuxLed(const LinuxSessionFacts& facts) {
+  if (!facts.wayland && facts.x_server() == XServerLed::kIndicator) {
+    return LinuxLed::kX11;
   }
-  if (auto led_class = MakeSysfsLed(places.led_class_root, places.post)) {
-    return led_class;
+  if (facts.led_class_writable()) {
+    return LinuxLed::kLedClass;
+  }
+  if (facts.through_logind()) {
+    return LinuxLed::kLogind;
+  }
+  return LinuxLed::kNone;
+}
+
+std::unique_ptr<LedBackend> MakeLinuxLed(const LinuxLedPlaces& places) {
+  // Each question makes the backend it asks about, kept for the answer.
+  std::unique_ptr<LedBackend> x11;
+  std::unique_ptr<LedBackend> led_class;
+  std::unique_ptr<LedBackend> logind;
+  LinuxSessionFacts facts;
+  facts.wayland = places.wayland;
+  facts.x_server = [&] {
+    if (places.x_display.empty()) {
+      return XServerLed::kNone;
+    }
+    X11LedProbe probe = ProbeX11Led(places.x_display, places.post);
+    x11 = std::move(probe.led);
+    return probe.server;
+  };
+  facts.led_class_writable = [&] {
+    led_class = MakeSysfsLed(places.led_class_root, places.post);
+    return led_class != nullptr;
+  };
+  facts.through_logind = [&] {
+    logind = MakeLogindLed(places.led_class_root, places.logind, places.post);
+    return logind != nullptr;
+  };
+  switch (ChooseLinuxLed(facts)) {
+    case LinuxLed::kX11:
+      return x11;
+    case LinuxLed::kLedClass:
+      return led_class;
+    case LinuxLed::kLogind:
+      return logind;
+    case LinuxLed::kNone:
+      break;
   }
   return MakeNoLed();
 }

@@ -1,6 +1,7 @@
 // Which LED backend a Linux machine gets.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,22 +11,43 @@
 
 namespace tovrate::indicator {
 
-// What the choice looks at; MakeKeyLed fills it from the environment.
+enum class LinuxLed { kX11, kLedClass, kLogind, kNone };
+
+// What the choice knows of the session. The questions are asked in the
+// order the choice needs them, each at most once, and only as far as it
+// needs them.
+struct LinuxSessionFacts {
+  // Whether a Wayland session runs (WAYLAND_DISPLAY): its clients cannot set
+  // keyboard LEDs, not even through its X server.
+  bool wayland = false;
+  // What the X display (DISPLAY) offers.
+  std::function<XServerLed()> x_server;
+  // Whether this process may write a Scroll Lock LED of the LED class.
+  std::function<bool()> led_class_writable;
+  // Whether logind lets this process's session set those LEDs.
+  std::function<bool()> through_logind;
+};
+
+// The X server's indicator outside Wayland when the server is no Xwayland
+// and has the indicator; else the LED class written directly; else the LED
+// class through logind; else none.
+[[nodiscard]] LinuxLed ChooseLinuxLed(const LinuxSessionFacts& facts);
+
+// Where the backends are looked for; MakeKeyLed fills it from the
+// environment.
 struct LinuxLedPlaces {
   // The X display name (DISPLAY); empty when there is none.
   std::string x_display;
-  // Whether a Wayland session runs (WAYLAND_DISPLAY): its clients cannot set
-  // keyboard LEDs, not even through an X server of its own.
+  // Whether WAYLAND_DISPLAY is set.
   bool wayland = false;
   // Where the LED-class devices are listed.
   std::string led_class_root = kLedClassRoot;
+  LogindPlaces logind;
   // Ends a view snapshot (see IterationView).
   PostToEventLoop post;
 };
 
-// The X server's indicator when there is an X display, no Wayland session
-// and the display can be opened with a "Scroll Lock" indicator; else the
-// writable LED-class devices; else the no-op. Never null, never throws.
-std::unique_ptr<LedBackend> ChooseLinuxLed(const LinuxLedPlaces& places);
+// The backend ChooseLinuxLed takes for `places`. Never null, never throws.
+std::unique_ptr<LedBackend> MakeLinuxLed(const LinuxLedPlaces& places);
 
 }  // namespace tovrate::indicator

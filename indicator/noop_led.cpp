@@ -8,6 +8,7 @@ namespace {
 class NoLed final : public LedBackend {
  public:
   void WriteScrollLock(bool) override {}
+  bool ReachesKeyboard() override { return false; }
 };
 
 }  // namespace

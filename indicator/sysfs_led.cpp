@@ -1,40 +1,22 @@
-// The kernel's LED class: each keyboard's Scroll Lock LED appears as
-// "<root>/<device>::scrolllock" with the attributes "brightness",
-// "max_brightness" and "trigger". Writing them needs root or a udev rule
-// that grants the access. While the program drives a LED its trigger is
+// The kernel's LED class written directly. Writing needs root or a udev
+// rule that grants the access. While the program drives a LED its trigger is
 // "none", so that the keyboard's own Scroll Lock state does not take it
-// back; Restore hands the LED back to its trigger.
+// back; Restore and Abandon hand the LED back to its trigger.
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "indicator/led_backends.h"
+#include "indicator/led_class.h"
 
 namespace tovrate::indicator {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kScrollLockSuffix = "::scrolllock";
-
-// The attribute's text without surrounding white space; empty when it
-// cannot be read.
-std::string ReadAttribute(const fs::path& path) {
-  std::ifstream file(path);
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  const auto first = text.find_first_not_of(" \t\n");
-  if (first == std::string::npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
-}
 
 // A LED that vanished or refuses the value is left as it is.
 void WriteAttribute(const fs::path& path, const std::string& value) {
@@ -53,9 +35,8 @@ std::string ActiveTrigger(const std::string& listing) {
   return listing.substr(open + 1, close - open - 1);
 }
 
-struct ScrollLockDevice {
-  fs::path folder;
-  std::string lit_brightness;
+struct DrivenLed {
+  ScrollLockLed led;
   // What the first write found, for Restore.
   std::string saved_brightness;
   std::string saved_trigger;
@@ -63,8 +44,8 @@ struct ScrollLockDevice {
 
 class SysfsLed final : public LedBackend {
  public:
-  SysfsLed(std::vector<ScrollLockDevice> devices, PostToEventLoop post)
-      : devices_(std::move(devices)), view_(std::move(post)) {}
+  SysfsLed(std::vector<DrivenLed> leds, PostToEventLoop post)
+      : leds_(std::move(leds)), view_(std::move(post)) {}
   ~SysfsLed() override { Restore(); }
   SysfsLed(const SysfsLed&) = delete;
   SysfsLed& operator=(const SysfsLed&) = delete;
@@ -74,28 +55,47 @@ class SysfsLed final : public LedBackend {
     if (on == view_.Look([this] { return AnyLit(); })) {
       return;
     }
-    for (const ScrollLockDevice& device : devices_) {
-      WriteAttribute(device.folder / "brightness", on ? device.lit_brightness : "0");
+    for (const DrivenLed& driven : leds_) {
+      WriteAttribute(driven.led.folder / "brightness", on ? driven.led.lit_brightness : "0");
     }
   }
 
-  void Abandon() override { taken_over_ = false; }
+  void Abandon() override {
+    if (!taken_over_) {
+      return;
+    }
+    taken_over_ = false;
+    for (const DrivenLed& driven : leds_) {
+      // The trigger takes the LED to its key's state at once; a lit LED is
+      // lit again after it and stays so until the key next changes. A zero
+      // written now would drop the trigger again.
+      const bool lit = IsLit(driven.led);
+      HandBackTrigger(driven);
+      if (lit) {
+        WriteAttribute(driven.led.folder / "brightness", driven.led.lit_brightness);
+      }
+    }
+  }
 
   void Restore() override {
     if (!taken_over_) {
       return;
     }
     taken_over_ = false;
-    for (const ScrollLockDevice& device : devices_) {
+    for (const DrivenLed& driven : leds_) {
       // Brightness first: the trigger, once back, follows the keyboard again.
-      WriteAttribute(device.folder / "brightness", device.saved_brightness);
-      if (!device.saved_trigger.empty()) {
-        WriteAttribute(device.folder / "trigger", device.saved_trigger);
-      }
+      WriteAttribute(driven.led.folder / "brightness", driven.saved_brightness);
+      HandBackTrigger(driven);
     }
   }
 
  private:
+  static void HandBackTrigger(const DrivenLed& driven) {
+    if (!driven.saved_trigger.empty()) {
+      WriteAttribute(driven.led.folder / "trigger", driven.saved_trigger);
+    }
+  }
+
   // Detaches every LED from its trigger, leaving it lit or dark as it was
   // (dropping a trigger switches a LED off).
   void TakeOver() {
@@ -103,27 +103,24 @@ class SysfsLed final : public LedBackend {
       return;
     }
     taken_over_ = true;
-    for (ScrollLockDevice& device : devices_) {
-      device.saved_brightness = ReadAttribute(device.folder / "brightness");
-      if (device.saved_brightness.empty()) {
-        device.saved_brightness = "0";
+    for (DrivenLed& driven : leds_) {
+      const fs::path& folder = driven.led.folder;
+      const std::string brightness = ReadLedAttribute(folder / "brightness");
+      driven.saved_brightness = brightness.empty() ? std::string("0") : brightness;
+      driven.saved_trigger = ActiveTrigger(ReadLedAttribute(folder / "trigger"));
+      if (!driven.saved_trigger.empty()) {
+        WriteAttribute(folder / "trigger", "none");
       }
-      device.saved_trigger = ActiveTrigger(ReadAttribute(device.folder / "trigger"));
-      if (!device.saved_trigger.empty()) {
-        WriteAttribute(device.folder / "trigger", "none");
-      }
-      WriteAttribute(device.folder / "brightness", device.saved_brightness);
+      WriteAttribute(folder / "brightness", driven.saved_brightness);
     }
   }
 
   bool AnyLit() const {
-    return std::any_of(devices_.begin(), devices_.end(), [](const ScrollLockDevice& device) {
-      const std::string brightness = ReadAttribute(device.folder / "brightness");
-      return !brightness.empty() && brightness != "0";
-    });
+    return std::any_of(leds_.begin(), leds_.end(),
+                       [](const DrivenLed& driven) { return IsLit(driven.led); });
   }
 
-  std::vector<ScrollLockDevice> devices_;
+  std::vector<DrivenLed> leds_;
   IterationView view_;
   bool taken_over_ = false;
 };
@@ -131,28 +128,16 @@ class SysfsLed final : public LedBackend {
 }  // namespace
 
 std::unique_ptr<LedBackend> MakeSysfsLed(const std::string& root, PostToEventLoop post) {
-  std::vector<ScrollLockDevice> devices;
-  std::error_code error;
-  for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-    const fs::directory_entry& entry = *it;
-    const std::string name = entry.path().filename().string();
-    const fs::path brightness = entry.path() / "brightness";
-    if (!name.ends_with(kScrollLockSuffix) || access(brightness.c_str(), W_OK) != 0) {
-      continue;
+  std::vector<DrivenLed> leds;
+  for (ScrollLockLed& led : ListScrollLockLeds(root)) {
+    if (access((led.folder / "brightness").c_str(), W_OK) == 0) {
+      leds.push_back({std::move(led), {}, {}});
     }
-    std::string lit = ReadAttribute(entry.path() / "max_brightness");
-    if (lit.empty() || lit == "0") {
-      lit = "1";
-    }
-    devices.push_back({entry.path(), lit, {}, {}});
   }
-  if (devices.empty()) {
+  if (leds.empty()) {
     return nullptr;
   }
-  std::sort(
-      devices.begin(), devices.end(),
-      [](const ScrollLockDevice& a, const ScrollLockDevice& b) { return a.folder < b.folder; });
-  return std::make_unique<SysfsLed>(std::move(devices), std::move(post));
+  return std::make_unique<SysfsLed>(std::move(leds), std::move(post));
 }
 
 }  // namespace tovrate::indicator

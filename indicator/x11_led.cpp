@@ -4,7 +4,9 @@
 // toolkit's.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 
+#include <string_view>
 #include <utility>
 
 #include "indicator/led_backends.h"
@@ -45,20 +47,63 @@ class X11Led final : public LedBackend {
   IterationView view_;
 };
 
+// Xwayland shows itself by its XWAYLAND extension; before version 23.1,
+// which brought the extension, by the names of its RandR outputs,
+// "XWAYLAND0" and on.
+bool IsXwayland(Display* connection) {
+  int opcode = 0;
+  int first_event = 0;
+  int first_error = 0;
+  if (XQueryExtension(connection, "XWAYLAND", &opcode, &first_event, &first_error)) {
+    return true;
+  }
+  if (!XRRQueryExtension(connection, &first_event, &first_error)) {
+    return false;
+  }
+  XRRScreenResources* resources =
+      XRRGetScreenResourcesCurrent(connection, DefaultRootWindow(connection));
+  if (resources == nullptr) {
+    return false;
+  }
+  bool xwayland = false;
+  for (int i = 0; i < resources->noutput && !xwayland; ++i) {
+    XRROutputInfo* output = XRRGetOutputInfo(connection, resources, resources->outputs[i]);
+    if (output != nullptr) {
+      xwayland = std::string_view(output->name, static_cast<std::size_t>(output->nameLen))
+                     .starts_with("XWAYLAND");
+      XRRFreeOutputInfo(output);
+    }
+  }
+  XRRFreeScreenResources(resources);
+  return xwayland;
+}
+
 }  // namespace
 
-std::unique_ptr<LedBackend> MakeX11Led(const std::string& display, PostToEventLoop post) {
+X11LedProbe ProbeX11Led(const std::string& display, PostToEventLoop post) {
+  X11LedProbe probe;
   Display* connection = XOpenDisplay(display.c_str());
   if (connection == nullptr) {
-    return nullptr;
+    return probe;
+  }
+  if (IsXwayland(connection)) {
+    XCloseDisplay(connection);
+    probe.server = XServerLed::kXwayland;
+    return probe;
   }
   // Also false when the server has no XKB.
   const Atom indicator = XInternAtom(connection, "Scroll Lock", False);
   if (!XkbGetNamedIndicator(connection, indicator, nullptr, nullptr, nullptr, nullptr)) {
     XCloseDisplay(connection);
-    return nullptr;
+    return probe;
   }
-  return std::make_unique<X11Led>(connection, indicator, std::move(post));
+  probe.server = XServerLed::kIndicator;
+  probe.led = std::make_unique<X11Led>(connection, indicator, std::move(post));
+  return probe;
+}
+
+std::unique_ptr<LedBackend> MakeX11Led(const std::string& display, PostToEventLoop post) {
+  return ProbeX11Led(display, std::move(post)).led;
 }
 
 }  // namespace tovrate::indicator

@@ -169,6 +169,9 @@ class TMainWindow : public controls::TForm {
   void StoreSettingsStep();
   // Sets blinkTimer from blinkIntervalField: the value in seconds.
   void SetBlinkInterval();
+  // Tells the user, once a run, when the keyboard's LED cannot be switched
+  // here while the indicator is on.
+  void TellWhenTheKeyboardLedStaysDark();
   // Gives a label without automatic sizing its designed bounds back.
   static void ResetToDesignedBounds(controls::TLabel& label);
 
@@ -178,6 +181,11 @@ class TMainWindow : public controls::TForm {
   static void DurationKeyPress(const controls::TSpinEdit& field, char32_t& key);
   // Enables the audio controls of one mode.
   void EnableAudioControls(const AudioControlsEnabled& enabled);
+
+  // Whether the indicator has been switched on in this run: until then the
+  // keyboard LED is left alone.
+  bool blinkSwitchedOn_ = false;
+  bool darkLedNoticeShown_ = false;
 
   // Every control of the layout by its name, for the parents and the tab
   // order.

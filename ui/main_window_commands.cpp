@@ -27,9 +27,12 @@ void TMainWindow::FormCreate() {
 }
 
 void TMainWindow::FormClose(TCloseAction& /*action*/) {
-  // The LED goes off first, whatever the store does next. A failed store
-  // ends the handler with its error, and the close is abandoned.
-  keyLed.SetScrollLock(false);
+  // The LED goes off first, whatever the store does next, unless the
+  // indicator never ran and left it alone. A failed store ends the handler
+  // with its error, and the close is abandoned.
+  if (blinkSwitchedOn_) {
+    keyLed.SetScrollLock(false);
+  }
   StoreSettingsStep();
   // The program ends now: a LED taken from the system goes back to it.
   keyLed.Restore();

@@ -1,5 +1,6 @@
 // The Scroll Lock indicator: the on-screen lamp, the blink timer and the
 // keyboard LED.
+#include "calc/calc_texts.h"
 #include "controls/color.h"
 #include "controls/message_box.h"
 #include "ui/main_window.h"
@@ -10,6 +11,7 @@ namespace tovrate::ui {
 using controls::clLime;
 using controls::clSilver;
 using controls::MB_ICONINFORMATION;
+using controls::MB_ICONWARNING;
 using controls::ShowMessageBox;
 
 std::function<indicator::TKeyLed()> TMainWindow::MakeKeyLedSeam = indicator::MakeKeyLed;
@@ -21,15 +23,33 @@ void TMainWindow::SetBlinkInterval() {
 
 void TMainWindow::IndicatorSwitchClick() {
   indicatorLamp->SetBrushColor(indicatorSwitch->Checked() ? clLime : clSilver);
+  if (indicatorSwitch->Checked()) {
+    blinkSwitchedOn_ = true;
+    TellWhenTheKeyboardLedStaysDark();
+  }
+}
+
+void TMainWindow::TellWhenTheKeyboardLedStaysDark() {
+  if (darkLedNoticeShown_ || keyLed.ReachesKeyboard()) {
+    return;
+  }
+  // Set first: ticks go on while the box is open.
+  darkLedNoticeShown_ = true;
+  ShowMessageBox(std::string(kDarkLedNotice), std::string(kWarningTitle), MB_ICONWARNING);
 }
 
 void TMainWindow::BlinkTick() {
+  if (!blinkSwitchedOn_) {
+    return;
+  }
   if (indicatorSwitch->Checked()) {
     // Both writes compare against the same view of the LED, so each tick
     // flips it once: lit for one interval, dark for the next.
     keyLed.SetScrollLock(true);
     indicatorLamp->SetBrushColor(clLime);
     keyLed.SetScrollLock(false);
+    // A platform may refuse only once it is asked.
+    TellWhenTheKeyboardLedStaysDark();
   } else {
     keyLed.SetScrollLock(false);
   }

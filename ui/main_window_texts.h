@@ -45,6 +45,14 @@ inline constexpr std::string_view kIndicatorHelpText =
     "клавиатура, а где есть клавиатура, есть и лампочка \"Scroll Lock\" и если она радостно "
     "подмигивает Вам в ночи, то все в порядке! Здорово, правда? ;)";
 
+// The warning when the indicator is switched on and the keyboard's LED
+// cannot be switched in this session.
+inline constexpr std::string_view kDarkLedNotice =
+    "Лампочку Scroll Lock на клавиатуре здесь нельзя включать и выключать: в этом сеансе у "
+    "программы нет к ней доступа. Индикатор в окне программы работает как обычно.\r\rЧтобы "
+    "мигала и лампочка на клавиатуре, нужно правило udev 70-tovrate-scrolllock.rules (его ставит "
+    "установка программы) и членство в группе plugdev, либо сеанс X11.";
+
 // The audio file dialog's file types.
 inline constexpr std::string_view kAudioFileFilter =
     "MP3 Файл|*.mp3|WAV Файл|*.wav|OGG Файл|*.ogg|AC3 Файл|*.ac3|Все файлы|*.*";

@@ -73,19 +73,30 @@ TEST_P(SysfsLedTest, DrivesEveryScrollLockLedAndHandsThemBack) {
 INSTANTIATE_TEST_SUITE_P(ByRestoreOrDestructor, SysfsLedTest,
                          ::testing::Values(HandBack::kRestore, HandBack::kDestroy));
 
-TEST(SysfsLedAbandonTest, AnAbandonedLedKeepsItsStateAndNoTrigger) {
-  FakeLedClass tree;
-  FakeEventLoop loop;
-  tree.AddLed(kFirst, "0", "1", TriggerListing("kbd-scrolllock"));
-  {
-    TKeyLed led(MakeSysfsLed(tree.Root(), loop.Poster()));
-    led.Loaded();
-    led.SetScrollLock(true);  // lit, as a tick of the indicator leaves it
-    led.Abandon();
-    led.SetScrollLock(false);  // ignored once abandoned
+// Left lit or dark as the last tick left it, the LED gets its trigger back,
+// so that it follows its key again; a lit one is lit again after the
+// trigger has taken it to its key's state.
+TEST(SysfsLedAbandonTest, AnAbandonedLedKeepsItsStateAndGetsItsTriggerBack) {
+  for (const bool lit : {true, false}) {
+    SCOPED_TRACE(lit ? "lit" : "dark");
+    FakeLedClass tree;
+    FakeEventLoop loop;
+    tree.AddLed(kFirst, "0", "1", TriggerListing("kbd-scrolllock"));
+    {
+      TKeyLed led(MakeSysfsLed(tree.Root(), loop.Poster()));
+      led.Loaded();
+      led.SetScrollLock(true);
+      if (!lit) {
+        loop.Iterate();
+        led.SetScrollLock(false);
+      }
+      ASSERT_EQ(tree.Read(kFirst, "trigger"), "none");
+      led.Abandon();
+      led.SetScrollLock(!lit);  // ignored once abandoned
+    }
+    EXPECT_EQ(tree.Read(kFirst, "brightness"), lit ? "1" : "0");
+    EXPECT_EQ(tree.Read(kFirst, "trigger"), "kbd-scrolllock");
   }
-  EXPECT_EQ(tree.Read(kFirst, "brightness"), "1");
-  EXPECT_EQ(tree.Read(kFirst, "trigger"), "none");
 }
 
 TEST(SysfsLedChoiceTest, WithoutAWritableScrollLockLedThereIsNoBackend) {

@@ -82,7 +82,7 @@ TEST_F(X11LedTest, OffDarkensALitIndicatorAgainstTheViewOfThisIteration) {
   EXPECT_FALSE(IndicatorLit());
 }
 
-// Which backend ChooseLinuxLed takes, told by which LED a tick lights.
+// Which backend MakeLinuxLed makes, told by which LED a tick lights.
 struct ChoiceCase {
   const char* name;
   bool x_display;
@@ -110,7 +110,7 @@ TEST_P(LinuxLedChoiceTest, TakesTheFirstBackendTheMachineAllows) {
   places.wayland = c.wayland;
   places.led_class_root = tree.Root();
   places.post = loop.Poster();
-  TKeyLed led(ChooseLinuxLed(places));
+  TKeyLed led(MakeLinuxLed(places));
   led.Loaded();
   led.SetScrollLock(true);
   EXPECT_EQ(IndicatorLit(), c.expect_x11);

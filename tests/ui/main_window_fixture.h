@@ -22,16 +22,19 @@
 
 namespace tovrate::ui {
 
-// A keyboard LED that records what the window asks of it.
+// A keyboard LED that records what the window asks of it, and reaches the
+// keyboard while `reaches` is true.
 class RecordingLed : public indicator::LedBackend {
  public:
-  explicit RecordingLed(std::vector<std::string>& log) : log_(log) {}
+  RecordingLed(std::vector<std::string>& log, const bool& reaches) : log_(log), reaches_(reaches) {}
   void WriteScrollLock(bool on) override { log_.push_back(on ? "on" : "off"); }
   void Restore() override { log_.push_back("restore"); }
   void Abandon() override { log_.push_back("abandon"); }
+  bool ReachesKeyboard() override { return reaches_; }
 
  private:
   std::vector<std::string>& log_;
+  const bool& reaches_;
 };
 
 struct RecordedBox {
@@ -48,7 +51,7 @@ class MainWindowTest : public ::testing::Test {
     settings_path = settings_folder.Path("tovrate.ini");
     TMainWindow::BindSettingsFileSeam = [this] { return TIniFile(settings_path); };
     TMainWindow::MakeKeyLedSeam = [this] {
-      return indicator::TKeyLed(std::make_unique<RecordingLed>(led_writes));
+      return indicator::TKeyLed(std::make_unique<RecordingLed>(led_writes, led_reaches_keyboard));
     };
     controls::SetMessageBoxSeam([this](const std::shared_ptr<controls::MessageBoxRequest>& box) {
       boxes.push_back({box->Text(), box->Title(), box->Flags()});
@@ -102,6 +105,7 @@ class MainWindowTest : public ::testing::Test {
   TMainWindow*& form = MainWindow;
   std::vector<RecordedBox> boxes;
   std::vector<std::string> led_writes;
+  bool led_reaches_keyboard = true;
 };
 
 }  // namespace tovrate::ui

@@ -36,6 +36,53 @@ TEST_F(MainWindowIndicatorTest, TickingTheBoxLightsTheLampAndLeavesTheLedToTheTi
   EXPECT_THAT(led_writes, ElementsAre("off"));
 }
 
+TEST_F(MainWindowIndicatorTest, TheLedIsLeftAloneUntilTheIndicatorIsFirstSwitchedOn) {
+  form->BlinkTick();
+  form->BlinkTick();
+  EXPECT_THAT(led_writes, IsEmpty());
+
+  form->indicatorSwitch->SetChecked(true);
+  form->indicatorSwitch->SetChecked(false);
+  form->BlinkTick();
+  EXPECT_THAT(led_writes, ElementsAre("off")) << "once switched on, an idle tick asks for dark";
+}
+
+TEST_F(MainWindowIndicatorTest, ACloseBeforeTheIndicatorRanWritesNothing) {
+  form->BlinkTick();
+  form->show();
+  form->close();
+  EXPECT_THAT(led_writes, ElementsAre("restore")) << "nothing was taken, so nothing is given back";
+}
+
+TEST_F(MainWindowIndicatorTest, WhenNoKeyboardLedCanBeSwitchedTheFirstSwitchOnSaysSo) {
+  led_reaches_keyboard = false;
+  QTest::mouseClick(form->indicatorSwitch, Qt::LeftButton);
+  EXPECT_EQ(Lamp(), clLime);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Tovrate - Ошибка");
+  EXPECT_EQ(boxes[0].flags, controls::MB_ICONWARNING);
+  EXPECT_EQ(boxes[0].text, kDarkLedNotice);
+  for (const std::string_view word : {"Scroll Lock", "udev", "plugdev", "X11"}) {
+    EXPECT_NE(boxes[0].text.find(word), std::string::npos) << word;
+  }
+
+  form->BlinkTick();
+  EXPECT_EQ(Lamp(), clLime) << "the lamp works on";
+  QTest::mouseClick(form->indicatorSwitch, Qt::LeftButton);
+  QTest::mouseClick(form->indicatorSwitch, Qt::LeftButton);
+  form->BlinkTick();
+  EXPECT_EQ(boxes.size(), 1u) << "told once a run";
+}
+
+TEST_F(MainWindowIndicatorTest, ALedThePlatformRefusesAtTheFirstTickIsToldThen) {
+  QTest::mouseClick(form->indicatorSwitch, Qt::LeftButton);
+  EXPECT_TRUE(boxes.empty()) << "the keyboard's LED is reached";
+  led_reaches_keyboard = false;
+  form->BlinkTick();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, kDarkLedNotice);
+}
+
 TEST_F(MainWindowIndicatorTest, ByCodeTheBoxRaisesItsClickToo) {
   form->indicatorSwitch->SetChecked(true);
   EXPECT_EQ(Lamp(), clLime);
@@ -110,6 +157,7 @@ TEST_F(MainWindowIndicatorTest, CloseSwitchesTheLedOffEvenWhenTheStoreFails) {
   if (!MakeReadOnly(folder)) {
     GTEST_SKIP() << "cannot make a read-only folder here";
   }
+  form->indicatorSwitch->SetChecked(true);
   form->show();
   form->close();
   UndoReadOnly(folder);

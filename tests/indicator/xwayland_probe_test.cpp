@@ -1,0 +1,171 @@
+// The X server probe against a real Xwayland, run rootless under a headless
+// weston of the test's own, and against Xvfb: Xwayland's indicators reach no
+// keyboard, Xvfb's stand for an X server's own.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "indicator/led_backends.h"
+#include "tests/support/xvfb_server.h"
+
+namespace tovrate::indicator {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool Installed(const char* tool) {
+  const std::string command = std::string("command -v ") + tool + " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+// weston headless on a socket in a runtime folder of its own, and Xwayland
+// as its client.
+class XwaylandServer {
+ public:
+  XwaylandServer() {
+    for (const char* tool : {"weston", "Xwayland"}) {
+      if (!Installed(tool)) {
+        problem_ = std::string(tool) + " is not installed";
+        return;
+      }
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "tovrate-xdg-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      problem_ = "no runtime folder";
+      return;
+    }
+    runtime_ = pattern;
+    const std::string runtime_entry = "XDG_RUNTIME_DIR=" + runtime_.string();
+    const std::string wayland_entry = "WAYLAND_DISPLAY=tovrate-led";
+    compositor_ = Spawn({"weston", "--backend=headless-backend.so", "--socket=tovrate-led",
+                         "--idle-time=0", "--no-config"},
+                        {runtime_entry}, -1);
+    if (!QTest::qWaitFor([&] { return std::filesystem::exists(runtime_ / "tovrate-led"); },
+                         15000)) {
+      problem_ = "weston did not start";
+      return;
+    }
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) {
+      problem_ = "no pipe";
+      return;
+    }
+    xwayland_ =
+        Spawn({"Xwayland", "-rootless", "-noreset", "-displayfd", std::to_string(pipe_fds[1])},
+              {runtime_entry, wayland_entry}, pipe_fds[1]);
+    close(pipe_fds[1]);
+    std::string number;
+    pollfd ready{pipe_fds[0], POLLIN, 0};
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    while (Clock::now() < deadline) {
+      if (poll(&ready, 1, 100) <= 0) {
+        continue;
+      }
+      char c;
+      if (read(pipe_fds[0], &c, 1) <= 0 || c == '\n') {
+        break;
+      }
+      number += c;
+    }
+    close(pipe_fds[0]);
+    if (number.empty()) {
+      problem_ = "Xwayland did not start";
+      return;
+    }
+    display_ = ":" + number;
+  }
+
+  ~XwaylandServer() {
+    for (const pid_t pid : {xwayland_, compositor_}) {
+      if (pid > 0) {
+        kill(pid, SIGTERM);
+        tovrate::testing::WaitForExit(pid, 5000);
+      }
+    }
+    if (!runtime_.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(runtime_, ignored);
+    }
+  }
+  XwaylandServer(const XwaylandServer&) = delete;
+  XwaylandServer& operator=(const XwaylandServer&) = delete;
+
+  bool Available() const { return !display_.empty(); }
+  const std::string& Problem() const { return problem_; }
+  const std::string& Display() const { return display_; }
+
+ private:
+  // Only async-signal-safe calls after the fork; `keep_fd` stays open.
+  static pid_t Spawn(const std::vector<std::string>& argv,
+                     const std::vector<std::string>& environment, int keep_fd) {
+    std::vector<std::string> entries = environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      const std::string_view text(*entry);
+      if (!text.starts_with("XDG_RUNTIME_DIR=") && !text.starts_with("WAYLAND_DISPLAY=") &&
+          !text.starts_with("DISPLAY=")) {
+        entries.emplace_back(text);
+      }
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : entries) {
+      envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<std::string> args = argv;
+    std::vector<char*> arg_pointers;
+    for (std::string& arg : args) {
+      arg_pointers.push_back(arg.data());
+    }
+    arg_pointers.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int null = open("/dev/null", O_RDWR);
+      dup2(null, STDIN_FILENO);
+      if (keep_fd != STDOUT_FILENO) {
+        dup2(null, STDOUT_FILENO);
+      }
+      dup2(null, STDERR_FILENO);
+      execvpe(arg_pointers[0], arg_pointers.data(), envp.data());
+      _exit(127);
+    }
+    return pid;
+  }
+
+  std::filesystem::path runtime_;
+  pid_t compositor_ = -1;
+  pid_t xwayland_ = -1;
+  std::string display_;
+  std::string problem_;
+};
+
+TEST(XServerProbeTest, XwaylandIsToldFromAnXServerOfItsOwn) {
+  {
+    XwaylandServer xwayland;
+    if (!xwayland.Available()) {
+      GTEST_SKIP() << xwayland.Problem();
+    }
+    const X11LedProbe probe = ProbeX11Led(xwayland.Display(), nullptr);
+    EXPECT_EQ(probe.server, XServerLed::kXwayland);
+    EXPECT_EQ(probe.led, nullptr);
+  }
+  tovrate::testing::XvfbServer xvfb(/*window_manager=*/false);
+  if (!xvfb.Available()) {
+    GTEST_SKIP() << xvfb.Problem();
+  }
+  const X11LedProbe probe = ProbeX11Led(xvfb.Display(), nullptr);
+  EXPECT_EQ(probe.server, XServerLed::kIndicator);
+  EXPECT_NE(probe.led, nullptr);
+  EXPECT_EQ(ProbeX11Led(":9999", nullptr).server, XServerLed::kNone) << "no such display";
+}
+
+}  // namespace
+}  // namespace tovrate::indicator
