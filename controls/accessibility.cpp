@@ -1,11 +1,14 @@
 #include "controls/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QWidget>
 #include <limits>
 
 #include "controls/combo_box.h"
 #include "controls/form.h"
+#include "controls/line_edit_text_access.h"
 #include "controls/spin_edit.h"
 #include "controls/track_bar.h"
 
@@ -34,9 +37,28 @@ class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   virtual QString ValueText() const = 0;
 };
 
-class SpinEditAccessible : public ValueAccessible {
+// Like Qt's own spin box: the value, and the text as the field shows it,
+// which can be read back, followed by the caret and edited.
+class SpinEditAccessible : public ValueAccessible, public LineEditTextAccess {
  public:
   explicit SpinEditAccessible(TSpinEdit* field) : ValueAccessible(field, QAccessible::SpinBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    if (type == QAccessible::EditableTextInterface) {
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return ValueAccessible::interface_cast(type);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = ValueAccessible::state();
+    state.editable = !Field().isReadOnly();
+    state.selectableText = true;
+    return state;
+  }
 
   QString ValueText() const override { return Field().text(); }
 
@@ -51,21 +73,30 @@ class SpinEditAccessible : public ValueAccessible {
   }
   QVariant minimumStepSize() const override { return 1; }
 
+ protected:
+  QLineEdit& Edit() const override { return Field(); }
+  // Text put in is a paste: refused while the editor is disabled.
+  bool TakesText() const override { return Field().EditorEnabled(); }
+
  private:
   TSpinEdit& Field() const { return *static_cast<TSpinEdit*>(widget()); }
 };
 
+// Qt's bridge passes a slider's number and not its value text, so the
+// number is what the position stands for (the bitrate, not the position).
 class TrackBarAccessible : public ValueAccessible {
  public:
   explicit TrackBarAccessible(TTrackBar* bar) : ValueAccessible(bar, QAccessible::Slider) {}
 
   QString ValueText() const override { return QString::fromStdString(Bar().PositionText()); }
 
-  QVariant currentValue() const override { return Bar().Position(); }
-  void setCurrentValue(const QVariant& value) override { Bar().SetPosition(value.toInt()); }
-  QVariant maximumValue() const override { return Bar().Max(); }
-  QVariant minimumValue() const override { return Bar().Min(); }
-  QVariant minimumStepSize() const override { return Bar().LineSize(); }
+  QVariant currentValue() const override { return Bar().PositionValue(Bar().Position()); }
+  void setCurrentValue(const QVariant& value) override {
+    Bar().SetPosition(Bar().PositionForValue(value.toDouble()));
+  }
+  QVariant maximumValue() const override { return Bar().PositionValue(Bar().Max()); }
+  QVariant minimumValue() const override { return Bar().PositionValue(Bar().Min()); }
+  QVariant minimumStepSize() const override { return Bar().SmallestValueStep(); }
 
  private:
   TTrackBar& Bar() const { return *static_cast<TTrackBar*>(widget()); }
@@ -94,6 +125,46 @@ class ComboBoxAccessible : public QAccessibleWidget {
 
  private:
   TComboBox& Box() const { return *static_cast<TComboBox*>(widget()); }
+};
+
+// What a notification is to screen readers: its role, name and text, inside
+// its owner's view but none of its children, as it is drawn nowhere.
+class NotificationAccessible : public QAccessibleObject {
+ public:
+  NotificationAccessible(QObject* notification, QString name, QString text)
+      : QAccessibleObject(notification), name_(std::move(name)), text_(std::move(text)) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(object()->parent());
+  }
+  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  QRect rect() const override {
+    QAccessibleInterface* owner = parent();
+    return owner != nullptr ? owner->rect() : QRect();
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      return name_;
+    }
+    if (t == QAccessible::Description) {
+      return text_;
+    }
+    return {};
+  }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QString name_;
+  QString text_;
+};
+
+// The object a notification stands on; the owner keeps the last one.
+class Notification : public QObject {
+ public:
+  using QObject::QObject;
 };
 
 std::function<void(const QAccessibleEvent&)>& Watcher() {
@@ -136,6 +207,25 @@ void Announce(QAccessibleEvent& event) {
     Watcher()(event);
   }
   QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceNotification(QWidget& owner, const QString& name, const QString& text) {
+  if (!AnnouncementsHeard()) {
+    return;
+  }
+  // Each notification is a new object, so that no screen reader speaks a
+  // name it kept from the one before.
+  const QObjectList children = owner.children();
+  for (QObject* child : children) {
+    if (dynamic_cast<Notification*>(child) != nullptr) {
+      delete child;
+    }
+  }
+  auto* notification = new Notification(&owner);
+  auto* accessible = new NotificationAccessible(notification, name, text);
+  QAccessible::registerAccessibleInterface(accessible);
+  QAccessibleEvent shown(accessible, QAccessible::ObjectShow);
+  Announce(shown);
 }
 
 void SetAnnouncementWatcher(std::function<void(const QAccessibleEvent&)> watcher) {
