@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <limits>
 
+#include "controls/atspi_window_extents.h"
 #include "controls/combo_box.h"
 #include "controls/form.h"
 #include "controls/line_edit_text_access.h"
@@ -193,6 +194,9 @@ QAccessibleInterface* MakeAccessible(const QString& /*key*/, QObject* object) {
 void InstallAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(MakeAccessible);
+#ifdef TOVRATE_ATSPI_WINDOW_EXTENTS
+    InstallWindowExtents();
+#endif
     return true;
   }();
   (void)installed;
