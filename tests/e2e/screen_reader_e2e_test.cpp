@@ -1,7 +1,8 @@
 // The real program read by Orca as a blind user works it, with the keyboard
 // alone: the result of Start is spoken although the focus goes elsewhere,
-// and the bitrate scale is spoken as the bitrate it stands for; and the
-// places that an AT-SPI client reads on the same bus.
+// the bitrate scale is spoken as the bitrate it stands for, and a field's
+// text as it shows it; and the places that an AT-SPI client reads on the
+// same bus.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +55,19 @@ class E2eScreenReader : public ProgramTest {
         kSpeechTimeoutMs);
   }
 
+  // Waits until Orca speaks, after the first `mark` utterances, `text`
+  // as a whole utterance.
+  bool Says(std::size_t mark, const std::string& text) const {
+    return WaitUntil(
+        [&] {
+          const std::vector<std::string> spoken = Reader().Utterances();
+          return std::find(
+                     spoken.begin() + static_cast<std::ptrdiff_t>(std::min(mark, spoken.size())),
+                     spoken.end(), text) != spoken.end();
+        },
+        kSpeechTimeoutMs);
+  }
+
   // Presses Tab until Orca sees the focus on `target` ("[role | name]"),
   // one focus change at a time.
   void TabTo(const std::string& target) {
@@ -75,7 +89,7 @@ class E2eScreenReader : public ProgramTest {
   std::unique_ptr<ScreenReader> reader_;
 };
 
-TEST_F(E2eScreenReader, SpeaksTheScaleAsTheBitrateAndTheResultAfterStart) {
+TEST_F(E2eScreenReader, ReadsTheScaleAsTheBitrateTheResultAfterStartAndTheTypedText) {
   ASSERT_NO_FATAL_FAILURE(StartProgram(Reader().ProgramEnvironment()));
   ASSERT_TRUE(WaitUntil(
       [&] {
@@ -99,7 +113,18 @@ TEST_F(E2eScreenReader, SpeaksTheScaleAsTheBitrateAndTheResultAfterStart) {
   ASSERT_NO_FATAL_FAILURE(TabTo("[push button | Старт]"));
   mark = Reader().Utterances().size();
   ASSERT_TRUE(User().PressKey("space"));
-  EXPECT_TRUE(Speaks(mark, "БИТРЕЙТ (кбит/с): 901")) << Reader().LastUtterances(8);
+  ASSERT_TRUE(Speaks(mark, "БИТРЕЙТ (кбит/с): 901")) << Reader().LastUtterances(8);
+
+  // The hours field has the focus with its text selected, so typing
+  // replaces it; Orca reads the text as shown, the leading zero too, and
+  // follows the caret.
+  mark = Reader().Utterances().size();
+  ASSERT_TRUE(User().PressKey("0"));
+  ASSERT_TRUE(User().PressKey("7"));
+  EXPECT_TRUE(Says(mark, "07")) << Reader().LastUtterances(5);
+  mark = Reader().Utterances().size();
+  ASSERT_TRUE(User().PressKey("Left"));
+  EXPECT_TRUE(Says(mark, "7")) << Reader().LastUtterances(5);
 
   EXPECT_EQ(CloseThroughWindowManager(), 0);
 }
