@@ -128,38 +128,42 @@ class ComboBoxAccessible : public QAccessibleWidget {
   TComboBox& Box() const { return *static_cast<TComboBox*>(widget()); }
 };
 
-// What a notification is to screen readers: its role, name and text, inside
-// its owner's view but none of its children, as it is drawn nowhere.
-class NotificationAccessible : public QAccessibleObject {
+// An object that screen readers see and that is drawn nowhere: a
+// notification inside its owner's view, but none of the owner's children,
+// and inside it a label that holds its text, as desktop notifications have
+// one. Orca speaks the notification's role, name and unrelated labels, and
+// keeps the labels' text in its list of notifications.
+class DetachedAccessible : public QAccessibleObject {
  public:
-  NotificationAccessible(QObject* notification, QString name, QString text)
-      : QAccessibleObject(notification), name_(std::move(name)), text_(std::move(text)) {}
+  DetachedAccessible(QObject* object, QAccessible::Role role, QString name,
+                     QObject* child = nullptr)
+      : QAccessibleObject(object), role_(role), name_(std::move(name)), child_(child) {}
 
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(object()->parent());
   }
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && child_ != nullptr ? QAccessible::queryAccessibleInterface(child_)
+                                           : nullptr;
+  }
+  int childCount() const override { return child_ != nullptr ? 1 : 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child_ != nullptr && child->object() == child_ ? 0 : -1;
+  }
   QRect rect() const override {
     QAccessibleInterface* owner = parent();
     return owner != nullptr ? owner->rect() : QRect();
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) {
-      return name_;
-    }
-    if (t == QAccessible::Description) {
-      return text_;
-    }
-    return {};
+    return t == QAccessible::Name ? name_ : QString();
   }
-  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::Role role() const override { return role_; }
   QAccessible::State state() const override { return {}; }
 
  private:
+  QAccessible::Role role_;
   QString name_;
-  QString text_;
+  QObject* child_;
 };
 
 // The object a notification stands on; the owner keeps the last one.
@@ -226,7 +230,10 @@ void AnnounceNotification(QWidget& owner, const QString& name, const QString& te
     }
   }
   auto* notification = new Notification(&owner);
-  auto* accessible = new NotificationAccessible(notification, name, text);
+  auto* label = new QObject(notification);
+  QAccessible::registerAccessibleInterface(
+      new DetachedAccessible(label, QAccessible::StaticText, text));
+  auto* accessible = new DetachedAccessible(notification, QAccessible::Notification, name, label);
   QAccessible::registerAccessibleInterface(accessible);
   QAccessibleEvent shown(accessible, QAccessible::ObjectShow);
   Announce(shown);

@@ -23,9 +23,10 @@ bool AnnouncementsHeard();
 // it on while a screen reader listens.
 void Announce(QAccessibleEvent& event);
 // Tells screen readers `text` at once, wherever the focus is: a notification
-// named `name` appears inside `owner`. Orca speaks such an object as it
-// appears, where it drops text changes away from the focus. The last one
-// stays until the next, so that a screen reader can still read it.
+// named `name`, holding a label with `text`, appears inside `owner`. Orca
+// speaks such an object as it appears, where it drops text changes away
+// from the focus. The last one stays until the next, so that a screen
+// reader can still read it.
 void AnnounceNotification(QWidget& owner, const QString& name, const QString& text);
 // Tests watch the announcements here: Qt drops them where no screen reader
 // can listen, as on the offscreen platform. An empty watcher removes it.

@@ -173,7 +173,13 @@ TEST_F(AccessibilityTest, NotificationAppearsInItsOwnerAndReplacesTheOneBefore) 
   ASSERT_EQ(shown.size(), 1U);
   QAccessibleInterface* first = Accessible(shown[0]);
   EXPECT_EQ(first->text(QAccessible::Name).toStdString(), "Итог");
-  EXPECT_EQ(first->text(QAccessible::Description).toStdString(), "Первая строка.\nВторая строка.");
+  // The text is a label inside, as in a desktop notification.
+  ASSERT_EQ(first->childCount(), 1);
+  QAccessibleInterface* label = first->child(0);
+  EXPECT_EQ(label->role(), QAccessible::StaticText);
+  EXPECT_EQ(label->parent(), first);
+  EXPECT_EQ(first->indexOfChild(label), 0);
+  EXPECT_EQ(label->text(QAccessible::Name).toStdString(), "Первая строка.\nВторая строка.");
   // Screen readers see no extra child in the owner's tree.
   EXPECT_EQ(Accessible(&owner)->childCount(), 0);
 
@@ -181,7 +187,7 @@ TEST_F(AccessibilityTest, NotificationAppearsInItsOwnerAndReplacesTheOneBefore) 
   SetAnnouncementWatcher({});
   ASSERT_EQ(shown.size(), 2U);
   EXPECT_TRUE(shown[0].isNull());
-  EXPECT_EQ(Accessible(shown[1])->text(QAccessible::Description).toStdString(), "Другое.");
+  EXPECT_EQ(Accessible(shown[1])->child(0)->text(QAccessible::Name).toStdString(), "Другое.");
 }
 
 }  // namespace

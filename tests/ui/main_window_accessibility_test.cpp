@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, StartTellsTheReportAsANotificationWhereverTheFocusGoes) {
     if (event.type() == QAccessible::ObjectShow &&
         event.accessibleInterface()->role() == QAccessible::Notification) {
       name = event.accessibleInterface()->text(QAccessible::Name);
-      spoken = event.accessibleInterface()->text(QAccessible::Description);
+      spoken = event.accessibleInterface()->child(0)->text(QAccessible::Name);
     }
   });
   QTest::mouseClick(form->startButton, Qt::LeftButton);
