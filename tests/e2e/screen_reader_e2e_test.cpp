@@ -34,9 +34,10 @@ class E2eScreenReader : public ProgramTest {
       GTEST_SKIP() << "Orca cannot start here: " << reader_->Problem();
     }
   }
+  // Orca and its bus go first, while their display and folder still exist.
   void TearDown() override {
-    ProgramTest::TearDown();
     reader_.reset();
+    ProgramTest::TearDown();
   }
 
   const ScreenReader& Reader() const { return *reader_; }
