@@ -1,11 +1,15 @@
 #include "controls/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QWidget>
 #include <limits>
 
+#include "controls/atspi_window_extents.h"
 #include "controls/combo_box.h"
 #include "controls/form.h"
+#include "controls/line_edit_text_access.h"
 #include "controls/spin_edit.h"
 #include "controls/track_bar.h"
 
@@ -34,9 +38,28 @@ class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   virtual QString ValueText() const = 0;
 };
 
-class SpinEditAccessible : public ValueAccessible {
+// Like Qt's own spin box: the value, and the text as the field shows it,
+// which can be read back, followed by the caret and edited.
+class SpinEditAccessible : public ValueAccessible, public LineEditTextAccess {
  public:
   explicit SpinEditAccessible(TSpinEdit* field) : ValueAccessible(field, QAccessible::SpinBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    if (type == QAccessible::EditableTextInterface) {
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return ValueAccessible::interface_cast(type);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = ValueAccessible::state();
+    state.editable = !Field().isReadOnly();
+    state.selectableText = true;
+    return state;
+  }
 
   QString ValueText() const override { return Field().text(); }
 
@@ -51,21 +74,30 @@ class SpinEditAccessible : public ValueAccessible {
   }
   QVariant minimumStepSize() const override { return 1; }
 
+ protected:
+  QLineEdit& Edit() const override { return Field(); }
+  // Text put in is a paste: refused while the editor is disabled.
+  bool TakesText() const override { return Field().EditorEnabled(); }
+
  private:
   TSpinEdit& Field() const { return *static_cast<TSpinEdit*>(widget()); }
 };
 
+// Qt's bridge passes a slider's number and not its value text, so the
+// number is what the position stands for (the bitrate, not the position).
 class TrackBarAccessible : public ValueAccessible {
  public:
   explicit TrackBarAccessible(TTrackBar* bar) : ValueAccessible(bar, QAccessible::Slider) {}
 
   QString ValueText() const override { return QString::fromStdString(Bar().PositionText()); }
 
-  QVariant currentValue() const override { return Bar().Position(); }
-  void setCurrentValue(const QVariant& value) override { Bar().SetPosition(value.toInt()); }
-  QVariant maximumValue() const override { return Bar().Max(); }
-  QVariant minimumValue() const override { return Bar().Min(); }
-  QVariant minimumStepSize() const override { return Bar().LineSize(); }
+  QVariant currentValue() const override { return Bar().PositionValue(Bar().Position()); }
+  void setCurrentValue(const QVariant& value) override {
+    Bar().SetPosition(Bar().PositionForValue(value.toDouble()));
+  }
+  QVariant maximumValue() const override { return Bar().PositionValue(Bar().Max()); }
+  QVariant minimumValue() const override { return Bar().PositionValue(Bar().Min()); }
+  QVariant minimumStepSize() const override { return Bar().SmallestValueStep(); }
 
  private:
   TTrackBar& Bar() const { return *static_cast<TTrackBar*>(widget()); }
@@ -96,6 +128,50 @@ class ComboBoxAccessible : public QAccessibleWidget {
   TComboBox& Box() const { return *static_cast<TComboBox*>(widget()); }
 };
 
+// An object that screen readers see and that is drawn nowhere: a
+// notification inside its owner's view, but none of the owner's children,
+// and inside it a label that holds its text, as desktop notifications have
+// one. Orca speaks the notification's role, name and unrelated labels, and
+// keeps the labels' text in its list of notifications.
+class DetachedAccessible : public QAccessibleObject {
+ public:
+  DetachedAccessible(QObject* object, QAccessible::Role role, QString name,
+                     QObject* child = nullptr)
+      : QAccessibleObject(object), role_(role), name_(std::move(name)), child_(child) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(object()->parent());
+  }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && child_ != nullptr ? QAccessible::queryAccessibleInterface(child_)
+                                           : nullptr;
+  }
+  int childCount() const override { return child_ != nullptr ? 1 : 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child_ != nullptr && child->object() == child_ ? 0 : -1;
+  }
+  QRect rect() const override {
+    QAccessibleInterface* owner = parent();
+    return owner != nullptr ? owner->rect() : QRect();
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? name_ : QString();
+  }
+  QAccessible::Role role() const override { return role_; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QAccessible::Role role_;
+  QString name_;
+  QObject* child_;
+};
+
+// The object a notification stands on; the owner keeps the last one.
+class Notification : public QObject {
+ public:
+  using QObject::QObject;
+};
+
 std::function<void(const QAccessibleEvent&)>& Watcher() {
   static std::function<void(const QAccessibleEvent&)> watcher;
   return watcher;
@@ -122,6 +198,9 @@ QAccessibleInterface* MakeAccessible(const QString& /*key*/, QObject* object) {
 void InstallAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(MakeAccessible);
+#ifdef TOVRATE_ATSPI_WINDOW_EXTENTS
+    InstallWindowExtents();
+#endif
     return true;
   }();
   (void)installed;
@@ -136,6 +215,28 @@ void Announce(QAccessibleEvent& event) {
     Watcher()(event);
   }
   QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceNotification(QWidget& owner, const QString& name, const QString& text) {
+  if (!AnnouncementsHeard()) {
+    return;
+  }
+  // Each notification is a new object, so that no screen reader speaks a
+  // name it kept from the one before.
+  const QObjectList children = owner.children();
+  for (QObject* child : children) {
+    if (dynamic_cast<Notification*>(child) != nullptr) {
+      delete child;
+    }
+  }
+  auto* notification = new Notification(&owner);
+  auto* label = new QObject(notification);
+  QAccessible::registerAccessibleInterface(
+      new DetachedAccessible(label, QAccessible::StaticText, text));
+  auto* accessible = new DetachedAccessible(notification, QAccessible::Notification, name, label);
+  QAccessible::registerAccessibleInterface(accessible);
+  QAccessibleEvent shown(accessible, QAccessible::ObjectShow);
+  Announce(shown);
 }
 
 void SetAnnouncementWatcher(std::function<void(const QAccessibleEvent&)> watcher) {

@@ -65,6 +65,10 @@ TComboBox::TComboBox(QWidget* parent, const QString& name) : TControl(parent, na
   });
 }
 
+void TComboBox::AccessibleNameSet(const std::string& name) {
+  lineEdit()->setAccessibleName(QString::fromStdString(name));
+}
+
 std::string TComboBox::Text() const {
   return lineEdit()->text().toStdString();
 }

@@ -51,6 +51,11 @@ class TComboBox : public TControl<QComboBox, WithHint, WithFont, WithFocusedWhee
   // 0 refuses it, another character is typed instead.
   TKeyPressEvent OnKeyPress;
 
+ protected:
+  // The inner field takes the focus and is spoken on its own, so it takes
+  // the box's name.
+  void AccessibleNameSet(const std::string& name) override;
+
  private:
   class RowHeightDelegate;
 

@@ -44,6 +44,27 @@ const std::vector<std::string>& TRichEdit::Lines() const {
   return lines_;
 }
 
+void TRichEdit::AnnounceText() {
+  QString spoken;
+  for (const std::string& line : lines_) {
+    QString sentence = QString::fromStdString(line).trimmed();
+    if (sentence.isEmpty()) {
+      continue;
+    }
+    // A full stop lets the speech pause between the lines.
+    if (!QStringLiteral(".!?:").contains(sentence.back())) {
+      sentence += QLatin1Char('.');
+    }
+    if (!spoken.isEmpty()) {
+      spoken += QLatin1Char('\n');
+    }
+    spoken += sentence;
+  }
+  if (!spoken.isEmpty()) {
+    AnnounceNotification(*this, accessibleName(), spoken);
+  }
+}
+
 TColor TRichEdit::FontColor() const {
   return font_color_;
 }

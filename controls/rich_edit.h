@@ -29,6 +29,10 @@ class TRichEdit : public TControl<QPlainTextEdit, WithFont> {
   void AddLine(const std::string& line);
   // The lines, in order.
   const std::vector<std::string>& Lines() const;
+  // Tells screen readers the whole text at once, wherever the focus is, as
+  // a notification named after the box; each line is spoken as a sentence.
+  // An empty box tells nothing.
+  void AnnounceText();
 
   // The colour of the whole text, 0xRRGGBB.
   TColor FontColor() const;

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
+#include <cmath>
 
 #include "controls/accessibility.h"
 #include "controls/event_boundary.h"
@@ -120,12 +122,65 @@ void TTrackBar::StopPagingAtTarget() {
   }
 }
 
-std::string TTrackBar::PositionText() const {
-  return position_text_ ? position_text_(Position()) : std::to_string(Position());
+void TTrackBar::SetPositionMeaning(std::function<int(int position)> value, std::string unit) {
+  position_value_ = std::move(value);
+  position_unit_ = std::move(unit);
 }
 
-void TTrackBar::SetPositionText(std::function<std::string(int position)> text) {
-  position_text_ = std::move(text);
+int TTrackBar::PositionValue(int position) const {
+  return position_value_ ? position_value_(position) : position;
+}
+
+std::string TTrackBar::PositionText() const {
+  std::string text = std::to_string(PositionValue(Position()));
+  if (!position_unit_.empty()) {
+    text += ' ';
+    text += position_unit_;
+  }
+  return text;
+}
+
+int TTrackBar::PositionForValue(double value) const {
+  const int current = Position();
+  if (!std::isfinite(value)) {
+    return current;
+  }
+  const double now = PositionValue(current);
+  int nearest = current;
+  if (!position_value_) {
+    nearest = static_cast<int>(
+        std::clamp(std::round(value), static_cast<double>(Min()), static_cast<double>(Max())));
+  } else {
+    double nearest_distance = std::abs(value - now);
+    for (long long position = Min(); position <= Max(); ++position) {
+      const double distance = std::abs(value - PositionValue(static_cast<int>(position)));
+      if (distance < nearest_distance) {
+        nearest = static_cast<int>(position);
+        nearest_distance = distance;
+      }
+    }
+  }
+  if (nearest == current && value > now && current < Max()) {
+    return current + 1;
+  }
+  if (nearest == current && value < now && current > Min()) {
+    return current - 1;
+  }
+  return nearest;
+}
+
+int TTrackBar::SmallestValueStep() const {
+  if (!position_value_) {
+    return 1;
+  }
+  int smallest = 0;
+  for (int position = Min(); position < Max(); ++position) {
+    const int step = PositionValue(position + 1) - PositionValue(position);
+    if (step > 0 && (smallest == 0 || step < smallest)) {
+      smallest = step;
+    }
+  }
+  return smallest == 0 ? 1 : smallest;
 }
 
 }  // namespace tovrate::controls

@@ -45,10 +45,20 @@ class TTrackBar : public TControl<QSlider, WithHint, WithFocusedWheel> {
   int PageSize() const { return pageStep(); }
   void SetPageSize(int size);
 
-  // What the position stands for, as screen readers speak it (UTF-8); the
-  // position's number unless set.
+  // What a position stands for, as screen readers hear it: a number that
+  // grows with the position, and its unit (UTF-8). Unless set, the number
+  // is the position itself, without a unit. Screen readers that take only
+  // a number from a slider get the number.
+  void SetPositionMeaning(std::function<int(int position)> value, std::string unit);
+  int PositionValue(int position) const;
+  // The current position's number and unit: "128 кбит/с".
   std::string PositionText() const;
-  void SetPositionText(std::function<std::string(int position)> text);
+  // The position whose number is nearest `value`; a number beyond the
+  // current one moves at least one position towards it, so that a screen
+  // reader stepping by the smallest difference never sticks.
+  int PositionForValue(double value) const;
+  // The smallest difference of the numbers of neighbouring positions.
+  int SmallestValueStep() const;
 
   // Raised through the event boundary on every movement and position change.
   TNotifyEvent OnChange;
@@ -70,7 +80,8 @@ class TTrackBar : public TControl<QSlider, WithHint, WithFocusedWheel> {
   // Stops a page repeat once the thumb has reached the pointer.
   void StopPagingAtTarget();
 
-  std::function<std::string(int)> position_text_;
+  std::function<int(int)> position_value_;
+  std::string position_unit_;
   SliderAction paging_ = SliderNoAction;  // the page action of a held press
   int paging_target_ = 0;                 // the value under that press
 };

@@ -1,5 +1,6 @@
 // The names that screen readers speak for the controls, from the captions
 // that describe them, and the scale's position as the bitrate it stands for.
+#include "base/int_text.h"
 #include "calc/audio_source.h"
 #include "ui/main_window.h"
 
@@ -13,8 +14,8 @@ void TMainWindow::ApplyAccessibleNames() {
 
   bitrateModeButton->SetAccessibleName("Битрейт аудио (кбит/с)");
   audioBitrateScale->SetAccessibleName("Шкала битрейта аудио (кбит/с)");
-  audioBitrateScale->SetPositionText(
-      [](int position) { return std::string(BitrateScaleText(position)) + " кбит/с"; });
+  audioBitrateScale->SetPositionMeaning(
+      [](int position) { return ParseInt32OrDefault(BitrateScaleText(position), 0); }, "кбит/с");
   audioBitrateField->SetAccessibleName("Текущее значение битрейта аудио (кбит/с)");
   audioSizeModeButton->SetAccessibleName("Размер аудио (Мб)");
   browseButton->SetAccessibleName("Выбрать аудиофайл");

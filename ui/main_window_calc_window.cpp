@@ -57,6 +57,8 @@ class CalcWindowAdapter : public TCalcWindow {
 void TMainWindow::StartClick() {
   CalcWindowAdapter window(*this);
   CalculateBitrate(window);
+  // The focus is in the hours field now; the result is heard all the same.
+  reportBox->AnnounceText();
 }
 
 }  // namespace tovrate::ui

@@ -120,6 +120,10 @@ bool DesktopUser::Drag(int x1, int y1, int x2, int y2) const {
                      std::to_string(client.y + y2), "mouseup", "1"});
 }
 
+bool DesktopUser::PressKey(const std::string& key) const {
+  return RunXdotool({"key", key});
+}
+
 void DesktopUser::CloseThroughWindowManager() const {
   Display* display = AsDisplay(connection_);
   XEvent event{};

@@ -55,6 +55,9 @@ class DesktopUser {
   // Presses the left button at client point (x1, y1), moves to (x2, y2) and
   // releases it there; false when xdotool failed.
   bool Drag(int x1, int y1, int x2, int y2) const;
+  // Presses and releases `key` (an X key name: "Tab", "space", "Right")
+  // for the window that has the keyboard focus; false when xdotool failed.
+  bool PressKey(const std::string& key) const;
   // Asks the window manager to close the window (_NET_CLOSE_WINDOW): it
   // then sends the window WM_DELETE_WINDOW, as for a click on its close box.
   void CloseThroughWindowManager() const;

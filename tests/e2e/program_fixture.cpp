@@ -86,8 +86,10 @@ std::string ProgramTest::ReadSettings(const std::string& missing) const {
   return text.str();
 }
 
-void ProgramTest::StartProgram() {
-  StartCommand({program_}, {"LC_ALL=C.UTF-8", ProgramLeakOptions()});
+void ProgramTest::StartProgram(const std::vector<std::string>& environment) {
+  std::vector<std::string> full = {"LC_ALL=C.UTF-8", ProgramLeakOptions()};
+  full.insert(full.end(), environment.begin(), environment.end());
+  StartCommand({program_}, full);
 }
 
 void ProgramTest::StartCommand(const std::vector<std::string>& argv,

@@ -42,10 +42,10 @@ class ProgramTest : public TempFolderTest {
   // The settings file's contents; `missing` when there is no file.
   std::string ReadSettings(const std::string& missing = "<no settings file>") const;
 
-  // Starts the program in the C locale with UTF-8 ("." separates decimals)
-  // and waits until the window manager has framed its window; a fatal
+  // Starts the program in the C locale with UTF-8 ("." separates decimals),
+  // with `environment` added, and waits until the window manager has framed its window; a fatal
   // failure when that does not happen.
-  void StartProgram();
+  void StartProgram(const std::vector<std::string>& environment = {});
   // Starts `argv` (a program, or a command that runs one) with `environment`
   // added, and waits as StartProgram does.
   void StartCommand(const std::vector<std::string>& argv,

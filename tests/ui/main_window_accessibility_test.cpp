@@ -1,5 +1,5 @@
 // The window as a screen reader sees it through Qt's accessibility layer:
-// names, roles, values, and the report's change after Start.
+// names, roles, values, and the report after Start.
 #include <QAccessible>
 #include <QSet>
 #include <QToolButton>
@@ -51,6 +51,7 @@ TEST_F(MainWindowTest, ControlsAreNamedByTheCaptionsThatDescribeThem) {
       {form->minutesField, "Минуты"},
       {form->secondsField, "Секунды"},
       {form->targetSizeBox, "Желаемый размер в Мб"},
+      {form->targetSizeBox->lineEdit(), "Желаемый размер в Мб"},
       {form->bitrateModeButton, "Битрейт аудио (кбит/с)"},
       {form->browseButton, "Выбрать аудиофайл"},
       {form->indicatorSwitch, "Мигать Scroll Lock"},
@@ -74,8 +75,10 @@ TEST_F(MainWindowTest, RolesAndValuesSpeakWhatTheControlsShow) {
   EXPECT_EQ(scale->text(QAccessible::Value).toStdString(), "128 кбит/с");
   form->audioBitrateScale->SetPosition(1);
   EXPECT_EQ(scale->text(QAccessible::Value).toStdString(), "56 кбит/с");
+  // Screen readers that take only the number hear the bitrate too.
   ASSERT_NE(scale->valueInterface(), nullptr);
-  EXPECT_EQ(scale->valueInterface()->currentValue().toInt(), 1);
+  EXPECT_EQ(scale->valueInterface()->currentValue().toInt(), 56);
+  EXPECT_EQ(scale->valueInterface()->maximumValue().toInt(), 320);
 
   for (controls::TSpinEdit* field :
        {form->hoursField, form->minutesField, form->secondsField, form->blinkIntervalField}) {
@@ -104,6 +107,30 @@ TEST_F(MainWindowTest, StartAnnouncesTheReportAsATextChange) {
   controls::SetAnnouncementWatcher({});
   EXPECT_EQ(announced.toStdString(), form->reportBox->Text());
   EXPECT_NE(announced.indexOf(QStringLiteral("БИТРЕЙТ")), -1);
+}
+
+TEST_F(MainWindowTest, StartTellsTheReportAsANotificationWhereverTheFocusGoes) {
+  ShowActive();
+  QString name;
+  QString spoken;
+  controls::SetAnnouncementWatcher([&](const QAccessibleEvent& event) {
+    if (event.type() == QAccessible::ObjectShow &&
+        event.accessibleInterface()->role() == QAccessible::Notification) {
+      name = event.accessibleInterface()->text(QAccessible::Name);
+      spoken = event.accessibleInterface()->child(0)->text(QAccessible::Name);
+    }
+  });
+  QTest::mouseClick(form->startButton, Qt::LeftButton);
+  controls::SetAnnouncementWatcher({});
+  EXPECT_TRUE(form->hoursField->hasFocus());
+  EXPECT_EQ(name.toStdString(), "Результат расчёта");
+  // Each line a sentence, the empty one left out.
+  EXPECT_EQ(spoken.toStdString(),
+            "Длина видео (сек): 5400.\n"
+            "Размер файла (Мб): 700.\n"
+            "Размер аудио (Мб): 84,375.\n"
+            "Размер видео (Мб): 615,625.\n"
+            "БИТРЕЙТ  (кбит/с): 933.");
 }
 
 }  // namespace
