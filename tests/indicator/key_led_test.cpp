@@ -1,6 +1,8 @@
 // TKeyLed itself: the loading state, and handing the LED back once.
 #include "indicator/key_led.h"
 
+#include "indicator/led_backends.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,34 @@ TEST(KeyLedTest, DestroyingTheComponentRestoresTheLed) {
     moved.SetScrollLock(false);
   }
   EXPECT_THAT(calls, ElementsAre("off", "restore"));
+}
+
+TEST(KeyLedTest, ABackendMadeOnFirstUseIsMadeByTheFirstWriteOrQuestion) {
+  std::vector<std::string> calls;
+  int made = 0;
+  const auto make = [&]() -> std::unique_ptr<LedBackend> {
+    ++made;
+    return std::make_unique<RecordingBackend>(calls);
+  };
+  {
+    TKeyLed led(MakeLedOnFirstUse(make));
+    led.Loaded();
+    led.Restore();  // nothing made, nothing to give back
+  }
+  EXPECT_EQ(made, 0);
+  {
+    TKeyLed led(MakeLedOnFirstUse(make));
+    led.Loaded();
+    EXPECT_TRUE(led.ReachesKeyboard());
+    led.SetScrollLock(true);
+  }
+  EXPECT_EQ(made, 1);
+  EXPECT_THAT(calls, ElementsAre("on", "restore"));
+
+  TKeyLed nothing(MakeLedOnFirstUse([] { return std::unique_ptr<LedBackend>(); }));
+  nothing.Loaded();
+  EXPECT_FALSE(nothing.ReachesKeyboard()) << "a platform without a LED reaches no keyboard";
+  nothing.SetScrollLock(true);
 }
 
 TEST(KeyLedTest, WithoutABackendEveryCallIsHarmless) {
