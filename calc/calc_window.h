@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace tovrate {
+#include "base/calc_inputs.h"
 
-// Which soundtrack radio button is selected.
-enum class TAudioMode { amBitrate, amAudioSize, amNone };
+namespace tovrate {
 
 // The tone of the report's text: the normal report, or the warning that
 // replaces it. The window chooses the colours.

@@ -55,7 +55,7 @@ std::string ErrorKind(const Exception& error) {
 }
 
 std::string AudioOption(const Options& options) {
-  if (options.mode == TAudioMode::amBitrate) {
+  if (options.inputs.audio_mode == TAudioMode::amBitrate) {
     return "--audio-bitrate";
   }
   return options.audio_file ? "--audio-file" : "--audio-size";
@@ -66,16 +66,16 @@ std::string AudioOption(const Options& options) {
 // size that is still no number is the one.
 std::string ConvertErrorOption(const TMemoryCalcWindow& window, const Options& options) {
   long double ignored = 0;
-  return TryTextToNumber(window.target_size_text, ignored) ? AudioOption(options) : "--size";
+  return TryTextToNumber(window.inputs.target_size_text, ignored) ? AudioOption(options) : "--size";
 }
 
 // Rewrites the number texts by the strict rule, in the calculation's order.
-void ReadStrictNumbers(TMemoryCalcWindow& window, const Options& options) {
-  window.target_size_text = StrictNumberText(window.target_size_text);
-  if (options.mode == TAudioMode::amBitrate) {
-    window.audio_bitrate_text = StrictNumberText(window.audio_bitrate_text);
-  } else if (window.audio_size_text != kNoFileText) {
-    window.audio_size_text = StrictNumberText(window.audio_size_text);
+void ReadStrictNumbers(CalcInputs& inputs) {
+  inputs.target_size_text = StrictNumberText(inputs.target_size_text);
+  if (inputs.audio_mode == TAudioMode::amBitrate) {
+    inputs.audio_bitrate_text = StrictNumberText(inputs.audio_bitrate_text);
+  } else if (inputs.audio_size_text != kNoFileText) {
+    inputs.audio_size_text = StrictNumberText(inputs.audio_size_text);
   }
 }
 
@@ -83,13 +83,7 @@ void ReadStrictNumbers(TMemoryCalcWindow& window, const Options& options) {
 
 Outcome Calculate(const Options& options) {
   TMemoryCalcWindow window;
-  window.hours_text = options.hours_text;
-  window.minutes_text = options.minutes_text;
-  window.seconds_text = options.seconds_text;
-  window.target_size_text = options.size_text;
-  window.audio_mode = options.mode;
-  window.audio_bitrate_text = options.audio_bitrate_text;
-  window.audio_size_text = options.audio_size_text;
+  window.inputs = options.inputs;
 
   Outcome outcome;
   window.on_warning = [&outcome](const std::string& text) {
@@ -97,10 +91,10 @@ Outcome Calculate(const Options& options) {
   };
   try {
     if (options.audio_file) {
-      window.audio_size_text = FileSizeText(MeasureFileLength(*options.audio_file));
+      window.inputs.audio_size_text = FileSizeText(MeasureFileLength(*options.audio_file));
     }
     if (!options.window_rules) {
-      ReadStrictNumbers(window, options);
+      ReadStrictNumbers(window.inputs);
     }
     CalculateBitrate(window);
   } catch (const Exception& error) {

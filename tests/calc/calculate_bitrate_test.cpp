@@ -21,12 +21,13 @@ class CalculateBitrateTest : public CommaSeparatorTest {
 
   void SetInputs(TAudioMode mode, const char* target, const char* h, const char* m, const char* s,
                  const char* audio) {
-    window.audio_mode = mode;
-    window.target_size_text = target;
-    window.hours_text = h;
-    window.minutes_text = m;
-    window.seconds_text = s;
-    (mode == TAudioMode::amBitrate ? window.audio_bitrate_text : window.audio_size_text) = audio;
+    CalcInputs& inputs = window.inputs;
+    inputs.audio_mode = mode;
+    inputs.target_size_text = target;
+    inputs.hours_text = h;
+    inputs.minutes_text = m;
+    inputs.seconds_text = s;
+    (mode == TAudioMode::amBitrate ? inputs.audio_bitrate_text : inputs.audio_size_text) = audio;
   }
 
   static std::vector<std::string> Report(const char* length, const char* total, const char* audio,
@@ -126,7 +127,9 @@ TEST_F(CalculateBitrateTest, ZeroLengthIsCorrectedAndTheRunStartsOver) {
                   "SetReportText()", _, _, _, _, _, _, "FocusHours"));
   EXPECT_EQ(window.report_lines, Report("5400", "700", "84,375", "615,625", "933"));
   EXPECT_EQ(window.report_tone, TReportTone::kNormal);
-  EXPECT_EQ(window.hours_text + ":" + window.minutes_text + ":" + window.seconds_text, "1:30:0");
+  EXPECT_EQ(window.inputs.hours_text + ":" + window.inputs.minutes_text + ":" +
+                window.inputs.seconds_text,
+            "1:30:0");
 }
 
 TEST_F(CalculateBitrateTest, ZeroLengthWithMissingFileWarnsAboutTheFileOnce) {
@@ -185,7 +188,7 @@ TEST_F(CalculateBitrateTest, ConversionErrorsEndTheRunBeforeAnyCorrection) {
       EXPECT_THAT(window.report_lines, IsEmpty());
       EXPECT_THAT(window.warnings, IsEmpty()) << "a zero length brings the error alone";
       EXPECT_EQ(window.focus_moves, 0);
-      EXPECT_EQ(window.hours_text, hours);
+      EXPECT_EQ(window.inputs.hours_text, hours);
     }
   }
 }
@@ -193,7 +196,7 @@ TEST_F(CalculateBitrateTest, ConversionErrorsEndTheRunBeforeAnyCorrection) {
 TEST_F(CalculateBitrateTest, ConversionErrorAfterTheNoFileReplacementKeepsIt) {
   SetInputs(kSize, "abc", "1", "30", "0", "Нет файла");
   EXPECT_EQ(Run(), "'abc' is not a valid floating point value.");
-  EXPECT_EQ(window.audio_size_text, "80");
+  EXPECT_EQ(window.inputs.audio_size_text, "80");
   EXPECT_THAT(window.warnings, ElementsAre(std::string(kNoFileWarning)));
 }
 
@@ -230,7 +233,7 @@ TEST_F(CalculateBitrateTest, QuantitiesBeyondTheDoubleRangeOverflow) {
 }
 
 TEST_F(CalculateBitrateTest, NeitherModeSelectedOnlyClearsAndFocuses) {
-  window.audio_mode = TAudioMode::amNone;
+  window.inputs.audio_mode = TAudioMode::amNone;
   ASSERT_EQ(Run(), "");
   EXPECT_THAT(window.calls, ElementsAre("SetReportText()", "FocusHours"));
 }
