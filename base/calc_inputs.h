@@ -1,10 +1,12 @@
 // The calculation's inputs, declared once. The window's layout and the
 // settings file's defaults take the start values; the in-memory window and
 // the command line each hold one CalcInputs. A new input is a field of
-// CalcInputs, with its start value.
+// CalcInputs, with its start value, and where an error can come from it, a
+// CalcInput that names it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,8 +42,12 @@ struct CalcInputs {
   std::string target_size_text{kStartInputs.target_size_text};
   TAudioMode audio_mode = TAudioMode::amBitrate;
   std::string audio_bitrate_text{kStartInputs.audio_bitrate_text};
-  // The soundtrack's size in MB, or the no-file text.
-  std::string audio_size_text;
+  // The soundtrack's size in MB; none while no audio file has been measured
+  // (the window then shows its no-file text).
+  std::optional<std::string> audio_size_text;
 };
+
+// The inputs an error can come from.
+enum class CalcInput { kTargetSize, kAudioBitrate, kAudioSize, kAudioFile };
 
 }  // namespace tovrate

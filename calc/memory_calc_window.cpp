@@ -26,9 +26,9 @@ void TMemoryCalcWindow::SetReportText(const std::string& text) {
   report_lines = SplitLines(text);
 }
 
-void TMemoryCalcWindow::ShowWarning(const std::string& text) {
+void TMemoryCalcWindow::ShowWarning(const TWarning& warning) {
   if (on_warning) {
-    on_warning(text);
+    on_warning(warning);
   }
 }
 

@@ -22,8 +22,8 @@ class TMemoryCalcWindow : public TCalcWindow {
   std::vector<std::string> report_lines;
   std::optional<TReportTone> report_tone;
 
-  // Called by ShowWarning with the warning's text; none by default.
-  std::function<void(const std::string&)> on_warning;
+  // Called by ShowWarning with the warning; none by default.
+  std::function<void(const TWarning&)> on_warning;
 
   std::int32_t GetHours() override;
   std::int32_t GetMinutes() override;
@@ -31,14 +31,14 @@ class TMemoryCalcWindow : public TCalcWindow {
   std::string GetTargetSizeText() override { return inputs.target_size_text; }
   TAudioMode GetAudioMode() override { return inputs.audio_mode; }
   std::string GetAudioBitrateText() override { return inputs.audio_bitrate_text; }
-  std::string GetAudioSizeText() override { return inputs.audio_size_text; }
+  std::optional<std::string> GetAudioSizeText() override { return inputs.audio_size_text; }
   void SetDuration(std::int32_t hours, std::int32_t minutes, std::int32_t seconds) override;
   void SetAudioSizeText(const std::string& text) override { inputs.audio_size_text = text; }
   // Splits the text into lines (SplitLines).
   void SetReportText(const std::string& text) override;
   void SetReportTone(TReportTone tone) override { report_tone = tone; }
   void AddReportLine(const std::string& text) override { report_lines.push_back(text); }
-  void ShowWarning(const std::string& text) override;
+  void ShowWarning(const TWarning& warning) override;
   void FocusHours() override {}
 };
 

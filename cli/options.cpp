@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/utf8.h"
+#include "calc/audio_source.h"
 #include "cli/length_option.h"
 #include "cli/separator_option.h"
 
@@ -36,47 +37,55 @@ struct Gathered {
   }
 };
 
-// One option: its names, whether it takes a value, and its reading. A new
-// option is one row.
+// One option: its names, whether it takes a value, the input it gives (for
+// naming it in errors) and its reading. A new option is one row.
 struct OptionRow {
   const char* name;
   char short_name;  // 0: none
   bool takes_value;
+  std::optional<CalcInput> input;
   void (*read)(Gathered& gathered, const std::string& name, const char* value);
 };
 
 constexpr OptionRow kOptionRows[] = {
-    {"length", 'l', true,
+    {"length", 'l', true, std::nullopt,
      [](Gathered& g, const std::string&, const char* value) { g.length = value; }},
-    {"size", 's', true,
+    {"size", 's', true, CalcInput::kTargetSize,
      [](Gathered& g, const std::string&, const char* value) {
        g.options.inputs.target_size_text = value;
      }},
-    {"audio-bitrate", 'b', true,
+    {"audio-bitrate", 'b', true, CalcInput::kAudioBitrate,
      [](Gathered& g, const std::string& name, const char* value) {
        g.ChooseAudio(name, TAudioMode::amBitrate);
        g.options.inputs.audio_bitrate_text = value;
      }},
-    {"audio-size", 'a', true,
+    {"audio-size", 'a', true, CalcInput::kAudioSize,
      [](Gathered& g, const std::string& name, const char* value) {
        g.ChooseAudio(name, TAudioMode::amAudioSize);
-       g.options.inputs.audio_size_text = value;
+       // The text the window shows while no file has been measured stands
+       // for that state.
+       if (value == kNoFileText) {
+         g.options.inputs.audio_size_text.reset();
+       } else {
+         g.options.inputs.audio_size_text = value;
+       }
      }},
-    {"audio-file", 'f', true,
+    {"audio-file", 'f', true, CalcInput::kAudioFile,
      [](Gathered& g, const std::string& name, const char* value) {
        g.ChooseAudio(name, TAudioMode::amAudioSize);
        g.options.audio_file = value;
      }},
-    {"decimal-separator", 0, true,
+    {"decimal-separator", 0, true, std::nullopt,
      [](Gathered& g, const std::string&, const char* value) { g.separator = value; }},
-    {"bitrate-only", 'B', false,
+    {"bitrate-only", 'B', false, std::nullopt,
      [](Gathered& g, const std::string&, const char*) { g.options.bitrate_only = true; }},
-    {"json", 0, false, [](Gathered& g, const std::string&, const char*) { g.options.json = true; }},
-    {"window-rules", 0, false,
+    {"json", 0, false, std::nullopt,
+     [](Gathered& g, const std::string&, const char*) { g.options.json = true; }},
+    {"window-rules", 0, false, std::nullopt,
      [](Gathered& g, const std::string&, const char*) { g.options.window_rules = true; }},
-    {"help", 'h', false,
+    {"help", 'h', false, std::nullopt,
      [](Gathered& g, const std::string&, const char*) { g.options.help = true; }},
-    {"version", 'V', false,
+    {"version", 'V', false, std::nullopt,
      [](Gathered& g, const std::string&, const char*) { g.options.version = true; }},
 };
 
@@ -245,6 +254,15 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     throw UsageError(gathered.error, options.json);
   }
   return options;
+}
+
+std::string InputOptionName(CalcInput input) {
+  for (const OptionRow& row : kOptionRows) {
+    if (row.input == input) {
+      return std::string("--") + row.name;
+    }
+  }
+  return "";
 }
 
 }  // namespace tovrate::cli

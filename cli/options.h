@@ -47,4 +47,7 @@ class UsageError : public Exception {
 // source, a --length the mode refuses, or an unusable --decimal-separator.
 Options ParseOptions(const std::vector<std::string>& arguments);
 
+// The option that gives `input` ("--size" for the target size).
+std::string InputOptionName(CalcInput input);
+
 }  // namespace tovrate::cli

@@ -19,6 +19,7 @@ class CalculateBitrateTest : public CommaSeparatorTest {
  protected:
   RecordingWindow window;
 
+  // `audio` nullptr: no audio file measured.
   void SetInputs(TAudioMode mode, const char* target, const char* h, const char* m, const char* s,
                  const char* audio) {
     CalcInputs& inputs = window.inputs;
@@ -27,7 +28,13 @@ class CalculateBitrateTest : public CommaSeparatorTest {
     inputs.hours_text = h;
     inputs.minutes_text = m;
     inputs.seconds_text = s;
-    (mode == TAudioMode::amBitrate ? inputs.audio_bitrate_text : inputs.audio_size_text) = audio;
+    if (mode == TAudioMode::amBitrate) {
+      inputs.audio_bitrate_text = audio;
+    } else if (audio != nullptr) {
+      inputs.audio_size_text = audio;
+    } else {
+      inputs.audio_size_text.reset();
+    }
   }
 
   static std::vector<std::string> Report(const char* length, const char* total, const char* audio,
@@ -53,6 +60,7 @@ class CalculateBitrateTest : public CommaSeparatorTest {
 
 constexpr auto kRate = TAudioMode::amBitrate;
 constexpr auto kSize = TAudioMode::amAudioSize;
+constexpr const char* kNoFile = nullptr;
 
 TEST_F(CalculateBitrateTest, WorkedReports) {
   const struct {
@@ -102,7 +110,7 @@ TEST_F(CalculateBitrateTest, BitratePassCallsTheWindowInOrder) {
 }
 
 TEST_F(CalculateBitrateTest, MissingAudioFileIsReplacedByEightyMegabytesAfterAWarning) {
-  SetInputs(kSize, "700", "1", "30", "0", "Нет файла");
+  SetInputs(kSize, "700", "1", "30", "0", kNoFile);
   ASSERT_EQ(Run(), "");
   EXPECT_THAT(window.calls, ElementsAre("SetReportText()", "ShowWarning", "SetAudioSizeText(80)",
                                         "SetReportTone(normal)", "SetReportText()", _, _, _, _, _,
@@ -111,10 +119,46 @@ TEST_F(CalculateBitrateTest, MissingAudioFileIsReplacedByEightyMegabytesAfterAWa
   EXPECT_EQ(window.report_lines, Report("5400", "700", "80", "620", "940"));
 }
 
-TEST_F(CalculateBitrateTest, NoFileTextMustMatchExactly) {
-  SetInputs(kSize, "700", "1", "30", "0", "нет файла");
-  EXPECT_EQ(Run(), "'нет файла' is not a valid floating point value.");
-  EXPECT_THAT(window.warnings, IsEmpty());
+TEST_F(CalculateBitrateTest, NoFileIsAStateNotAText) {
+  for (const std::string text : {"нет файла", "Нет файла"}) {
+    SCOPED_TRACE(text);
+    window = RecordingWindow();
+    SetInputs(kSize, "700", "1", "30", "0", text.c_str());
+    EXPECT_EQ(Run(), "'" + text + "' is not a valid floating point value.");
+    EXPECT_THAT(window.warnings, IsEmpty());
+  }
+}
+
+TEST_F(CalculateBitrateTest, WarningsAndConversionErrorsSayWhatTheyAre) {
+  SetInputs(kSize, "700", "0", "0", "0", kNoFile);
+  ASSERT_EQ(Run(), "");
+  EXPECT_THAT(window.warning_kinds, ElementsAre(TWarningKind::kNoFile, TWarningKind::kZeroLength));
+  window = RecordingWindow();
+  SetInputs(kSize, "1", "1", "30", "0", "2");
+  ASSERT_EQ(Run(), "");
+  EXPECT_THAT(window.warning_kinds, ElementsAre(TWarningKind::kOversize));
+
+  const struct {
+    TAudioMode mode;
+    const char *target, *audio;
+    CalcInput input;
+  } cases[] = {
+      {kRate, "x", "128", CalcInput::kTargetSize},
+      {kRate, "700", "x", CalcInput::kAudioBitrate},
+      {kSize, "700", "x", CalcInput::kAudioSize},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.target << " MB, audio " << c.audio);
+    window = RecordingWindow();
+    SetInputs(c.mode, c.target, "1", "30", "0", c.audio);
+    try {
+      CalculateBitrate(window);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Kind(), ErrorKind::kConversion);
+      EXPECT_EQ(error.Input(), c.input);
+    }
+  }
 }
 
 TEST_F(CalculateBitrateTest, ZeroLengthIsCorrectedAndTheRunStartsOver) {
@@ -133,7 +177,7 @@ TEST_F(CalculateBitrateTest, ZeroLengthIsCorrectedAndTheRunStartsOver) {
 }
 
 TEST_F(CalculateBitrateTest, ZeroLengthWithMissingFileWarnsAboutTheFileOnce) {
-  SetInputs(kSize, "700", "abc", "1,5", "", "Нет файла");
+  SetInputs(kSize, "700", "abc", "1,5", "", kNoFile);
   ASSERT_EQ(Run(), "");
   EXPECT_THAT(window.warnings,
               ElementsAre(std::string(kNoFileWarning), std::string(kZeroLengthWarning)));
@@ -194,7 +238,7 @@ TEST_F(CalculateBitrateTest, ConversionErrorsEndTheRunBeforeAnyCorrection) {
 }
 
 TEST_F(CalculateBitrateTest, ConversionErrorAfterTheNoFileReplacementKeepsIt) {
-  SetInputs(kSize, "abc", "1", "30", "0", "Нет файла");
+  SetInputs(kSize, "abc", "1", "30", "0", kNoFile);
   EXPECT_EQ(Run(), "'abc' is not a valid floating point value.");
   EXPECT_EQ(window.inputs.audio_size_text, "80");
   EXPECT_THAT(window.warnings, ElementsAre(std::string(kNoFileWarning)));

@@ -37,7 +37,8 @@ TEST(ParseOptions, EveryOptionAndItsValue) {
   EXPECT_EQ(options.inputs.audio_mode, TAudioMode::amAudioSize);
   EXPECT_EQ(options.audio_file, "a.mp3");
   options = ParseOptions({"--audio-size", "Нет файла"});
-  EXPECT_EQ(options.inputs.audio_size_text, "Нет файла");
+  EXPECT_FALSE(options.inputs.audio_size_text) << "the no-file text stands for no file";
+  EXPECT_EQ(ParseOptions({"-a", "95.25"}).inputs.audio_size_text, "95.25");
   EXPECT_FALSE(options.audio_file);
   EXPECT_TRUE(ParseOptions({"-hV"}).help);
   EXPECT_TRUE(ParseOptions({"-hV"}).version);
