@@ -1,6 +1,5 @@
-// The soundtrack's rules: the bitrate scale, the audio-size box's no-file
-// text, the size of a measured file in megabytes, and which controls each
-// mode enables.
+// The soundtrack's rules: the bitrate scale, the size of a measured file in
+// megabytes, and which controls each mode enables.
 #pragma once
 
 #include <array>
@@ -9,9 +8,6 @@
 #include <string_view>
 
 namespace tovrate {
-
-// The audio-size box's text while no file has been measured.
-inline constexpr std::string_view kNoFileText = "Нет файла";
 
 // The positions of the bitrate scale.
 inline constexpr int kBitrateScaleMin = 1;
