@@ -38,7 +38,7 @@ struct TargetSizePreset {
 };
 
 // The list, in the order the box shows it (positions 0 to 6).
-inline constexpr std::array<TargetSizePreset, 7> kTargetSizePresets = {{
+inline constexpr auto kTargetSizePresets = std::to_array<TargetSizePreset>({
     {"650", "1xCD 650 Мб"},
     {"700", "1xCD 700 Мб"},
     {"800", "1xCD 800 Мб"},
@@ -46,7 +46,7 @@ inline constexpr std::array<TargetSizePreset, 7> kTargetSizePresets = {{
     {"1300", "2xCD 650 Мб"},
     {"1400", "2xCD 700 Мб"},
     {"1600", "2xCD 800 Мб"},
-}};
+});
 
 // The label of every size that is no preset.
 inline constexpr std::string_view kCustomSizeLabel = "Произвольно";
