@@ -59,7 +59,6 @@ class TSpinEdit : public TControl<QLineEdit, WithFont> {
   bool HasLimits() const { return min_value_ != max_value_; }
 
   // Whether the user may type into the field (true at first).
-  bool EditorEnabled() const { return editor_enabled_; }
   void SetEditorEnabled(bool enabled);
 
   // The most characters the field holds; 0 means no limit. Typing, pasting
