@@ -33,7 +33,8 @@ QObject* BindOwned(TMainWindow& window, std::string_view name) {
 }
 
 constexpr std::array kLayout = {
-    // name, member, parent, left, top, width, height, tab order, caption, hint, font
+    // name, member, parent, left, top, width, height, tab order, caption, hint, font[, item
+    // index, item height]
     ControlLayout{"Image1", Bind<&TMainWindow::banner>, "", 0, 0, 295, 64, -1, "", "", kWindow},
     ControlLayout{"Label3", Bind<&TMainWindow::greetingsSpot>, "", 240, 40, 12, 13, -1, "    ", "",
                   kWindow},
@@ -74,7 +75,7 @@ constexpr std::array kLayout = {
     ControlLayout{"Label1", Bind<&TMainWindow::targetSizeLabel>, "GroupBox3", 8, 18, 67, 14, -1,
                   kTargetSizeLabelCaption, "", kArial},
     ControlLayout{"ComboBox1", Bind<&TMainWindow::targetSizeBox>, "GroupBox3", 80, 16, 57, 22, 0,
-                  "", kTargetSizeBoxHint, kArial},
+                  "", kTargetSizeBoxHint, kArial, 1, 14},
     ControlLayout{"Label9", Bind<&TMainWindow::discTitleLabel>, "GroupBox3", 8, 40, 48, 14, -1,
                   kDiscTitleLabelCaption, "", kArial},
     ControlLayout{"Label6", Bind<&TMainWindow::discLabel>, "GroupBox3", 74, 42, 79, 17, -1,
@@ -114,8 +115,8 @@ constexpr std::array kLayout = {
 
 constexpr std::array kComponents = {
     ComponentLayout{"OpenDialog1", BindOwned<&TMainWindow::audioFileDialog>},
-    ComponentLayout{"Timer1", BindOwned<&TMainWindow::blinkTimer>},
-    ComponentLayout{"Timer2", BindOwned<&TMainWindow::labelRefreshTimer>},
+    ComponentLayout{"Timer1", BindOwned<&TMainWindow::blinkTimer>, 2000},
+    ComponentLayout{"Timer2", BindOwned<&TMainWindow::labelRefreshTimer>, 100},
 };
 
 }  // namespace

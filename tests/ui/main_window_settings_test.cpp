@@ -22,7 +22,7 @@ class MainWindowSettingsTest : public MainWindowTest {
     }
     application = std::make_unique<controls::TApplication>();
     controls::Application->Initialize();
-    controls::Application->CreateForm(form);
+    controls::Application->CreateForm(form, seams);
   }
 
   std::string FileText() const {
