@@ -77,7 +77,8 @@ class TControl : public QtWidget {
   // of SetBounds and of SetFont.
   virtual void BoundsSet() {}
   virtual void FontSet(const TFont& /*font*/) {}
-  // For a kind with inner parts that need names of their own.
+  // For a kind with an inner part that screen readers speak on its own:
+  // called at the end of SetAccessibleName.
   virtual void AccessibleNameSet(const std::string& /*name*/) {}
 };
 

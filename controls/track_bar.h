@@ -51,7 +51,7 @@ class TTrackBar : public TControl<QSlider, WithHint, WithFocusedWheel> {
   // a number from a slider get the number.
   void SetPositionMeaning(std::function<int(int position)> value, std::string unit);
   int PositionValue(int position) const;
-  // The current position's number and unit: "128 кбит/с".
+  // The current position's number and unit, as "128 kbit/s".
   std::string PositionText() const;
   // The position whose number is nearest `value`; a number beyond the
   // current one moves at least one position towards it, so that a screen

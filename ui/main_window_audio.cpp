@@ -1,6 +1,7 @@
 // The soundtrack: the bitrate scale, the two modes and measuring a file.
 #include "base/file_length.h"
 #include "calc/audio_source.h"
+#include "calc/calc_texts.h"
 #include "ui/main_window.h"
 
 namespace tovrate::ui {
@@ -32,7 +33,17 @@ void TMainWindow::BrowseClick() {
   }
   // A failed measurement raises its error here and leaves audioSizeField as it was.
   const std::int64_t length = MeasureFileLength(audioFileDialog->FileName());
-  audioSizeField->SetText(FileSizeText(length));
+  ShowAudioSize(FileSizeText(length));
+}
+
+void TMainWindow::ShowAudioSize(const std::string& text) {
+  audioSizeField->SetText(text);
+  audioSizeGiven = true;
+}
+
+void TMainWindow::ShowNoAudioFile() {
+  audioSizeField->SetText(std::string(kNoFileText));
+  audioSizeGiven = false;
 }
 
 }  // namespace tovrate::ui

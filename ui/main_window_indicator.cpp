@@ -14,8 +14,6 @@ using controls::MB_ICONINFORMATION;
 using controls::MB_ICONWARNING;
 using controls::ShowMessageBox;
 
-std::function<indicator::TKeyLed()> TMainWindow::MakeKeyLedSeam = indicator::MakeKeyLed;
-
 void TMainWindow::SetBlinkInterval() {
   // A text that is no integer counts as the field's lower limit, 1.
   blinkTimer->SetInterval(blinkIntervalField->Value() * 1000);
