@@ -34,6 +34,8 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metai
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $id.desktop"
 grep -qx "Exec=tovrate" "$entry" || fail "the entry does not start tovrate"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+  fail "the metainfo states no project licence"
 
 # The entry names one icon; the artwork's every size of it is installed.
 mapfile -t named < <(sed -n 's/^Icon=//p' "$entry")
@@ -50,7 +52,9 @@ done
 
 for program in tovrate tovrate-calc; do
   said=$("$prefix/bin/$program" --version) || fail "$program --version failed"
-  [ "$said" = "$program $version" ] || fail "$program --version said '$said'"
+  [ "$(head -n 1 <<<"$said")" = "$program $version" ] || fail "$program --version said '$said'"
+  grep -qx "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>." \
+    <<<"$said" || fail "$program --version states no licence: '$said'"
 done
 usage=$("$prefix/bin/tovrate" --help) || fail "tovrate --help failed"
 grep -q "TOVRATE_SHOW" <<<"$usage" || fail "tovrate --help does not name TOVRATE_SHOW"

@@ -65,9 +65,9 @@ installed=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
   -o DPkg::Lock::Timeout=300 "$package" >/dev/null
 said=$(/usr/bin/tovrate-calc --version) || fail "/usr/bin/tovrate-calc --version failed"
-[ "$said" = "tovrate-calc $version" ] || fail "/usr/bin/tovrate-calc --version said '$said'"
+[ "$(head -n 1 <<<"$said")" = "tovrate-calc $version" ] || fail "/usr/bin/tovrate-calc --version said '$said'"
 said=$(/usr/bin/tovrate --version) || fail "/usr/bin/tovrate --version failed"
-[ "$said" = "tovrate $version" ] || fail "/usr/bin/tovrate --version said '$said'"
+[ "$(head -n 1 <<<"$said")" = "tovrate $version" ] || fail "/usr/bin/tovrate --version said '$said'"
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=300 tovrate >/dev/null
 installed=no
