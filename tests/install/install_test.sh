@@ -21,8 +21,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 entry=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 for file in bin/tovrate bin/tovrate-calc "share/applications/$id.desktop" \
-  "share/metainfo/$id.metainfo.xml" share/man/man1/tovrate.1 share/man/man1/tovrate-calc.1 \
-  lib/udev/rules.d/70-tovrate-scrolllock.rules share/bash-completion/completions/tovrate-calc; do
+  "share/metainfo/$id.metainfo.xml" share/man/man1/tovrate.1.gz share/man/man1/tovrate-calc.1.gz \
+  lib/udev/rules.d/70-tovrate-scrolllock.rules share/bash-completion/completions/tovrate-calc \
+  share/doc/tovrate/copyright share/doc/tovrate/changelog.gz; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 for program in tovrate tovrate-calc; do
@@ -62,10 +63,10 @@ grep -q "TOVRATE_SHOW" <<<"$usage" || fail "tovrate --help does not name TOVRATE
 # The man pages: no troff warnings, and tovrate-calc's lists its options.
 for page in tovrate tovrate-calc; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
-    "$prefix/share/man/man1/$page.1" 2>&1 >/dev/null) || fail "man $page failed"
+    "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null) || fail "man $page failed"
   [ -z "$warnings" ] || fail "man $page: $warnings"
 done
-calc_page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$prefix/share/man/man1/tovrate-calc.1" 2>/dev/null)
+calc_page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$prefix/share/man/man1/tovrate-calc.1.gz" 2>/dev/null)
 while read -r option; do
   grep -qF -- "$option" <<<"$calc_page" || fail "the tovrate-calc page lacks $option"
 done < <("$prefix/bin/tovrate-calc" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u)
