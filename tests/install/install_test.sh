@@ -30,8 +30,13 @@ for program in tovrate tovrate-calc; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program cannot be run"
 done
 
-desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
+# Valid without a hint either: a hint is how desktop-file-validate says
+# that the entry may show twice in the menu, under two main categories.
+said=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate $entry: $said"
+[ -z "$said" ] || fail "desktop-file-validate: $said"
+said=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) ||
+  fail "appstreamcli validate $metainfo: $said"
+! grep -qE '^[EWIP]: ' <<<"$said" || fail "appstreamcli validate --pedantic: $said"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $id.desktop"
 grep -qx "Exec=tovrate" "$entry" || fail "the entry does not start tovrate"
