@@ -65,16 +65,39 @@ done
 usage=$("$prefix/bin/tovrate" --help) || fail "tovrate --help failed"
 grep -q "TOVRATE_SHOW" <<<"$usage" || fail "tovrate --help does not name TOVRATE_SHOW"
 
-# The man pages: no troff warnings, and tovrate-calc's lists its options.
-for page in tovrate tovrate-calc; do
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
-    "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null) || fail "man $page failed"
-  [ -z "$warnings" ] || fail "man $page: $warnings"
+# The man pages, whole in every locale: no troff warnings, every option of
+# tovrate-calc, and its Cyrillic no-file value shown where the locale has
+# the letters and, everywhere, written out so that bash gives it exactly.
+locales=$prefix/locales
+mkdir "$locales"
+localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" ||
+  fail "cannot make the ru_RU.UTF-8 locale"
+no_file="Нет файла"
+options=$("$prefix/bin/tovrate-calc" --help | grep -oE -- '^ +(-[a-zA-Z], )?--[a-z][a-z-]*' |
+  grep -oE -- '--[a-z-]+')
+for locale in C C.UTF-8 ru_RU.UTF-8; do
+  for page in tovrate tovrate-calc; do
+    shown=$(LOCPATH=$locales LC_ALL=$locale MANWIDTH=80 man --warnings=all -l \
+      "$prefix/share/man/man1/$page.1.gz" 2>"$prefix/man-warnings") ||
+      fail "man $page under $locale failed"
+    [ ! -s "$prefix/man-warnings" ] || fail "man $page under $locale: $(cat "$prefix/man-warnings")"
+    [ "$page" = tovrate-calc ] || continue
+    while read -r option; do
+      grep -qF -- "$option" <<<"$shown" || fail "the tovrate-calc page under $locale lacks $option"
+    done <<<"$options"
+    if [ "$locale" = C ]; then
+      ! grep -qP '[^\x00-\x7f]' <<<"$shown" || fail "the page under C is not ASCII"
+    else
+      grep -qF "\"$no_file\" stands for no file" <<<"$shown" ||
+        fail "the tovrate-calc page under $locale does not show \"$no_file\""
+    fi
+    written=$(grep -oE "^ +\\$'[^']+'$" <<<"$shown" | sed 's/^ *//') ||
+      fail "the tovrate-calc page under $locale does not write the no-file value for bash"
+    # shellcheck disable=SC2016  # the page's own bash word, evaluated there
+    [ "$(bash -c 'eval "printf %s $1"' bash "$written")" = "$no_file" ] ||
+      fail "under $locale, the page writes the no-file value as $written"
+  done
 done
-calc_page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$prefix/share/man/man1/tovrate-calc.1.gz" 2>/dev/null)
-while read -r option; do
-  grep -qF -- "$option" <<<"$calc_page" || fail "the tovrate-calc page lacks $option"
-done < <("$prefix/bin/tovrate-calc" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u)
 
 # The completion, in a shell of its own, as bash-completion loads it.
 completion=/usr/share/bash-completion/bash_completion
