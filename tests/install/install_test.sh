@@ -73,7 +73,7 @@ mkdir "$locales"
 localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" ||
   fail "cannot make the ru_RU.UTF-8 locale"
 no_file="Нет файла"
-options=$("$prefix/bin/tovrate-calc" --help | grep -oE -- '^ +(-[a-zA-Z], )?--[a-z][a-z-]*' |
+options=$("$prefix/bin/tovrate-calc" --help | grep -oE -- '^  (-[a-zA-Z], |    )--[a-z][a-z-]*' |
   grep -oE -- '--[a-z-]+')
 for locale in C C.UTF-8 ru_RU.UTF-8; do
   for page in tovrate tovrate-calc; do
