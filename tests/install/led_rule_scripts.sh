@@ -55,14 +55,21 @@ done
 # No udev runs here: the postinst has nothing to apply and must not fail.
 sh -e "$control/postinst" configure || fail "the postinst failed without udev"
 
-# An administrator's rule of the same name keeps its grant.
-etc_rules=$(mktemp -d)
-mount --bind "$etc_rules" /etc/udev/rules.d
-cp "$rule" /etc/udev/rules.d/70-tovrate-scrolllock.rules
-sh -e "$control/postrm" remove || fail "the postrm failed beside the administrator's rule"
-[ "$(state "$scroll/brightness")" = "plugdev -rw-rw-r--" ] ||
-  fail "the postrm took back what the administrator's rule grants"
-rm /etc/udev/rules.d/70-tovrate-scrolllock.rules
+# An administrator's rule of the same name keeps its grant. The folder is
+# udev's; without udev installed there is none to hold such a rule.
+if [ -d /etc/udev/rules.d ]; then
+  etc_rules=$(mktemp -d)
+  mount --bind "$etc_rules" /etc/udev/rules.d
+  cp "$rule" /etc/udev/rules.d/70-tovrate-scrolllock.rules
+  sh -e "$control/postrm" remove || fail "the postrm failed beside the administrator's rule"
+  [ "$(state "$scroll/brightness")" = "plugdev -rw-rw-r--" ] ||
+    fail "the postrm took back what the administrator's rule grants"
+  rm /etc/udev/rules.d/70-tovrate-scrolllock.rules
+  umount /etc/udev/rules.d
+  rmdir "$etc_rules"
+else
+  echo "no /etc/udev/rules.d: the administrator's rule is not tried" >&2
+fi
 
 for step in remove purge; do
   sh -e "$control/postrm" "$step" || fail "postrm $step failed"
