@@ -1,5 +1,7 @@
 #include "cli/help_text.h"
 
+#include "base/licence_notice.h"
+
 #ifndef TOVRATE_VERSION
 #error "TOVRATE_VERSION must be defined by the build (the project's version)"
 #endif
@@ -67,7 +69,7 @@ std::string HelpText() {
 }
 
 std::string VersionText() {
-  return "tovrate-calc " TOVRATE_VERSION "\n";
+  return "tovrate-calc " TOVRATE_VERSION "\n" + std::string(kLicenceNotice);
 }
 
 std::string UsageHint() {

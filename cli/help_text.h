@@ -9,7 +9,8 @@ namespace tovrate::cli {
 // The --help text, ending in a line break.
 std::string HelpText();
 
-// The --version line, "tovrate-calc <version>", ending in a line break.
+// The --version text: the line "tovrate-calc <version>", then the copyright
+// and the licence, ending in a line break.
 std::string VersionText();
 
 // The line that follows a usage error, ending in a line break.

@@ -5,7 +5,8 @@
 #
 # TOVRATE_SANITIZE (an option of the including project) turns on
 # AddressSanitizer and UndefinedBehaviorSanitizer; TOVRATE_FUZZ adds
-# libFuzzer's coverage instrumentation.
+# libFuzzer's coverage instrumentation. TOVRATE_HARDEN, below, reaches
+# every target of the folder instead.
 
 add_library(tovrate_warnings INTERFACE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
@@ -27,6 +28,27 @@ endif()
 if(TOVRATE_FUZZ)
   target_compile_options(tovrate_sanitize INTERFACE
     "$<$<COMPILE_LANGUAGE:CXX>:-fsanitize=fuzzer-no-link>")
+endif()
+
+# TOVRATE_HARDEN (an option of the main project) hardens the release build
+# as Debian's dpkg-buildflags does, with stack-clash protection besides: for
+# every object and program below the including folder, so that a package
+# made of the build is hardened whatever it holds. Fortification needs
+# optimisation, so a Debug build leaves it out. Never with the sanitizers:
+# fortified functions would bypass their checks.
+if(TOVRATE_HARDEN)
+  include(CheckCXXCompilerFlag)
+  include(CheckPIESupported)
+  check_pie_supported(LANGUAGES CXX)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_compile_options(-fstack-protector-strong)
+  add_compile_definitions(
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>")
+  check_cxx_compiler_flag(-fstack-clash-protection tovrate_has_stack_clash_protection)
+  if(tovrate_has_stack_clash_protection)
+    add_compile_options(-fstack-clash-protection)
+  endif()
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
 endif()
 
 # tovrate_check_build_options(): fails the configuration when a target that

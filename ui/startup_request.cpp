@@ -1,5 +1,6 @@
 #include "ui/startup_request.h"
 
+#include "base/licence_notice.h"
 #include "controls/show_command.h"
 
 namespace tovrate::ui {
@@ -19,7 +20,7 @@ StartupRequest ParseStartupRequest(int argc, const char* const* argv) {
 }
 
 std::string VersionText(std::string_view version) {
-  return "tovrate " + std::string(version) + "\n";
+  return "tovrate " + std::string(version) + "\n" + std::string(kLicenceNotice);
 }
 
 std::string UsageText() {

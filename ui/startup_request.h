@@ -15,7 +15,8 @@ enum class StartupRequest { kWindow, kVersion, kHelp };
 // opens the window, as the program always has, whatever the arguments.
 StartupRequest ParseStartupRequest(int argc, const char* const* argv);
 
-// The version line: "tovrate 2.2.0".
+// The --version text: the line "tovrate 2.2.0", then the copyright and
+// the licence.
 std::string VersionText(std::string_view version);
 
 // The usage `--help` prints.

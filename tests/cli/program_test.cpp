@@ -249,7 +249,12 @@ TEST_F(CommandLineTest, HelpAndVersion) {
   for (const char* version : {"-V", "--version"}) {
     const CalcResult r = Run({version});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "tovrate-calc " TOVRATE_VERSION "\n");
+    // The version line first, for scripts and help2man; the licence as GNU
+    // programs state it after.
+    EXPECT_TRUE(r.out.starts_with("tovrate-calc " TOVRATE_VERSION "\n")) << r.out;
+    EXPECT_NE(r.out.find("\nCopyright (C) 2026 the Tovrate authors\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos);
+    EXPECT_EQ(r.err, "");
   }
 }
 

@@ -21,19 +21,27 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 entry=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 for file in bin/tovrate bin/tovrate-calc "share/applications/$id.desktop" \
-  "share/metainfo/$id.metainfo.xml" share/man/man1/tovrate.1 share/man/man1/tovrate-calc.1 \
-  lib/udev/rules.d/70-tovrate-scrolllock.rules share/bash-completion/completions/tovrate-calc; do
+  "share/metainfo/$id.metainfo.xml" share/man/man1/tovrate.1.gz share/man/man1/tovrate-calc.1.gz \
+  lib/udev/rules.d/70-tovrate-scrolllock.rules share/bash-completion/completions/tovrate-calc \
+  share/doc/tovrate/copyright share/doc/tovrate/changelog.gz; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 for program in tovrate tovrate-calc; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program cannot be run"
 done
 
-desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
+# Valid without a hint either: a hint is how desktop-file-validate says
+# that the entry may show twice in the menu, under two main categories.
+said=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate $entry: $said"
+[ -z "$said" ] || fail "desktop-file-validate: $said"
+said=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) ||
+  fail "appstreamcli validate $metainfo: $said"
+! grep -qE '^[EWIP]: ' <<<"$said" || fail "appstreamcli validate --pedantic: $said"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $id.desktop"
 grep -qx "Exec=tovrate" "$entry" || fail "the entry does not start tovrate"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+  fail "the metainfo states no project licence"
 
 # The entry names one icon; the artwork's every size of it is installed.
 mapfile -t named < <(sed -n 's/^Icon=//p' "$entry")
@@ -50,21 +58,46 @@ done
 
 for program in tovrate tovrate-calc; do
   said=$("$prefix/bin/$program" --version) || fail "$program --version failed"
-  [ "$said" = "$program $version" ] || fail "$program --version said '$said'"
+  [ "$(head -n 1 <<<"$said")" = "$program $version" ] || fail "$program --version said '$said'"
+  grep -qx "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>." \
+    <<<"$said" || fail "$program --version states no licence: '$said'"
 done
 usage=$("$prefix/bin/tovrate" --help) || fail "tovrate --help failed"
 grep -q "TOVRATE_SHOW" <<<"$usage" || fail "tovrate --help does not name TOVRATE_SHOW"
 
-# The man pages: no troff warnings, and tovrate-calc's lists its options.
-for page in tovrate tovrate-calc; do
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
-    "$prefix/share/man/man1/$page.1" 2>&1 >/dev/null) || fail "man $page failed"
-  [ -z "$warnings" ] || fail "man $page: $warnings"
+# The man pages, whole in every locale: no troff warnings, every option of
+# tovrate-calc, and its Cyrillic no-file value shown where the locale has
+# the letters and, everywhere, written out so that bash gives it exactly.
+locales=$prefix/locales
+mkdir "$locales"
+localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" ||
+  fail "cannot make the ru_RU.UTF-8 locale"
+no_file="Нет файла"
+options=$("$prefix/bin/tovrate-calc" --help | grep -oE -- '^  (-[a-zA-Z], |    )--[a-z][a-z-]*' |
+  grep -oE -- '--[a-z-]+')
+for locale in C C.UTF-8 ru_RU.UTF-8; do
+  for page in tovrate tovrate-calc; do
+    shown=$(LOCPATH=$locales LC_ALL=$locale MANWIDTH=80 man --warnings=all -l \
+      "$prefix/share/man/man1/$page.1.gz" 2>"$prefix/man-warnings") ||
+      fail "man $page under $locale failed"
+    [ ! -s "$prefix/man-warnings" ] || fail "man $page under $locale: $(cat "$prefix/man-warnings")"
+    [ "$page" = tovrate-calc ] || continue
+    while read -r option; do
+      grep -qF -- "$option" <<<"$shown" || fail "the tovrate-calc page under $locale lacks $option"
+    done <<<"$options"
+    if [ "$locale" = C ]; then
+      ! grep -qP '[^\x00-\x7f]' <<<"$shown" || fail "the page under C is not ASCII"
+    else
+      grep -qF "\"$no_file\" stands for no file" <<<"$shown" ||
+        fail "the tovrate-calc page under $locale does not show \"$no_file\""
+    fi
+    written=$(grep -oE "^ +\\$'[^']+'$" <<<"$shown" | sed 's/^ *//') ||
+      fail "the tovrate-calc page under $locale does not write the no-file value for bash"
+    # shellcheck disable=SC2016  # the page's own bash word, evaluated there
+    [ "$(bash -c 'eval "printf %s $1"' bash "$written")" = "$no_file" ] ||
+      fail "under $locale, the page writes the no-file value as $written"
+  done
 done
-calc_page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$prefix/share/man/man1/tovrate-calc.1" 2>/dev/null)
-while read -r option; do
-  grep -qF -- "$option" <<<"$calc_page" || fail "the tovrate-calc page lacks $option"
-done < <("$prefix/bin/tovrate-calc" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u)
 
 # The completion, in a shell of its own, as bash-completion loads it.
 completion=/usr/share/bash-completion/bash_completion

@@ -35,7 +35,11 @@ TEST(StartupRequestTest, OnlyTheFirstArgumentAsksForVersionOrHelp) {
 }
 
 TEST(StartupRequestTest, VersionAndUsageTexts) {
-  EXPECT_EQ(VersionText("2.2.0"), "tovrate 2.2.0\n");
+  const std::string version = VersionText("2.2.0");
+  EXPECT_TRUE(version.starts_with("tovrate 2.2.0\nCopyright (C) 2026 the Tovrate authors\n"))
+      << version;
+  EXPECT_NE(version.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos);
+  EXPECT_TRUE(version.ends_with("\n"));
   const std::string usage = UsageText();
   EXPECT_TRUE(usage.starts_with("Usage: tovrate")) << usage;
   EXPECT_NE(usage.find("TOVRATE_SHOW"), std::string::npos) << usage;

@@ -1,0 +1,16 @@
+# Run by CPack once the package's files are staged: strips every program in
+# bin/ of its symbols and of the .comment and .note sections, as dh_strip
+# does. CPACK_TOVRATE_STRIP is the build's strip.
+if(NOT CPACK_TOVRATE_STRIP)
+  message(FATAL_ERROR "no strip program: CPACK_TOVRATE_STRIP is empty")
+endif()
+file(GLOB programs
+     ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/bin/*)
+if(NOT programs)
+  message(FATAL_ERROR "no programs staged in ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+endif()
+foreach(program IN LISTS programs)
+  execute_process(
+    COMMAND ${CPACK_TOVRATE_STRIP} --remove-section=.comment --remove-section=.note ${program}
+    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
