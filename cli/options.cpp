@@ -2,8 +2,11 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/utf8.h"
 #include "cli/length_option.h"
@@ -14,9 +17,22 @@ namespace tovrate::cli {
 namespace {
 
 // getopt_long values of the options that have no short form.
-enum : int { kDecimalSeparator = 256, kJson, kWindowRules };
+enum : int {
+  kDecimalSeparator = 256,
+  kJson,
+  kWindowRules,
+  kContainer,
+  kMuxer,
+  kMedia,
+  kDiscs,
+  kFps,
+  kAudioCodec,
+  kExtraFile,
+  kSource,
+  kCheck,
+};
 
-constexpr std::array<option, 12> kLongOptions = {{
+constexpr std::array<option, 21> kLongOptions = {{
     {"length", required_argument, nullptr, 'l'},
     {"size", required_argument, nullptr, 's'},
     {"audio-bitrate", required_argument, nullptr, 'b'},
@@ -26,6 +42,15 @@ constexpr std::array<option, 12> kLongOptions = {{
     {"bitrate-only", no_argument, nullptr, 'B'},
     {"json", no_argument, nullptr, kJson},
     {"window-rules", no_argument, nullptr, kWindowRules},
+    {"container", required_argument, nullptr, kContainer},
+    {"muxer", required_argument, nullptr, kMuxer},
+    {"media", required_argument, nullptr, kMedia},
+    {"discs", required_argument, nullptr, kDiscs},
+    {"fps", required_argument, nullptr, kFps},
+    {"audio-codec", required_argument, nullptr, kAudioCodec},
+    {"extra-file", required_argument, nullptr, kExtraFile},
+    {"source", required_argument, nullptr, kSource},
+    {"check", required_argument, nullptr, kCheck},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -53,44 +78,109 @@ struct Gathered {
   std::optional<std::string> length;
   std::optional<std::string> separator;
   std::optional<std::string> audio_option;
-  std::string error;
+  PlanArguments plan;
+  // Arguments that are no options: the files to check after --check FILE.
+  std::vector<std::string> positional;
+  // The errors in the order they were found. A second audio source is one
+  // only outside a plan or check, an argument that is no option only
+  // without --check; either may come later on the command line.
+  enum class Unless { kNever, kPlanOrCheck, kCheck };
+  std::vector<std::pair<std::string, Unless>> errors;
 
-  void Fail(const std::string& message) {
-    if (error.empty()) {
-      error = message;
-    }
+  void Fail(const std::string& message, Unless unless = Unless::kNever) {
+    errors.emplace_back(message, unless);
   }
-  void ChooseAudio(int value, TAudioMode mode) {
+  void Positional(const std::string& argument) {
+    positional.push_back(argument);
+    Fail("unexpected argument '" + argument + "'", Unless::kCheck);
+  }
+  void ChooseAudio(int value, TAudioMode mode, AudioTrackOption::Kind kind, const char* argument) {
     const std::string name = OptionName(value);
     if (audio_option && *audio_option != name) {
       Fail("give only one of --audio-bitrate, --audio-size and --audio-file, not " + *audio_option +
-           " and " + name);
+               " and " + name,
+           Unless::kPlanOrCheck);
     }
     audio_option = name;
     options.mode = mode;
+    options.plan.audio.push_back({kind, argument});
+  }
+  // The first error that counts, or nothing.
+  std::optional<std::string> Error() const {
+    const bool checking = options.plan.Checking();
+    const bool plan_or_check = plan.container || plan.media || checking;
+    for (const auto& [message, unless] : errors) {
+      if ((unless == Unless::kPlanOrCheck && plan_or_check) ||
+          (unless == Unless::kCheck && checking)) {
+        continue;
+      }
+      return message;
+    }
+    return std::nullopt;
   }
 };
+
+// Plan options that mean nothing without a plan.
+void PlanOnly(int value, Gathered& gathered) {
+  gathered.plan.plan_only.push_back(OptionName(value));
+}
 
 void TakeOption(int value, const char* argument, Gathered& gathered) {
   Options& options = gathered.options;
   switch (value) {
     case 'l':
       gathered.length = argument;
+      options.plan.length_given = true;
       break;
     case 's':
       options.size_text = argument;
+      options.plan.size_given = true;
       break;
     case 'b':
-      gathered.ChooseAudio(value, TAudioMode::amBitrate);
+      gathered.ChooseAudio(value, TAudioMode::amBitrate, AudioTrackOption::Kind::kBitrate,
+                           argument);
       options.audio_bitrate_text = argument;
       break;
     case 'a':
-      gathered.ChooseAudio(value, TAudioMode::amAudioSize);
+      gathered.ChooseAudio(value, TAudioMode::amAudioSize, AudioTrackOption::Kind::kSize, argument);
       options.audio_size_text = argument;
       break;
     case 'f':
-      gathered.ChooseAudio(value, TAudioMode::amAudioSize);
+      gathered.ChooseAudio(value, TAudioMode::amAudioSize, AudioTrackOption::Kind::kFile, argument);
       options.audio_file = argument;
+      break;
+    case kContainer:
+      gathered.plan.container = argument;
+      break;
+    case kMuxer:
+      gathered.plan.muxer = argument;
+      PlanOnly(value, gathered);
+      break;
+    case kMedia:
+      gathered.plan.media = argument;
+      break;
+    case kDiscs:
+      gathered.plan.discs = argument;
+      PlanOnly(value, gathered);
+      break;
+    case kFps:
+      gathered.plan.fps = argument;
+      PlanOnly(value, gathered);
+      break;
+    case kAudioCodec:
+      gathered.plan.audio_codec = argument;
+      PlanOnly(value, gathered);
+      break;
+    case kExtraFile:
+      options.plan.extra_files.emplace_back(argument);
+      PlanOnly(value, gathered);
+      break;
+    case kSource:
+      options.plan.source = argument;
+      PlanOnly(value, gathered);
+      break;
+    case kCheck:
+      options.plan.check_files.emplace_back(argument);
       break;
     case kDecimalSeparator:
       gathered.separator = argument;
@@ -184,9 +274,25 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   optind = 0;  // starts getopt_long afresh
   opterr = 0;
   for (;;) {
+    const int before = optind;
     const int result = getopt_long(argc, argv.data(), kShortOptions, kLongOptions.data(), nullptr);
     if (result == -1) {
-      break;
+      if (optind >= argc) {
+        break;
+      }
+      // After "--" everything is an argument; otherwise the options go on
+      // after this one.
+      const bool ended =
+          optind - 1 >= std::max(before, 1) && texts[static_cast<std::size_t>(optind - 1)] == "--";
+      if (ended) {
+        for (; optind < argc; ++optind) {
+          gathered.Positional(texts[static_cast<std::size_t>(optind)]);
+        }
+        break;
+      }
+      gathered.Positional(texts[static_cast<std::size_t>(optind)]);
+      ++optind;
+      continue;
     }
     if (result == '?' || result == ':') {
       gathered.Fail(OptionError(result, argv[static_cast<std::size_t>(optind - 1)],
@@ -195,11 +301,12 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     }
     TakeOption(result, optarg, gathered);
   }
-  if (optind < argc) {
-    gathered.Fail("unexpected argument '" + texts[static_cast<std::size_t>(optind)] + "'");
+  Options& options = gathered.options;
+  if (options.plan.Checking()) {
+    options.plan.check_files.insert(options.plan.check_files.end(), gathered.positional.begin(),
+                                    gathered.positional.end());
   }
 
-  Options& options = gathered.options;
   try {
     if (gathered.separator) {
       options.decimal_separator = CheckedDecimalSeparator(*gathered.separator);
@@ -214,11 +321,12 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.minutes_text = "0";
       options.seconds_text = std::to_string(StrictLengthSeconds(*gathered.length));
     }
+    CheckPlanArguments(gathered.plan, options.window_rules, options.plan);
   } catch (const UsageError& error) {
     gathered.Fail(error.what());
   }
-  if (!gathered.error.empty()) {
-    throw UsageError(gathered.error, options.json);
+  if (const auto error = gathered.Error()) {
+    throw UsageError(*error, options.json);
   }
   return options;
 }

@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "calc/calc_window.h"
 #include "calc/duration_field.h"
+#include "cli/plan_options.h"
 
 namespace tovrate::cli {
 
@@ -30,6 +31,8 @@ struct Options {
   bool json = false;
   bool help = false;
   bool version = false;
+  // The plan and the check; every --audio-* option is a track there.
+  PlanOptions plan;
 };
 
 // A command line that cannot be run; what() says why. Json() tells whether
@@ -49,8 +52,10 @@ class UsageError : public Exception {
 // VALUE", "--name=VALUE" and "--" to end the options. A pure function apart
 // from getopt_long's own state, which it resets on every call.
 // Throws UsageError for an unknown option, a missing or unwanted value, a
-// positional argument, an argument that is not valid UTF-8, a second audio
-// source, a --length the mode refuses, or an unusable --decimal-separator.
+// positional argument (other than the files after --check), an argument
+// that is not valid UTF-8, a second audio source outside a plan, a --length
+// the mode refuses, an unusable --decimal-separator, or plan and check
+// options that CheckPlanArguments refuses.
 Options ParseOptions(const std::vector<std::string>& arguments);
 
 }  // namespace tovrate::cli

@@ -10,6 +10,7 @@
 #include "calc/calculate_bitrate.h"
 #include "calc/memory_calc_window.h"
 #include "cli/strict_number.h"
+#include "plan/film_facts.h"
 
 namespace tovrate::cli {
 
@@ -35,7 +36,12 @@ std::string WarningKind(const std::string& text) {
   return "oversize";
 }
 
+}  // namespace
+
 std::string ErrorKind(const Exception& error) {
+  if (dynamic_cast<const plan::EFilmError*>(&error) != nullptr) {
+    return "film";
+  }
   if (dynamic_cast<const EConvertError*>(&error) != nullptr) {
     return "conversion";
   }
@@ -53,6 +59,8 @@ std::string ErrorKind(const Exception& error) {
   }
   return "error";
 }
+
+namespace {
 
 std::string AudioOption(const Options& options) {
   if (options.mode == TAudioMode::amBitrate) {

@@ -1,0 +1,219 @@
+// The film reader module: a film's length, frame rate, audio streams and
+// payloads from its headers and index through libavformat.
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/avutil.h>
+#include <libavutil/dict.h>
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "plan/film_facts.h"
+
+namespace {
+
+using tovrate::plan::AudioFacts;
+using tovrate::plan::EFilmError;
+using tovrate::plan::FilmFacts;
+using tovrate::plan::FrameRate;
+
+struct CloseInput {
+  void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+using Input = std::unique_ptr<AVFormatContext, CloseInput>;
+
+std::string ErrorText(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+// AVI's idx1 and MP4's sample tables list every packet with its size;
+// Matroska's cues only the key frames.
+bool IndexListsEveryPacket(const AVFormatContext& context) {
+  const std::string_view name = context.iformat->name;
+  return name.starts_with("avi") || name.starts_with("mov");
+}
+
+std::optional<std::int64_t> IndexPayload(const AVStream& stream, std::int64_t& packets) {
+  const int count = avformat_index_get_entries_count(&stream);
+  if (count <= 0) {
+    return std::nullopt;
+  }
+  std::int64_t bytes = 0;
+  for (int i = 0; i < count; ++i) {
+    bytes += avformat_index_get_entry(const_cast<AVStream*>(&stream), i)->size;
+  }
+  packets = count;
+  return bytes;
+}
+
+// mkvmerge's statistics tags, "NUMBER_OF_BYTES" and its language forms.
+std::optional<std::int64_t> Tag(const AVStream& stream, const char* name) {
+  const AVDictionaryEntry* entry =
+      av_dict_get(stream.metadata, name, nullptr, AV_DICT_IGNORE_SUFFIX);
+  if (entry == nullptr || entry->value == nullptr || *entry->value == '\0') {
+    return std::nullopt;
+  }
+  char* end = nullptr;
+  const long long value = std::strtoll(entry->value, &end, 10);
+  if (*end != '\0' || value < 0) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The exact payload of a stream, and its packets, where the file tells.
+std::optional<std::int64_t> KnownPayload(const AVFormatContext& context, const AVStream& stream,
+                                         std::int64_t& packets) {
+  if (IndexListsEveryPacket(context)) {
+    if (const auto bytes = IndexPayload(stream, packets)) {
+      return bytes;
+    }
+  }
+  const auto bytes = Tag(stream, "NUMBER_OF_BYTES");
+  const auto frames = Tag(stream, "NUMBER_OF_FRAMES");
+  if (bytes && frames) {
+    packets = *frames;
+    return bytes;
+  }
+  return std::nullopt;
+}
+
+double StreamSeconds(const AVFormatContext& context, const AVStream& stream) {
+  if (stream.duration != AV_NOPTS_VALUE && stream.duration > 0) {
+    return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+  }
+  if (context.duration != AV_NOPTS_VALUE && context.duration > 0) {
+    return static_cast<double>(context.duration) / AV_TIME_BASE;
+  }
+  return 0;
+}
+
+// Samples in one packet where the stream does not say.
+int SamplesPerPacket(const AVCodecParameters& codec) {
+  if (codec.frame_size > 0) {
+    return codec.frame_size;
+  }
+  switch (codec.codec_id) {
+    case AV_CODEC_ID_MP2:
+    case AV_CODEC_ID_MP3:
+      return 1152;
+    case AV_CODEC_ID_AC3:
+    case AV_CODEC_ID_EAC3:
+      return 1536;
+    case AV_CODEC_ID_DTS:
+      return 512;
+    case AV_CODEC_ID_OPUS:
+      return 960;
+    default:
+      return 1024;
+  }
+}
+
+AudioFacts Audio(const AVFormatContext& context, const AVStream& stream, int number) {
+  std::int64_t packets = 0;
+  if (const auto bytes = KnownPayload(context, stream, packets)) {
+    return {*bytes, packets};
+  }
+  const double seconds = StreamSeconds(context, stream);
+  const AVCodecParameters& codec = *stream.codecpar;
+  if (codec.bit_rate <= 0 || !(seconds > 0)) {
+    throw EFilmError("the size of audio stream " + std::to_string(number) +
+                     " is not in the file's headers");
+  }
+  const int rate = codec.sample_rate > 0 ? codec.sample_rate : 48000;
+  return {static_cast<std::int64_t>(std::ceil(static_cast<double>(codec.bit_rate) * seconds / 8)),
+          static_cast<std::int64_t>(std::ceil(seconds * rate / SamplesPerPacket(codec)))};
+}
+
+bool NeedsStreamInfo(const AVFormatContext& context) {
+  if (context.duration == AV_NOPTS_VALUE || context.duration <= 0) {
+    return true;
+  }
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    const AVStream& stream = *context.streams[i];
+    if (stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO && stream.avg_frame_rate.num <= 0 &&
+        stream.r_frame_rate.num <= 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+FilmFacts Read(const char* path) {
+  av_log_set_level(AV_LOG_QUIET);
+  AVFormatContext* opened = nullptr;
+  if (const int code = avformat_open_input(&opened, path, nullptr, nullptr); code < 0) {
+    throw EFilmError(ErrorText(code));
+  }
+  const Input input(opened);
+  AVFormatContext& context = *input;
+  // Containers with full headers need no probing of packets.
+  if (NeedsStreamInfo(context)) {
+    if (const int code = avformat_find_stream_info(&context, nullptr); code < 0) {
+      throw EFilmError(ErrorText(code));
+    }
+  }
+
+  FilmFacts facts;
+  if (context.duration != AV_NOPTS_VALUE && context.duration > 0) {
+    facts.length_seconds = static_cast<double>(context.duration) / AV_TIME_BASE;
+  }
+  std::int64_t payload = 0;
+  bool payload_known = true;
+  int audio_number = 0;
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    const AVStream& stream = *context.streams[i];
+    const AVMediaType type = stream.codecpar->codec_type;
+    if (!(facts.length_seconds > 0)) {
+      facts.length_seconds = std::max(facts.length_seconds, StreamSeconds(context, stream));
+    }
+    std::int64_t packets = 0;
+    const auto known = KnownPayload(context, stream, packets);
+    payload_known = payload_known && known.has_value();
+    payload += known.value_or(0);
+    if (type == AVMEDIA_TYPE_AUDIO) {
+      facts.audio.push_back(Audio(context, stream, ++audio_number));
+    } else if (type == AVMEDIA_TYPE_VIDEO && !facts.frame_rate &&
+               (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0) {
+      const AVRational rate =
+          stream.avg_frame_rate.num > 0 ? stream.avg_frame_rate : stream.r_frame_rate;
+      if (rate.num > 0 && rate.den > 0) {
+        facts.frame_rate = FrameRate{rate.num, rate.den};
+      }
+      facts.video_payload_bytes = known;
+    }
+  }
+  if (payload_known && context.nb_streams > 0) {
+    facts.payload_bytes = payload;
+  }
+  return facts;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) bool tovrate_read_film(const char* path,
+                                                                         FilmFacts* facts,
+                                                                         std::string* error) {
+  try {
+    *facts = Read(path);
+    return true;
+  } catch (const std::exception& failure) {
+    *error = failure.what();
+    return false;
+  }
+}
+
+static_assert(std::is_same_v<decltype(&tovrate_read_film), tovrate::plan::ReadFilmFunction>);
