@@ -9,8 +9,14 @@
 
 namespace tovrate::cli {
 
+// How much of a film may be read.
+enum class FilmReading {
+  kHeaders,  // the headers and the index only
+  kPackets,  // every packet, where the headers do not tell an audio stream's size
+};
+
 // The facts of the film at `path`. Throws EFilmError when the module
 // cannot be loaded or the file cannot be read as a film.
-plan::FilmFacts ReadFilm(const std::string& path);
+plan::FilmFacts ReadFilm(const std::string& path, FilmReading reading);
 
 }  // namespace tovrate::cli

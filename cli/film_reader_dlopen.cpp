@@ -46,11 +46,11 @@ plan::ReadFilmFunction LoadReader() {
 
 }  // namespace
 
-plan::FilmFacts ReadFilm(const std::string& path) {
+plan::FilmFacts ReadFilm(const std::string& path, FilmReading reading) {
   static const plan::ReadFilmFunction read = LoadReader();
   plan::FilmFacts facts;
   std::string error;
-  if (!read(path.c_str(), &facts, &error)) {
+  if (!read(path.c_str(), reading == FilmReading::kPackets, &facts, &error)) {
     throw plan::EFilmError(error);
   }
   return facts;

@@ -2,7 +2,7 @@
 
 namespace tovrate::cli {
 
-plan::FilmFacts ReadFilm(const std::string& path) {
+plan::FilmFacts ReadFilm(const std::string& path, FilmReading /*reading*/) {
   throw plan::EFilmError("cannot read '" + path + "': this build has no film reader");
 }
 

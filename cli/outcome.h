@@ -38,6 +38,7 @@ struct Failure {
 // A plan's parts, as --container or --media asked for them.
 struct PlanOutcome {
   double length_seconds = 0;
+  plan::FrameRate frame_rate{25, 1};
   std::string target;     // what the target is: "cd90", "2 x dvd+r", "700 MiB"
   std::string container;  // "avi", "mkv (mkvmerge)", or "the largest of avi, mkv, mp4"
   plan::FilmPlan plan;

@@ -26,6 +26,10 @@ std::string Seconds(double value) {
   return std::string(text, result.ptr) + " s";
 }
 
+std::string RateText(plan::FrameRate rate) {
+  return std::to_string(rate.frames) + "/" + std::to_string(rate.seconds);
+}
+
 std::string Line(const std::string& label, const std::string& value) {
   std::string line = label + ":";
   line.resize(std::max<std::size_t>(line.size() + 1, 22), ' ');
@@ -43,6 +47,7 @@ std::string Standing(const plan::FileStanding& standing) {
 std::string PlanLines(const PlanOutcome& result) {
   const plan::FilmPlan& plan = result.plan;
   std::string text = Line("length", Seconds(result.length_seconds));
+  text += Line("frame rate", RateText(result.frame_rate) + " frames/s");
   text += Line("target", Bytes(plan.target_bytes) + " (" + result.target + ")");
   text += Line("file system", Bytes(plan.filesystem_bytes));
   for (std::size_t i = 0; i < plan.audio_bytes.size(); ++i) {
@@ -121,10 +126,12 @@ std::string PlanJson(const Outcome& outcome, bool checking) {
     object["check"] = {{"files", files}, {"total", StandingJson(outcome.check->whole)}};
   } else if (!checking) {
     object["length_s"] = nullptr;
+    object["fps"] = nullptr;
     object["plan"] = nullptr;
     if (outcome.plan) {
       const plan::FilmPlan& plan = outcome.plan->plan;
       object["length_s"] = outcome.plan->length_seconds;
+      object["fps"] = RateText(outcome.plan->frame_rate);
       object["plan"] = {{"target_bytes", plan.target_bytes},
                         {"filesystem_bytes", plan.filesystem_bytes},
                         {"audio_bytes", plan.audio_bytes},

@@ -97,7 +97,7 @@ Target TargetOf(const Options& options) {
 std::int64_t FilePackets(const std::string& path, double length, const Options& options,
                          Outcome& outcome) {
   try {
-    const plan::FilmFacts facts = ReadFilm(path);
+    const plan::FilmFacts facts = ReadFilm(path, FilmReading::kPackets);
     if (facts.audio.size() == 1) {
       return facts.audio.front().packets;
     }
@@ -198,7 +198,7 @@ Outcome Plan(const Options& options) {
     if (plan.source) {
       source = ForOption("--source '" + *plan.source + "'", [&] {
         MeasureFileLength(*plan.source);
-        return ReadFilm(*plan.source);
+        return ReadFilm(*plan.source, FilmReading::kPackets);
       });
     }
     double length = 0;
@@ -236,6 +236,7 @@ Outcome Plan(const Options& options) {
 
     PlanOutcome result;
     result.length_seconds = length;
+    result.frame_rate = *rate;
     result.target = target.text;
     result.container = ContainerText(plan);
     result.plan = plan::PlanFilm(inputs);
@@ -270,7 +271,7 @@ Outcome Check(const Options& options) {
     for (std::size_t i = 0; i < plan.check_files.size(); ++i) {
       CheckedFile file{plan.check_files[i], result.files[i], std::nullopt, std::nullopt};
       try {
-        const plan::FilmFacts facts = ReadFilm(file.path);
+        const plan::FilmFacts facts = ReadFilm(file.path, FilmReading::kHeaders);
         if (facts.payload_bytes) {
           file.overhead_bytes = file.standing.size_bytes - *facts.payload_bytes;
         }

@@ -18,6 +18,7 @@ extern "C" {
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "plan/film_facts.h"
 
@@ -122,10 +123,17 @@ int SamplesPerPacket(const AVCodecParameters& codec) {
   }
 }
 
-AudioFacts Audio(const AVFormatContext& context, const AVStream& stream, int number) {
+// A stream's payload and packets as the file tells them: its index, its
+// statistics, or the packets read one by one.
+struct Payload {
+  std::optional<std::int64_t> bytes;
   std::int64_t packets = 0;
-  if (const auto bytes = KnownPayload(context, stream, packets)) {
-    return {*bytes, packets};
+};
+
+AudioFacts Audio(const AVFormatContext& context, const AVStream& stream, const Payload& payload,
+                 int number) {
+  if (payload.bytes) {
+    return {*payload.bytes, payload.packets};
   }
   const double seconds = StreamSeconds(context, stream);
   const AVCodecParameters& codec = *stream.codecpar;
@@ -136,6 +144,37 @@ AudioFacts Audio(const AVFormatContext& context, const AVStream& stream, int num
   const int rate = codec.sample_rate > 0 ? codec.sample_rate : 48000;
   return {static_cast<std::int64_t>(std::ceil(static_cast<double>(codec.bit_rate) * seconds / 8)),
           static_cast<std::int64_t>(std::ceil(seconds * rate / SamplesPerPacket(codec)))};
+}
+
+struct FreePacket {
+  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+
+// Reads every packet, decoding none, for the streams whose payload is not
+// known yet.
+void CountPackets(AVFormatContext& context, std::vector<Payload>& payloads) {
+  std::vector<Payload> counted(payloads.size(), Payload{0, 0});
+  const std::unique_ptr<AVPacket, FreePacket> packet(av_packet_alloc());
+  if (!packet) {
+    throw EFilmError("out of memory");
+  }
+  int code = 0;
+  while ((code = av_read_frame(&context, packet.get())) >= 0) {
+    const auto index = static_cast<std::size_t>(packet->stream_index);
+    if (index < counted.size()) {
+      *counted[index].bytes += packet->size;
+      ++counted[index].packets;
+    }
+    av_packet_unref(packet.get());
+  }
+  if (code != AVERROR_EOF) {
+    throw EFilmError(ErrorText(code));
+  }
+  for (std::size_t i = 0; i < payloads.size(); ++i) {
+    if (!payloads[i].bytes) {
+      payloads[i] = counted[i];
+    }
+  }
 }
 
 bool NeedsStreamInfo(const AVFormatContext& context) {
@@ -152,7 +191,7 @@ bool NeedsStreamInfo(const AVFormatContext& context) {
   return false;
 }
 
-FilmFacts Read(const char* path) {
+FilmFacts Read(const char* path, bool count_packets) {
   av_log_set_level(AV_LOG_QUIET);
   AVFormatContext* opened = nullptr;
   if (const int code = avformat_open_input(&opened, path, nullptr, nullptr); code < 0) {
@@ -167,12 +206,24 @@ FilmFacts Read(const char* path) {
     }
   }
 
+  std::vector<Payload> payloads(context.nb_streams);
+  bool audio_unknown = false;
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    const AVStream& stream = *context.streams[i];
+    payloads[i].bytes = KnownPayload(context, stream, payloads[i].packets);
+    audio_unknown =
+        audio_unknown || (!payloads[i].bytes && stream.codecpar->codec_type == AVMEDIA_TYPE_AUDIO);
+  }
+  if (count_packets && audio_unknown) {
+    CountPackets(context, payloads);
+  }
+
   FilmFacts facts;
   if (context.duration != AV_NOPTS_VALUE && context.duration > 0) {
     facts.length_seconds = static_cast<double>(context.duration) / AV_TIME_BASE;
   }
   std::int64_t payload = 0;
-  bool payload_known = true;
+  bool payload_known = context.nb_streams > 0;
   int audio_number = 0;
   for (unsigned i = 0; i < context.nb_streams; ++i) {
     const AVStream& stream = *context.streams[i];
@@ -180,12 +231,10 @@ FilmFacts Read(const char* path) {
     if (!(facts.length_seconds > 0)) {
       facts.length_seconds = std::max(facts.length_seconds, StreamSeconds(context, stream));
     }
-    std::int64_t packets = 0;
-    const auto known = KnownPayload(context, stream, packets);
-    payload_known = payload_known && known.has_value();
-    payload += known.value_or(0);
+    payload_known = payload_known && payloads[i].bytes.has_value();
+    payload += payloads[i].bytes.value_or(0);
     if (type == AVMEDIA_TYPE_AUDIO) {
-      facts.audio.push_back(Audio(context, stream, ++audio_number));
+      facts.audio.push_back(Audio(context, stream, payloads[i], ++audio_number));
     } else if (type == AVMEDIA_TYPE_VIDEO && !facts.frame_rate &&
                (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0) {
       const AVRational rate =
@@ -193,10 +242,10 @@ FilmFacts Read(const char* path) {
       if (rate.num > 0 && rate.den > 0) {
         facts.frame_rate = FrameRate{rate.num, rate.den};
       }
-      facts.video_payload_bytes = known;
+      facts.video_payload_bytes = payloads[i].bytes;
     }
   }
-  if (payload_known && context.nb_streams > 0) {
+  if (payload_known) {
     facts.payload_bytes = payload;
   }
   return facts;
@@ -205,10 +254,11 @@ FilmFacts Read(const char* path) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) bool tovrate_read_film(const char* path,
+                                                                         bool count_packets,
                                                                          FilmFacts* facts,
                                                                          std::string* error) {
   try {
-    *facts = Read(path);
+    *facts = Read(path, count_packets);
     return true;
   } catch (const std::exception& failure) {
     *error = failure.what();

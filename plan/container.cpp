@@ -12,13 +12,13 @@ namespace {
 // and two audio tracks, 20 and 60 s) and rounded up: a per-packet part to
 // the next whole byte and one more, the fixed part (its fit and its worst
 // misfit) to whole 4 KiB and 16 KiB more. The fits, in bytes:
-//   AVI (MP3)           10108 + 45.03 a video packet + 26.07 an audio one
-//   MKV, ffmpeg (AAC)     770 +  7.11 + 7.08
-//   MKV, mkvmerge (AAC)  6454 +  6.77 + 2.23 (it laces audio)
-//   MP4 (AAC)            1469 +  4.08 + 9.31
+//   AVI (MP3)           10055 + 21.05 a video packet + 26.07 an audio one
+//   MKV, ffmpeg (AAC)     759 +  7.11 + 7.08
+//   MKV, mkvmerge (AAC)  6450 +  6.78 + 2.23 (it laces audio)
+//   MP4 (AAC)            1445 +  4.10 + 9.30
 // AVI's part per packet is its chunk header, the idx1 entry, the OpenDML
 // index entry and the padding to an even size.
-constexpr Overhead kAvi{32768, 47, 28};
+constexpr Overhead kAvi{32768, 23, 28};
 constexpr Overhead kMkvFfmpeg{20480, 9, 9};
 constexpr Overhead kMkvMkvmerge{24576, 8, 4};
 constexpr Overhead kMp4{20480, 6, 11};

@@ -36,8 +36,11 @@ class EFilmError : public Exception {
 
 // The reader module's entry point: fills `facts` for the file at `path`
 // (UTF-8) and gives true, or puts the reason into `error` and gives false.
-// It never throws.
-using ReadFilmFunction = bool (*)(const char* path, FilmFacts* facts, std::string* error);
+// It never throws. With `count_packets`, an audio stream whose payload is
+// neither in the index nor in the statistics is counted packet by packet,
+// which reads the whole file; without, its size comes from its bitrate.
+using ReadFilmFunction = bool (*)(const char* path, bool count_packets, FilmFacts* facts,
+                                  std::string* error);
 inline constexpr const char* kReadFilmSymbol = "tovrate_read_film";
 
 }  // namespace tovrate::plan

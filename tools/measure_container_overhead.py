@@ -2,8 +2,9 @@
 """Measures what each muxer adds to the packets it stores.
 
 For every container and muxer the plan knows, it encodes noise clips of two
-lengths with ffmpeg (x264, one pass), with no audio, one and two AAC
-tracks, muxes them and measures each file's overhead as its size minus the
+lengths with ffmpeg (x264, one pass) straight into the container, as an
+encode would (mkvmerge muxes ffmpeg's Matroska), with no audio, one and two
+tracks (MP3 in AVI, AAC elsewhere), and measures each file's overhead as its size minus the
 sum of its packets' payloads (ffprobe). A least-squares fit over the files
 gives the bytes per video packet, per audio packet and the fixed part; the
 constants in plan/container_overhead.cpp are these, rounded up, with a
@@ -39,9 +40,8 @@ def run(command):
     subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
 
-def encode(folder, length, tracks, audio_codec):
-    """An elementary MKV with x264 video and `tracks` audio tracks."""
-    path = os.path.join(folder, f"src-{length}-{tracks}-{audio_codec}.mkv")
+def encode(path, length, tracks, audio_codec, muxer):
+    """x264 video and `tracks` audio tracks in ffmpeg's `muxer`."""
     command = ["ffmpeg", "-nostdin", "-y", "-v", "error", "-f", "lavfi", "-i",
                f"color=c=gray:s={SIZE}:r={FPS},noise=alls=60:allf=t+u,format=yuv420p"]
     for track in range(tracks):
@@ -52,19 +52,19 @@ def encode(folder, length, tracks, audio_codec):
     command += ["-t", str(length), "-c:v", "libx264", "-preset", "veryfast", "-b:v", "600k"]
     if tracks:
         command += ["-c:a", audio_codec, "-b:a", "128k", "-ac", "2"]
-    command.append(path)
+    command += ["-f", muxer, path]
     run(command)
-    return path
 
 
-def mux(source, muxer, extension, target):
+def make(folder, name, muxer, extension, length, tracks, audio_codec):
+    target = os.path.join(folder, f"{name}-{length}-{tracks}.{extension}")
     if muxer == "mkvmerge":
+        source = os.path.join(folder, f"source-{length}-{tracks}.mkv")
+        encode(source, length, tracks, audio_codec, "matroska")
         run(["mkvmerge", "-q", "-o", target, source])
     else:
-        # AVI keeps H.264 in Annex B form, Matroska in length-prefixed form.
-        annexb = ["-bsf:v", "h264_mp4toannexb"] if muxer == "avi" else []
-        run(["ffmpeg", "-nostdin", "-y", "-v", "error", "-i", source, "-map", "0", "-c", "copy"]
-            + annexb + ["-f", muxer, target])
+        encode(target, length, tracks, audio_codec, muxer)
+    return target
 
 
 def packets(path):
@@ -122,9 +122,7 @@ def main():
             rows = []
             for length in LENGTHS:
                 for tracks in (0, 1, 2):
-                    source = encode(folder, length, tracks, audio_codec)
-                    target = os.path.join(folder, f"{name}-{length}-{tracks}.{extension}")
-                    mux(source, muxer, extension, target)
+                    target = make(folder, name, muxer, extension, length, tracks, audio_codec)
                     video, audio, payload = packets(target)
                     overhead = os.path.getsize(target) - payload
                     rows.append((video, audio, overhead))
