@@ -3,74 +3,18 @@
 #include <getopt.h>
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "base/utf8.h"
+#include "calc/audio_source.h"
 #include "cli/length_option.h"
 #include "cli/separator_option.h"
 
 namespace tovrate::cli {
 
 namespace {
-
-// getopt_long values of the options that have no short form.
-enum : int {
-  kDecimalSeparator = 256,
-  kJson,
-  kWindowRules,
-  kContainer,
-  kMuxer,
-  kMedia,
-  kDiscs,
-  kFps,
-  kAudioCodec,
-  kExtraFile,
-  kSource,
-  kCheck,
-};
-
-constexpr std::array<option, 21> kLongOptions = {{
-    {"length", required_argument, nullptr, 'l'},
-    {"size", required_argument, nullptr, 's'},
-    {"audio-bitrate", required_argument, nullptr, 'b'},
-    {"audio-size", required_argument, nullptr, 'a'},
-    {"audio-file", required_argument, nullptr, 'f'},
-    {"decimal-separator", required_argument, nullptr, kDecimalSeparator},
-    {"bitrate-only", no_argument, nullptr, 'B'},
-    {"json", no_argument, nullptr, kJson},
-    {"window-rules", no_argument, nullptr, kWindowRules},
-    {"container", required_argument, nullptr, kContainer},
-    {"muxer", required_argument, nullptr, kMuxer},
-    {"media", required_argument, nullptr, kMedia},
-    {"discs", required_argument, nullptr, kDiscs},
-    {"fps", required_argument, nullptr, kFps},
-    {"audio-codec", required_argument, nullptr, kAudioCodec},
-    {"extra-file", required_argument, nullptr, kExtraFile},
-    {"source", required_argument, nullptr, kSource},
-    {"check", required_argument, nullptr, kCheck},
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
-}};
-
-// "+": stop at the first argument that is no option; ":": report a missing
-// value as ':' instead of printing a message.
-constexpr const char* kShortOptions = "+:l:s:b:a:f:BhV";
-
-// The long name of the option with getopt value `value`, as "--name".
-std::string OptionName(int value) {
-  std::string name = "-";
-  for (const option& entry : kLongOptions) {
-    if (entry.name != nullptr && entry.val == value) {
-      return name + "-" + entry.name;
-    }
-  }
-  name += static_cast<char>(value);
-  return name;
-}
 
 // What the loop gathers before the values are checked together.
 struct Gathered {
@@ -94,17 +38,20 @@ struct Gathered {
     positional.push_back(argument);
     Fail("unexpected argument '" + argument + "'", Unless::kCheck);
   }
-  void ChooseAudio(int value, TAudioMode mode, AudioTrackOption::Kind kind, const char* argument) {
-    const std::string name = OptionName(value);
+  // In the report one source of the soundtrack, in a plan one track each.
+  void ChooseAudio(const std::string& name, TAudioMode mode, AudioTrackOption::Kind kind,
+                   const char* value) {
     if (audio_option && *audio_option != name) {
       Fail("give only one of --audio-bitrate, --audio-size and --audio-file, not " + *audio_option +
                " and " + name,
            Unless::kPlanOrCheck);
     }
     audio_option = name;
-    options.mode = mode;
-    options.plan.audio.push_back({kind, argument});
+    options.inputs.audio_mode = mode;
+    options.plan.audio.push_back({kind, value});
   }
+  // An option that means something only in a plan.
+  void PlanOnly(const std::string& name) { plan.plan_only.push_back(name); }
   // The first error that counts, or nothing.
   std::optional<std::string> Error() const {
     const bool checking = options.plan.Checking();
@@ -120,89 +67,154 @@ struct Gathered {
   }
 };
 
-// Plan options that mean nothing without a plan.
-void PlanOnly(int value, Gathered& gathered) {
-  gathered.plan.plan_only.push_back(OptionName(value));
+// One option: its names, whether it takes a value, the input it gives (for
+// naming it in errors) and its reading. A new option is one row.
+struct OptionRow {
+  const char* name;
+  char short_name;  // 0: none
+  bool takes_value;
+  std::optional<CalcInput> input;
+  void (*read)(Gathered& gathered, const std::string& name, const char* value);
+};
+
+constexpr OptionRow kOptionRows[] = {
+    {"length", 'l', true, std::nullopt,
+     [](Gathered& g, const std::string&, const char* value) {
+       g.length = value;
+       g.options.plan.length_given = true;
+     }},
+    {"size", 's', true, CalcInput::kTargetSize,
+     [](Gathered& g, const std::string&, const char* value) {
+       g.options.inputs.target_size_text = value;
+       g.options.plan.size_given = true;
+     }},
+    {"audio-bitrate", 'b', true, CalcInput::kAudioBitrate,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.ChooseAudio(name, TAudioMode::amBitrate, AudioTrackOption::Kind::kBitrate, value);
+       g.options.inputs.audio_bitrate_text = value;
+     }},
+    {"audio-size", 'a', true, CalcInput::kAudioSize,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.ChooseAudio(name, TAudioMode::amAudioSize, AudioTrackOption::Kind::kSize, value);
+       // The text the window shows while no file has been measured stands
+       // for that state.
+       if (value == kNoFileText) {
+         g.options.inputs.audio_size_text.reset();
+       } else {
+         g.options.inputs.audio_size_text = value;
+       }
+     }},
+    {"audio-file", 'f', true, CalcInput::kAudioFile,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.ChooseAudio(name, TAudioMode::amAudioSize, AudioTrackOption::Kind::kFile, value);
+       g.options.audio_file = value;
+     }},
+    {"decimal-separator", 0, true, std::nullopt,
+     [](Gathered& g, const std::string&, const char* value) { g.separator = value; }},
+    {"bitrate-only", 'B', false, std::nullopt,
+     [](Gathered& g, const std::string&, const char*) { g.options.bitrate_only = true; }},
+    {"json", 0, false, std::nullopt,
+     [](Gathered& g, const std::string&, const char*) { g.options.json = true; }},
+    {"window-rules", 0, false, std::nullopt,
+     [](Gathered& g, const std::string&, const char*) { g.options.window_rules = true; }},
+    {"help", 'h', false, std::nullopt,
+     [](Gathered& g, const std::string&, const char*) { g.options.help = true; }},
+    {"version", 'V', false, std::nullopt,
+     [](Gathered& g, const std::string&, const char*) { g.options.version = true; }},
+    // The plan and the check.
+    {"container", 0, true, std::nullopt,
+     [](Gathered& g, const std::string&, const char* value) { g.plan.container = value; }},
+    {"muxer", 0, true, std::nullopt,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.plan.muxer = value;
+       g.PlanOnly(name);
+     }},
+    {"media", 0, true, std::nullopt,
+     [](Gathered& g, const std::string&, const char* value) { g.plan.media = value; }},
+    {"discs", 0, true, std::nullopt,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.plan.discs = value;
+       g.PlanOnly(name);
+     }},
+    {"fps", 0, true, std::nullopt,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.plan.fps = value;
+       g.PlanOnly(name);
+     }},
+    {"audio-codec", 0, true, std::nullopt,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.plan.audio_codec = value;
+       g.PlanOnly(name);
+     }},
+    {"extra-file", 0, true, std::nullopt,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.options.plan.extra_files.emplace_back(value);
+       g.PlanOnly(name);
+     }},
+    {"source", 0, true, std::nullopt,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.options.plan.source = value;
+       g.PlanOnly(name);
+     }},
+    {"check", 0, true, std::nullopt,
+     [](Gathered& g, const std::string&, const char* value) {
+       g.options.plan.check_files.emplace_back(value);
+     }},
+};
+
+// getopt_long's value for a row: its short name, or for one without, the
+// numbers from 256 on in the order of the rows.
+int OptionValue(std::size_t row) {
+  if (kOptionRows[row].short_name != 0) {
+    return kOptionRows[row].short_name;
+  }
+  int value = 256;
+  for (std::size_t before = 0; before < row; ++before) {
+    value += kOptionRows[before].short_name == 0 ? 1 : 0;
+  }
+  return value;
 }
 
-void TakeOption(int value, const char* argument, Gathered& gathered) {
-  Options& options = gathered.options;
-  switch (value) {
-    case 'l':
-      gathered.length = argument;
-      options.plan.length_given = true;
-      break;
-    case 's':
-      options.size_text = argument;
-      options.plan.size_given = true;
-      break;
-    case 'b':
-      gathered.ChooseAudio(value, TAudioMode::amBitrate, AudioTrackOption::Kind::kBitrate,
-                           argument);
-      options.audio_bitrate_text = argument;
-      break;
-    case 'a':
-      gathered.ChooseAudio(value, TAudioMode::amAudioSize, AudioTrackOption::Kind::kSize, argument);
-      options.audio_size_text = argument;
-      break;
-    case 'f':
-      gathered.ChooseAudio(value, TAudioMode::amAudioSize, AudioTrackOption::Kind::kFile, argument);
-      options.audio_file = argument;
-      break;
-    case kContainer:
-      gathered.plan.container = argument;
-      break;
-    case kMuxer:
-      gathered.plan.muxer = argument;
-      PlanOnly(value, gathered);
-      break;
-    case kMedia:
-      gathered.plan.media = argument;
-      break;
-    case kDiscs:
-      gathered.plan.discs = argument;
-      PlanOnly(value, gathered);
-      break;
-    case kFps:
-      gathered.plan.fps = argument;
-      PlanOnly(value, gathered);
-      break;
-    case kAudioCodec:
-      gathered.plan.audio_codec = argument;
-      PlanOnly(value, gathered);
-      break;
-    case kExtraFile:
-      options.plan.extra_files.emplace_back(argument);
-      PlanOnly(value, gathered);
-      break;
-    case kSource:
-      options.plan.source = argument;
-      PlanOnly(value, gathered);
-      break;
-    case kCheck:
-      options.plan.check_files.emplace_back(argument);
-      break;
-    case kDecimalSeparator:
-      gathered.separator = argument;
-      break;
-    case 'B':
-      options.bitrate_only = true;
-      break;
-    case kJson:
-      options.json = true;
-      break;
-    case kWindowRules:
-      options.window_rules = true;
-      break;
-    case 'h':
-      options.help = true;
-      break;
-    case 'V':
-      options.version = true;
-      break;
-    default:
-      break;
+// The row whose getopt_long value is `value`, or nullptr.
+const OptionRow* RowOfValue(int value) {
+  for (std::size_t row = 0; row < std::size(kOptionRows); ++row) {
+    if (OptionValue(row) == value) {
+      return &kOptionRows[row];
+    }
   }
+  return nullptr;
+}
+
+// getopt_long's tables, made from the rows.
+struct GetoptTables {
+  std::vector<option> long_options;
+  // "+": stop at the first argument that is no option; ":": report a
+  // missing value as ':' instead of printing a message.
+  std::string short_options = "+:";
+
+  GetoptTables() {
+    for (std::size_t row = 0; row < std::size(kOptionRows); ++row) {
+      const OptionRow& entry = kOptionRows[row];
+      const int argument = entry.takes_value ? required_argument : no_argument;
+      long_options.push_back({entry.name, argument, nullptr, OptionValue(row)});
+      if (entry.short_name != 0) {
+        short_options += entry.short_name;
+        if (entry.takes_value) {
+          short_options += ':';
+        }
+      }
+    }
+    long_options.push_back({nullptr, 0, nullptr, 0});
+  }
+};
+
+// The long name of the option with getopt value `value`, as "--name"; a
+// short option without a row as "-c".
+std::string OptionName(int value) {
+  if (const OptionRow* row = RowOfValue(value)) {
+    return std::string("--") + row->name;
+  }
+  return std::string("-") + static_cast<char>(value);
 }
 
 // The whole character that begins with the byte `lead` in `reading`, the
@@ -271,17 +283,19 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   argv.push_back(nullptr);
   const int argc = static_cast<int>(texts.size());
 
+  static const GetoptTables tables;
   optind = 0;  // starts getopt_long afresh
   opterr = 0;
   for (;;) {
     const int before = optind;
-    const int result = getopt_long(argc, argv.data(), kShortOptions, kLongOptions.data(), nullptr);
+    const int result = getopt_long(argc, argv.data(), tables.short_options.c_str(),
+                                   tables.long_options.data(), nullptr);
     if (result == -1) {
       if (optind >= argc) {
         break;
       }
-      // After "--" everything is an argument; otherwise the options go on
-      // after this one.
+      // After "--" everything is an argument (getopt_long would give the
+      // same ones again); otherwise the options go on after this one.
       const bool ended =
           optind - 1 >= std::max(before, 1) && texts[static_cast<std::size_t>(optind - 1)] == "--";
       if (ended) {
@@ -299,7 +313,9 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
                                 optind < argc ? argv[static_cast<std::size_t>(optind)] : nullptr));
       continue;
     }
-    TakeOption(result, optarg, gathered);
+    if (const OptionRow* row = RowOfValue(result)) {
+      row->read(gathered, OptionName(result), optarg);
+    }
   }
   Options& options = gathered.options;
   if (options.plan.Checking()) {
@@ -313,13 +329,13 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     }
     if (gathered.length && options.window_rules) {
       const WindowLength fields = SplitWindowLength(*gathered.length);
-      options.hours_text = fields.hours;
-      options.minutes_text = fields.minutes;
-      options.seconds_text = fields.seconds;
+      options.inputs.hours_text = fields.hours;
+      options.inputs.minutes_text = fields.minutes;
+      options.inputs.seconds_text = fields.seconds;
     } else if (gathered.length) {
-      options.hours_text = "0";
-      options.minutes_text = "0";
-      options.seconds_text = std::to_string(StrictLengthSeconds(*gathered.length));
+      options.inputs.hours_text = "0";
+      options.inputs.minutes_text = "0";
+      options.inputs.seconds_text = std::to_string(StrictLengthSeconds(*gathered.length));
     }
     CheckPlanArguments(gathered.plan, options.window_rules, options.plan);
   } catch (const UsageError& error) {
@@ -329,6 +345,15 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     throw UsageError(*error, options.json);
   }
   return options;
+}
+
+std::string InputOptionName(CalcInput input) {
+  for (const OptionRow& row : kOptionRows) {
+    if (row.input == input) {
+      return std::string("--") + row.name;
+    }
+  }
+  return "";
 }
 
 }  // namespace tovrate::cli

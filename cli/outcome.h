@@ -2,10 +2,13 @@
 // as JSON.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "calc/calc_window.h"
 #include "plan/file_check.h"
 #include "plan/film_plan.h"
 
@@ -18,10 +21,13 @@ enum ExitStatus : int {
   kNotUsable = 3,  // a complete report that ends with the oversize warning
 };
 
+// The plan's own warnings: no room left for video; a track's packets
+// assumed from its codec.
+enum class PlanWarningKind { kNoRoom, kPacketsAssumed };
+
 struct Warning {
-  // "zero-length", "no-file" or "oversize"; in a plan "no-room" and
-  // "packets-assumed".
-  std::string kind;
+  using Kind = std::variant<TWarningKind, PlanWarningKind>;
+  Kind kind;
   std::string text;  // its lines joined by "\n"
 };
 

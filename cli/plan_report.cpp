@@ -3,6 +3,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "cli/kind_names.h"
+
 namespace tovrate::cli {
 
 namespace {
@@ -143,7 +145,7 @@ std::string PlanJson(const Outcome& outcome, bool checking) {
   }
   object["warnings"] = Json::array();
   for (const Warning& warning : outcome.warnings) {
-    object["warnings"].push_back({{"kind", warning.kind}, {"text", warning.text}});
+    object["warnings"].push_back({{"kind", KindName(warning.kind)}, {"text", warning.text}});
   }
   object["error"] = nullptr;
   if (outcome.error) {

@@ -8,7 +8,7 @@
 #include "base/file_length.h"
 #include "base/number_text.h"
 #include "cli/film_reader.h"
-#include "cli/run.h"
+#include "cli/kind_names.h"
 #include "cli/strict_number.h"
 #include "plan/audio_codec.h"
 
@@ -18,15 +18,16 @@ namespace {
 
 constexpr long double kMebibyte = 1024.0L * 1024.0L;
 
-// An error that names the option it comes from.
+// An error that names the option it comes from, of the kind of the error
+// it wraps.
 class OptionFailure : public Exception {
  public:
   OptionFailure(const std::string& option, const Exception& error)
-      : Exception(option + ": " + ErrorBoxText(error.what())), kind_(ErrorKind(error)) {}
-  const std::string& Kind() const { return kind_; }
+      : Exception(option + ": " + ErrorBoxText(error.what())), kind_(error.Kind()) {}
+  ErrorKind Kind() const override { return kind_; }
 
  private:
-  std::string kind_;
+  ErrorKind kind_;
 };
 
 // Runs `step`, naming `option` in any error it raises.
@@ -45,8 +46,9 @@ auto ForOption(const std::string& option, Step step) {
 
 // A number of the command line that a plan needs: read strictly, not below
 // zero and finite.
-long double PlanNumber(const std::string& option, const std::string& text) {
-  const long double value = ForOption(option, [&] { return TextToNumber(StrictNumberText(text)); });
+long double PlanNumber(const std::string& option, const std::string& text, CalcInput input) {
+  const long double value =
+      ForOption(option, [&] { return TextToNumber(StrictNumberText(text, input)); });
   if (!(value >= 0) || !std::isfinite(value)) {
     throw UsageError(option + ": '" + text + "' is not a number of zero or more");
   }
@@ -83,13 +85,15 @@ Target TargetOf(const Options& options) {
     target.text = discs + std::string(plan.medium->name);
     return target;
   }
-  const long double mebibytes = PlanNumber("--size", options.size_text);
+  const long double mebibytes =
+      PlanNumber("--size", options.inputs.target_size_text, CalcInput::kTargetSize);
   target.bytes = static_cast<std::int64_t>(std::floor(mebibytes * kMebibyte));
   if (mebibytes * kMebibyte > 9.0e18L || target.bytes <= 0) {
-    throw UsageError("--size: '" + options.size_text + "' is no size of a file");
+    throw UsageError("--size: '" + options.inputs.target_size_text + "' is no size of a file");
   }
   target.per_disc_usable = target.bytes / plan.discs;
-  target.text = options.size_text + " MiB" + (plan.discs > 1 ? " on " + discs + "discs" : "");
+  target.text =
+      options.inputs.target_size_text + " MiB" + (plan.discs > 1 ? " on " + discs + "discs" : "");
   return target;
 }
 
@@ -101,14 +105,14 @@ std::int64_t FilePackets(const std::string& path, double length, const Options& 
     if (facts.audio.size() == 1) {
       return facts.audio.front().packets;
     }
-    outcome.warnings.push_back(
-        {"packets-assumed", "--audio-file '" + path + "' holds " +
-                                std::to_string(facts.audio.size()) +
-                                " audio streams: its packets are assumed from --audio-codec"});
+    outcome.warnings.push_back({PlanWarningKind::kPacketsAssumed,
+                                "--audio-file '" + path + "' holds " +
+                                    std::to_string(facts.audio.size()) +
+                                    " audio streams: its packets are assumed from --audio-codec"});
   } catch (const plan::EFilmError& error) {
     outcome.warnings.push_back(
-        {"packets-assumed", "--audio-file '" + path + "': " + error.what() +
-                                ": its packets are assumed from --audio-codec"});
+        {PlanWarningKind::kPacketsAssumed, "--audio-file '" + path + "': " + error.what() +
+                                               ": its packets are assumed from --audio-codec"});
   }
   return plan::AudioPacketCount(length, options.plan.samples_per_packet);
 }
@@ -127,7 +131,7 @@ std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
     }
     // The report's soundtrack, in the encoder's kbit/s.
     const long double kbps =
-        PlanNumber("--audio-bitrate", std::string(kStartInputs.audio_bitrate_text));
+        PlanNumber("--audio-bitrate", options.inputs.audio_bitrate_text, CalcInput::kAudioBitrate);
     tracks.push_back({WholeBytes(kbps * 1000 / 8 * length, "--audio-bitrate"),
                       plan::AudioPacketCount(length, samples)});
     return tracks;
@@ -135,13 +139,15 @@ std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
   for (const AudioTrackOption& track : options.plan.audio) {
     switch (track.kind) {
       case AudioTrackOption::Kind::kBitrate: {
-        const long double kbps = PlanNumber("--audio-bitrate", track.value);
+        const long double kbps =
+            PlanNumber("--audio-bitrate", track.value, CalcInput::kAudioBitrate);
         tracks.push_back({WholeBytes(kbps * 1000 / 8 * length, "--audio-bitrate"),
                           plan::AudioPacketCount(length, samples)});
         break;
       }
       case AudioTrackOption::Kind::kSize: {
-        const long double mebibytes = PlanNumber("--audio-size", track.value);
+        const long double mebibytes =
+            PlanNumber("--audio-size", track.value, CalcInput::kAudioSize);
         tracks.push_back({WholeBytes(mebibytes * kMebibyte, "--audio-size"),
                           plan::AudioPacketCount(length, samples)});
         break;
@@ -180,10 +186,10 @@ Outcome Guarded(Work work) {
     outcome.error = Failure{"usage", error.what()};
     outcome.status = kUsage;
   } catch (const OptionFailure& error) {
-    outcome.error = Failure{error.Kind(), error.what()};
+    outcome.error = Failure{std::string(KindName(error.Kind())), error.what()};
     outcome.status = kFailed;
   } catch (const Exception& error) {
-    outcome.error = Failure{ErrorKind(error), ErrorBoxText(error.what())};
+    outcome.error = Failure{std::string(KindName(error.Kind())), ErrorBoxText(error.what())};
     outcome.status = kFailed;
   }
   return outcome;
@@ -203,7 +209,7 @@ Outcome Plan(const Options& options) {
     }
     double length = 0;
     if (plan.length_given) {
-      length = static_cast<double>(std::stoll(options.seconds_text));
+      length = static_cast<double>(std::stoll(options.inputs.seconds_text));
     } else if (!source) {
       length = static_cast<double>(kStartInputs.hours) * 3600 + kStartInputs.minutes * 60 +
                kStartInputs.seconds;
@@ -242,7 +248,7 @@ Outcome Plan(const Options& options) {
     result.plan = plan::PlanFilm(inputs);
     if (!result.plan.HasRoom()) {
       outcome.warnings.push_back(
-          {"no-room",
+          {PlanWarningKind::kNoRoom,
            "the audio, the extra files and the container's overhead leave no room for "
            "video in the target"});
       outcome.status = kNotUsable;

@@ -1,8 +1,6 @@
 // One calculation for the command line.
 #pragma once
 
-#include <string>
-
 #include "cli/options.h"
 #include "cli/outcome.h"
 
@@ -16,10 +14,6 @@ namespace tovrate::cli {
 // or of measuring the audio file ends the run: it is recorded in the outcome
 // with the report lines written before it.
 Outcome Calculate(const Options& options);
-
-// The kind of an error, as the JSON output names it: "conversion", "file",
-// "overflow", "zero-divide", "invalid-operation", "film" or "error".
-std::string ErrorKind(const Exception& error);
 
 // The outcome of a command line that could not be run.
 Outcome UsageOutcome(const UsageError& error);

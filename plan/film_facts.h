@@ -32,6 +32,7 @@ struct FilmFacts {
 class EFilmError : public Exception {
  public:
   using Exception::Exception;
+  ErrorKind Kind() const override { return ErrorKind::kFilm; }
 };
 
 // The reader module's entry point: fills `facts` for the file at `path`

@@ -1,0 +1,53 @@
+#include "cli/kind_names.h"
+
+#include <variant>
+
+namespace tovrate::cli {
+
+std::string_view KindName(TWarningKind kind) {
+  switch (kind) {
+    case TWarningKind::kZeroLength:
+      return "zero-length";
+    case TWarningKind::kNoFile:
+      return "no-file";
+    case TWarningKind::kOversize:
+      break;
+  }
+  return "oversize";
+}
+
+std::string_view KindName(PlanWarningKind kind) {
+  switch (kind) {
+    case PlanWarningKind::kNoRoom:
+      return "no-room";
+    case PlanWarningKind::kPacketsAssumed:
+      break;
+  }
+  return "packets-assumed";
+}
+
+std::string_view KindName(const Warning::Kind& kind) {
+  return std::visit([](auto alternative) { return KindName(alternative); }, kind);
+}
+
+std::string_view KindName(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::kConversion:
+      return "conversion";
+    case ErrorKind::kFile:
+      return "file";
+    case ErrorKind::kOverflow:
+      return "overflow";
+    case ErrorKind::kZeroDivide:
+      return "zero-divide";
+    case ErrorKind::kInvalidOperation:
+      return "invalid-operation";
+    case ErrorKind::kFilm:
+      return "film";
+    case ErrorKind::kOther:
+      break;
+  }
+  return "error";
+}
+
+}  // namespace tovrate::cli
