@@ -11,6 +11,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -177,6 +178,22 @@ void CountPackets(AVFormatContext& context, std::vector<Payload>& payloads) {
   }
 }
 
+// The average rate, which counts the packets the file really has; the
+// nominal rate where the two are within 0.1 % (the average of a file that
+// was cut or joined is an odd fraction).
+AVRational FrameRateOf(const AVStream& stream) {
+  const AVRational average = stream.avg_frame_rate;
+  const AVRational nominal = stream.r_frame_rate;
+  if (average.num <= 0 || average.den <= 0) {
+    return nominal;
+  }
+  if (nominal.num > 0 && nominal.den > 0 &&
+      std::fabs(av_q2d(average) / av_q2d(nominal) - 1) < 0.001) {
+    return nominal;
+  }
+  return average;
+}
+
 bool NeedsStreamInfo(const AVFormatContext& context) {
   if (context.duration == AV_NOPTS_VALUE || context.duration <= 0) {
     return true;
@@ -191,10 +208,19 @@ bool NeedsStreamInfo(const AVFormatContext& context) {
   return false;
 }
 
+// The libraries' messages are not ours to print; formatting them costs as
+// well (a message per sample of a large index).
+void NoMessage(void*, int, const char*, va_list) {}
+
 FilmFacts Read(const char* path, bool count_packets) {
   av_log_set_level(AV_LOG_QUIET);
+  av_log_set_callback(NoMessage);
   AVFormatContext* opened = nullptr;
-  if (const int code = avformat_open_input(&opened, path, nullptr, nullptr); code < 0) {
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "ignore_editlist", "1", 0);
+  const int opened_code = avformat_open_input(&opened, path, nullptr, &options);
+  av_dict_free(&options);
+  if (const int code = opened_code; code < 0) {
     throw EFilmError(ErrorText(code));
   }
   const Input input(opened);
@@ -237,8 +263,7 @@ FilmFacts Read(const char* path, bool count_packets) {
       facts.audio.push_back(Audio(context, stream, payloads[i], ++audio_number));
     } else if (type == AVMEDIA_TYPE_VIDEO && !facts.frame_rate &&
                (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0) {
-      const AVRational rate =
-          stream.avg_frame_rate.num > 0 ? stream.avg_frame_rate : stream.r_frame_rate;
+      const AVRational rate = FrameRateOf(stream);
       if (rate.num > 0 && rate.den > 0) {
         facts.frame_rate = FrameRate{rate.num, rate.den};
       }
