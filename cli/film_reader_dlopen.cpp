@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -47,6 +48,11 @@ plan::ReadFilmFunction LoadReader() {
 }  // namespace
 
 plan::FilmFacts ReadFilm(const std::string& path, FilmReading reading) {
+  // A FIFO or a device would keep the libraries waiting for data.
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    throw plan::EFilmError("not a regular file");
+  }
   static const plan::ReadFilmFunction read = LoadReader();
   plan::FilmFacts facts;
   std::string error;

@@ -1,5 +1,6 @@
 // tovrate-calc's plan mode and check, run as scripts run them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
@@ -191,6 +192,18 @@ TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
   const Json error = Json::parse(missing.out)["error"];
   EXPECT_EQ(error["kind"], "file");
   EXPECT_EQ(error["message"], "--extra-file '" + Path("none.srt") + "': File not found.");
+}
+
+// A FIFO would keep the film reader waiting for data that never comes.
+TEST_F(PlanProgramTest, OnlyRegularFilesAreReadAsFilms) {
+  const std::string fifo = Path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const CalcResult source = Run({"--media", "cd80", "--container", "avi", "--source", fifo});
+  EXPECT_EQ(source.status, 1);
+  EXPECT_EQ(source.err, "error: --source '" + fifo + "': not a regular file.\n");
+  const CalcResult check = Run({"--size", "1", "--check", fifo, "--json"});
+  EXPECT_EQ(check.status, 0);
+  EXPECT_EQ(Json::parse(check.out)["check"]["files"][0]["size_bytes"], 0);
 }
 
 // Files that the film reader cannot read are checked by their size alone.
