@@ -337,7 +337,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.inputs.minutes_text = "0";
       options.inputs.seconds_text = std::to_string(StrictLengthSeconds(*gathered.length));
     }
-    CheckPlanArguments(gathered.plan, options.window_rules, options.plan);
+    CheckPlanArguments(gathered.plan, options.window_rules, options.bitrate_only, options.plan);
   } catch (const UsageError& error) {
     gathered.Fail(error.what());
   }

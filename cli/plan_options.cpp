@@ -25,7 +25,8 @@ std::int64_t CheckedDiscs(const std::string& text) {
 
 }  // namespace
 
-void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, PlanOptions& options) {
+void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool bitrate_only,
+                        PlanOptions& options) {
   if (arguments.media) {
     options.medium = plan::FindMedium(*arguments.media);
     if (!options.medium) {
@@ -71,6 +72,9 @@ void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, PlanO
   if (options.Checking()) {
     if (!options.medium && !options.size_given) {
       throw UsageError("--check needs --media or --size");
+    }
+    if (bitrate_only) {
+      throw UsageError("--bitrate-only does not go with --check");
     }
   } else if (!options.Planning()) {
     if (!arguments.plan_only.empty()) {

@@ -56,8 +56,10 @@ struct PlanArguments {
 // codec, a muxer for a container that has only one, a number of discs
 // that is no whole number from 1 to 99, a frame rate that is none, a
 // plan-only option without --container or --media, a check without
-// --media or --size, a plan without a frame rate or a source, and a plan
-// or check with --window-rules.
-void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, PlanOptions& options);
+// --media or --size, a plan without a frame rate or a source, a plan or
+// check with --window-rules, and a check with --bitrate-only (a check has
+// no one bitrate).
+void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool bitrate_only,
+                        PlanOptions& options);
 
 }  // namespace tovrate::cli

@@ -105,7 +105,7 @@ std::string PlanText(const Outcome& outcome, bool bitrate_only) {
     }
     return PlanLines(*outcome.plan);
   }
-  if (outcome.check && !bitrate_only) {
+  if (outcome.check) {
     return CheckLines(*outcome.check);
   }
   return "";

@@ -8,7 +8,7 @@
 namespace tovrate::cli {
 
 // The plan's parts in bytes and the video bitrate, or the check's lines;
-// with `bitrate_only` just the plan's bitrate (nothing for a check). The
+// with `bitrate_only` just the plan's bitrate. The
 // bitrate is in kbit/s of 1000 bits, as encoders count.
 std::string PlanText(const Outcome& outcome, bool bitrate_only);
 
