@@ -93,14 +93,26 @@ std::optional<std::int64_t> KnownPayload(const AVFormatContext& context, const A
   return std::nullopt;
 }
 
-double StreamSeconds(const AVFormatContext& context, const AVStream& stream) {
-  if (stream.duration != AV_NOPTS_VALUE && stream.duration > 0) {
-    return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
-  }
+// A length no film has (over three years, or none) is no length.
+double Plausible(double seconds) {
+  return seconds > 0 && seconds < 1e8 ? seconds : 0;
+}
+
+double ContainerSeconds(const AVFormatContext& context) {
   if (context.duration != AV_NOPTS_VALUE && context.duration > 0) {
-    return static_cast<double>(context.duration) / AV_TIME_BASE;
+    return Plausible(static_cast<double>(context.duration) / AV_TIME_BASE);
   }
   return 0;
+}
+
+double StreamSeconds(const AVFormatContext& context, const AVStream& stream) {
+  if (stream.duration != AV_NOPTS_VALUE && stream.duration > 0 && stream.time_base.den > 0) {
+    if (const double seconds =
+            Plausible(static_cast<double>(stream.duration) * av_q2d(stream.time_base))) {
+      return seconds;
+    }
+  }
+  return ContainerSeconds(context);
 }
 
 // Samples in one packet where the stream does not say.
@@ -143,7 +155,11 @@ AudioFacts Audio(const AVFormatContext& context, const AVStream& stream, const P
                      " is not in the file's headers");
   }
   const int rate = codec.sample_rate > 0 ? codec.sample_rate : 48000;
-  return {static_cast<std::int64_t>(std::ceil(static_cast<double>(codec.bit_rate) * seconds / 8)),
+  const double bytes = std::ceil(static_cast<double>(codec.bit_rate) * seconds / 8);
+  if (!(bytes < 9.0e18)) {
+    throw EFilmError("audio stream " + std::to_string(number) + " is larger than any file");
+  }
+  return {static_cast<std::int64_t>(bytes),
           static_cast<std::int64_t>(std::ceil(seconds * rate / SamplesPerPacket(codec)))};
 }
 
@@ -245,9 +261,7 @@ FilmFacts Read(const char* path, bool count_packets) {
   }
 
   FilmFacts facts;
-  if (context.duration != AV_NOPTS_VALUE && context.duration > 0) {
-    facts.length_seconds = static_cast<double>(context.duration) / AV_TIME_BASE;
-  }
+  facts.length_seconds = ContainerSeconds(context);
   std::int64_t payload = 0;
   bool payload_known = context.nb_streams > 0;
   int audio_number = 0;

@@ -1,6 +1,6 @@
 #include "plan/audio_codec.h"
 
-#include <cmath>
+#include "plan/frame_rate.h"
 
 namespace tovrate::plan {
 
@@ -23,7 +23,7 @@ std::optional<std::int64_t> SamplesPerPacket(std::string_view codec) {
 std::int64_t AudioPacketCount(double length_seconds, std::int64_t samples_per_packet) {
   const long double packets =
       static_cast<long double>(length_seconds) * kAssumedSampleRate / samples_per_packet;
-  return static_cast<std::int64_t>(std::ceil(packets));
+  return WholeCount(packets);
 }
 
 }  // namespace tovrate::plan

@@ -7,6 +7,7 @@
 
 #include "plan/container.h"
 #include "plan/frame_rate.h"
+#include "plan/plan_errors.h"
 
 namespace tovrate::plan {
 
@@ -45,6 +46,8 @@ struct FilmPlan {
 // into `length_seconds`, rounded down; 0 for no bytes.
 std::int64_t EncoderBitrateKbps(std::int64_t video_bytes, double length_seconds);
 
+// Throws EPlanTooLarge when the parts add up to more bytes than a 64-bit
+// count holds.
 FilmPlan PlanFilm(const PlanInputs& inputs);
 
 }  // namespace tovrate::plan

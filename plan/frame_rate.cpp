@@ -1,7 +1,8 @@
 #include "plan/frame_rate.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "plan/plan_errors.h"
 
 namespace tovrate::plan {
 
@@ -66,7 +67,14 @@ std::optional<FrameRate> ParseFrameRate(std::string_view text) {
 
 std::int64_t FrameCount(double length_seconds, FrameRate rate) {
   const long double frames = static_cast<long double>(length_seconds) * rate.frames / rate.seconds;
-  return static_cast<std::int64_t>(std::ceil(frames));
+  return WholeCount(frames);
+}
+
+std::int64_t WholeCount(long double count) {
+  if (!(count < 9.0e18L)) {
+    throw EPlanTooLarge();
+  }
+  return count > 0 ? static_cast<std::int64_t>(std::ceil(count)) : 0;
 }
 
 }  // namespace tovrate::plan

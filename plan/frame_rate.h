@@ -21,6 +21,11 @@ struct FrameRate {
 std::optional<FrameRate> ParseFrameRate(std::string_view text);
 
 // The frames of `length_seconds` at `rate`, the last part-frame counted.
+// Throws EPlanTooLarge beyond a 64-bit count.
 std::int64_t FrameCount(double length_seconds, FrameRate rate);
+
+// `count` rounded up to a whole number (0 for none or less). Throws
+// EPlanTooLarge from 9 * 10^18 on, and for NaN.
+std::int64_t WholeCount(long double count);
 
 }  // namespace tovrate::plan

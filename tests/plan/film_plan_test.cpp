@@ -59,6 +59,17 @@ TEST(FilmPlan, NoRoomForVideo) {
   EXPECT_FALSE(plan.HasRoom());
 }
 
+TEST(FilmPlan, PartsBeyondA64BitCountAreRefused) {
+  PlanInputs inputs;
+  inputs.target_bytes = 1000000;
+  inputs.length_seconds = 60;
+  inputs.audio = {{std::int64_t{1} << 62, 1}, {std::int64_t{1} << 62, 1}};
+  EXPECT_THROW(PlanFilm(inputs), EPlanTooLarge);
+  inputs.audio = {{1000, std::int64_t{1} << 60}};
+  inputs.overhead = {0, 1, 8};
+  EXPECT_THROW(PlanFilm(inputs), EPlanTooLarge);
+}
+
 TEST(FilmPlan, TheBitrateIsRoundedDownInThousandsOfBits) {
   EXPECT_EQ(EncoderBitrateKbps(125000, 1), 1000);
   EXPECT_EQ(EncoderBitrateKbps(124999, 1), 999);
