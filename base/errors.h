@@ -11,7 +11,15 @@
 namespace tovrate {
 
 // What kind of error an error is, for callers that report kinds.
-enum class ErrorKind { kOther, kConversion, kFile, kOverflow, kZeroDivide, kInvalidOperation };
+enum class ErrorKind {
+  kOther,
+  kConversion,
+  kFile,
+  kOverflow,
+  kZeroDivide,
+  kInvalidOperation,
+  kFilm,  // a file that cannot be read as a film
+};
 
 // Base of every error the program raises. `what()` is the UTF-8 message.
 class Exception : public std::runtime_error {

@@ -1,5 +1,7 @@
 #include "cli/kind_names.h"
 
+#include <variant>
+
 namespace tovrate::cli {
 
 std::string_view KindName(TWarningKind kind) {
@@ -14,6 +16,20 @@ std::string_view KindName(TWarningKind kind) {
   return "oversize";
 }
 
+std::string_view KindName(PlanWarningKind kind) {
+  switch (kind) {
+    case PlanWarningKind::kNoRoom:
+      return "no-room";
+    case PlanWarningKind::kPacketsAssumed:
+      break;
+  }
+  return "packets-assumed";
+}
+
+std::string_view KindName(const Warning::Kind& kind) {
+  return std::visit([](auto alternative) { return KindName(alternative); }, kind);
+}
+
 std::string_view KindName(ErrorKind kind) {
   switch (kind) {
     case ErrorKind::kConversion:
@@ -26,6 +42,8 @@ std::string_view KindName(ErrorKind kind) {
       return "zero-divide";
     case ErrorKind::kInvalidOperation:
       return "invalid-operation";
+    case ErrorKind::kFilm:
+      return "film";
     case ErrorKind::kOther:
       break;
   }

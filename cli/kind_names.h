@@ -5,14 +5,21 @@
 
 #include "base/errors.h"
 #include "calc/calc_window.h"
+#include "cli/outcome.h"
 
 namespace tovrate::cli {
 
 // "zero-length", "no-file" or "oversize".
 std::string_view KindName(TWarningKind kind);
 
-// "conversion", "file", "overflow", "zero-divide", "invalid-operation", or
-// "error" for any other.
+// "no-room" or "packets-assumed".
+std::string_view KindName(PlanWarningKind kind);
+
+// The name of either kind of warning.
+std::string_view KindName(const Warning::Kind& kind);
+
+// "conversion", "file", "overflow", "zero-divide", "invalid-operation",
+// "film", or "error" for any other.
 std::string_view KindName(ErrorKind kind);
 
 }  // namespace tovrate::cli

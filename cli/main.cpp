@@ -11,6 +11,8 @@
 #include "cli/json_report.h"
 #include "cli/options.h"
 #include "cli/outcome.h"
+#include "cli/plan_report.h"
+#include "cli/plan_run.h"
 #include "cli/report_text.h"
 #include "cli/run.h"
 
@@ -37,9 +39,24 @@ int Finish(const std::string& diagnostics, const std::string& out, const char* w
 }
 
 int Report(const Outcome& outcome, const Options& options) {
-  return Finish(DiagnosticsText(outcome),
-                options.json ? JsonReport(outcome) : ReportText(outcome, options.bitrate_only),
-                "the report", outcome.status);
+  std::string out;
+  if (options.plan.Planning() || options.plan.Checking()) {
+    out = options.json ? PlanJson(outcome, options.plan.Checking())
+                       : PlanText(outcome, options.bitrate_only);
+  } else {
+    out = options.json ? JsonReport(outcome) : ReportText(outcome, options.bitrate_only);
+  }
+  return Finish(DiagnosticsText(outcome), out, "the report", outcome.status);
+}
+
+Outcome Run(const Options& options) {
+  if (options.plan.Checking()) {
+    return Check(options);
+  }
+  if (options.plan.Planning()) {
+    return Plan(options);
+  }
+  return Calculate(options);
 }
 
 int Main(int argc, char** argv) {
@@ -65,7 +82,7 @@ int Main(int argc, char** argv) {
   } else {
     tovrate::UseLocaleDecimalSeparator();
   }
-  return Report(Calculate(options), options);
+  return Report(Run(options), options);
 }
 
 }  // namespace

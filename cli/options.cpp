@@ -2,8 +2,10 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "base/utf8.h"
 #include "calc/calc_texts.h"
@@ -20,20 +22,48 @@ struct Gathered {
   std::optional<std::string> length;
   std::optional<std::string> separator;
   std::optional<std::string> audio_option;
-  std::string error;
+  PlanArguments plan;
+  // Arguments that are no options: the files to check after --check FILE.
+  std::vector<std::string> positional;
+  // The errors in the order they were found. A second audio source is one
+  // only outside a plan or check, an argument that is no option only
+  // without --check; either may come later on the command line.
+  enum class Unless { kNever, kPlanOrCheck, kCheck };
+  std::vector<std::pair<std::string, Unless>> errors;
 
-  void Fail(const std::string& message) {
-    if (error.empty()) {
-      error = message;
-    }
+  void Fail(const std::string& message, Unless unless = Unless::kNever) {
+    errors.emplace_back(message, unless);
   }
-  void ChooseAudio(const std::string& name, TAudioMode mode) {
+  void Positional(const std::string& argument) {
+    positional.push_back(argument);
+    Fail("unexpected argument '" + argument + "'", Unless::kCheck);
+  }
+  // In the report one source of the soundtrack, in a plan one track each.
+  void ChooseAudio(const std::string& name, TAudioMode mode, AudioTrackOption::Kind kind,
+                   const char* value) {
     if (audio_option && *audio_option != name) {
       Fail("give only one of --audio-bitrate, --audio-size and --audio-file, not " + *audio_option +
-           " and " + name);
+               " and " + name,
+           Unless::kPlanOrCheck);
     }
     audio_option = name;
     options.inputs.audio_mode = mode;
+    options.plan.audio.push_back({kind, value});
+  }
+  // An option that means something only in a plan.
+  void PlanOnly(const std::string& name) { plan.plan_only.push_back(name); }
+  // The first error that counts, or nothing.
+  std::optional<std::string> Error() const {
+    const bool checking = options.plan.Checking();
+    const bool plan_or_check = plan.container || plan.media || checking;
+    for (const auto& [message, unless] : errors) {
+      if ((unless == Unless::kPlanOrCheck && plan_or_check) ||
+          (unless == Unless::kCheck && checking)) {
+        continue;
+      }
+      return message;
+    }
+    return std::nullopt;
   }
 };
 
@@ -49,19 +79,23 @@ struct OptionRow {
 
 constexpr OptionRow kOptionRows[] = {
     {"length", 'l', true, std::nullopt,
-     [](Gathered& g, const std::string&, const char* value) { g.length = value; }},
+     [](Gathered& g, const std::string&, const char* value) {
+       g.length = value;
+       g.options.plan.length_given = true;
+     }},
     {"size", 's', true, CalcInput::kTargetSize,
      [](Gathered& g, const std::string&, const char* value) {
        g.options.inputs.target_size_text = value;
+       g.options.plan.size_given = true;
      }},
     {"audio-bitrate", 'b', true, CalcInput::kAudioBitrate,
      [](Gathered& g, const std::string& name, const char* value) {
-       g.ChooseAudio(name, TAudioMode::amBitrate);
+       g.ChooseAudio(name, TAudioMode::amBitrate, AudioTrackOption::Kind::kBitrate, value);
        g.options.inputs.audio_bitrate_text = value;
      }},
     {"audio-size", 'a', true, CalcInput::kAudioSize,
      [](Gathered& g, const std::string& name, const char* value) {
-       g.ChooseAudio(name, TAudioMode::amAudioSize);
+       g.ChooseAudio(name, TAudioMode::amAudioSize, AudioTrackOption::Kind::kSize, value);
        // The text the window shows while no file has been measured stands
        // for that state.
        if (value == kNoFileText) {
@@ -72,7 +106,7 @@ constexpr OptionRow kOptionRows[] = {
      }},
     {"audio-file", 'f', true, CalcInput::kAudioFile,
      [](Gathered& g, const std::string& name, const char* value) {
-       g.ChooseAudio(name, TAudioMode::amAudioSize);
+       g.ChooseAudio(name, TAudioMode::amAudioSize, AudioTrackOption::Kind::kFile, value);
        g.options.audio_file = value;
      }},
     {"decimal-separator", 0, true, std::nullopt,
@@ -87,6 +121,45 @@ constexpr OptionRow kOptionRows[] = {
      [](Gathered& g, const std::string&, const char*) { g.options.help = true; }},
     {"version", 'V', false, std::nullopt,
      [](Gathered& g, const std::string&, const char*) { g.options.version = true; }},
+    // The plan and the check.
+    {"container", 0, true, std::nullopt,
+     [](Gathered& g, const std::string&, const char* value) { g.plan.container = value; }},
+    {"muxer", 0, true, std::nullopt,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.plan.muxer = value;
+       g.PlanOnly(name);
+     }},
+    {"media", 0, true, std::nullopt,
+     [](Gathered& g, const std::string&, const char* value) { g.plan.media = value; }},
+    {"discs", 0, true, std::nullopt,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.plan.discs = value;
+       g.PlanOnly(name);
+     }},
+    {"fps", 0, true, std::nullopt,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.plan.fps = value;
+       g.PlanOnly(name);
+     }},
+    {"audio-codec", 0, true, std::nullopt,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.plan.audio_codec = value;
+       g.PlanOnly(name);
+     }},
+    {"extra-file", 0, true, std::nullopt,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.options.plan.extra_files.emplace_back(value);
+       g.PlanOnly(name);
+     }},
+    {"source", 0, true, std::nullopt,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.options.plan.source = value;
+       g.PlanOnly(name);
+     }},
+    {"check", 0, true, std::nullopt,
+     [](Gathered& g, const std::string&, const char* value) {
+       g.options.plan.check_files.emplace_back(value);
+     }},
 };
 
 // getopt_long's value for a row: its short name, or for one without, the
@@ -214,10 +287,26 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   optind = 0;  // starts getopt_long afresh
   opterr = 0;
   for (;;) {
+    const int before = optind;
     const int result = getopt_long(argc, argv.data(), tables.short_options.c_str(),
                                    tables.long_options.data(), nullptr);
     if (result == -1) {
-      break;
+      if (optind >= argc) {
+        break;
+      }
+      // After "--" everything is an argument (getopt_long would give the
+      // same ones again); otherwise the options go on after this one.
+      const bool ended =
+          optind - 1 >= std::max(before, 1) && texts[static_cast<std::size_t>(optind - 1)] == "--";
+      if (ended) {
+        for (; optind < argc; ++optind) {
+          gathered.Positional(texts[static_cast<std::size_t>(optind)]);
+        }
+        break;
+      }
+      gathered.Positional(texts[static_cast<std::size_t>(optind)]);
+      ++optind;
+      continue;
     }
     if (result == '?' || result == ':') {
       gathered.Fail(OptionError(result, argv[static_cast<std::size_t>(optind - 1)],
@@ -228,11 +317,12 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       row->read(gathered, OptionName(result), optarg);
     }
   }
-  if (optind < argc) {
-    gathered.Fail("unexpected argument '" + texts[static_cast<std::size_t>(optind)] + "'");
+  Options& options = gathered.options;
+  if (options.plan.Checking()) {
+    options.plan.check_files.insert(options.plan.check_files.end(), gathered.positional.begin(),
+                                    gathered.positional.end());
   }
 
-  Options& options = gathered.options;
   try {
     if (gathered.separator) {
       options.decimal_separator = CheckedDecimalSeparator(*gathered.separator);
@@ -247,11 +337,12 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.inputs.minutes_text = "0";
       options.inputs.seconds_text = std::to_string(StrictLengthSeconds(*gathered.length));
     }
+    CheckPlanArguments(gathered.plan, options.window_rules, options.bitrate_only, options.plan);
   } catch (const UsageError& error) {
     gathered.Fail(error.what());
   }
-  if (!gathered.error.empty()) {
-    throw UsageError(gathered.error, options.json);
+  if (const auto error = gathered.Error()) {
+    throw UsageError(*error, options.json);
   }
   return options;
 }

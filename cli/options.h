@@ -7,6 +7,7 @@
 
 #include "base/calc_inputs.h"
 #include "base/errors.h"
+#include "cli/plan_options.h"
 
 namespace tovrate::cli {
 
@@ -24,6 +25,9 @@ struct Options {
   bool json = false;
   bool help = false;
   bool version = false;
+  // The plan and the check: their own options, and every --audio-* option
+  // as one track.
+  PlanOptions plan;
 };
 
 // A command line that cannot be run; what() says why. Json() tells whether
@@ -43,8 +47,10 @@ class UsageError : public Exception {
 // VALUE", "--name=VALUE" and "--" to end the options. A pure function apart
 // from getopt_long's own state, which it resets on every call.
 // Throws UsageError for an unknown option, a missing or unwanted value, a
-// positional argument, an argument that is not valid UTF-8, a second audio
-// source, a --length the mode refuses, or an unusable --decimal-separator.
+// positional argument (other than the files after --check FILE), an
+// argument that is not valid UTF-8, a second audio source outside a plan or
+// check, a --length the mode refuses, an unusable --decimal-separator, or
+// plan and check options that CheckPlanArguments refuses.
 Options ParseOptions(const std::vector<std::string>& arguments);
 
 // The option that gives `input` ("--size" for the target size).

@@ -74,7 +74,7 @@ Outcome Calculate(const Options& options) {
   }
   outcome.report_lines = window.report_lines;
   if (!outcome.error && !options.window_rules && !outcome.warnings.empty() &&
-      outcome.warnings.back().kind == TWarningKind::kOversize) {
+      outcome.warnings.back().kind == Warning::Kind(TWarningKind::kOversize)) {
     outcome.status = kNotUsable;
   }
   return outcome;

@@ -5,8 +5,9 @@
 
 Reads every #include of the C++ files in the product's folders and prints
 "path:line: ..." for each one that points where its folder may not look:
-base is the bottom, calc stands on base only, settings, controls and
-indicator each on base only, ui on all of those, and cli on calc and base,
+base is the bottom, calc and plan stand on base only, settings, controls
+and indicator each on base only, ui on all of those, media (the reading of
+films) on plan and base, and cli on calc, plan and base; plan, media and cli
 without Qt. The tests, tools and benchmarks are not checked.
 
 Exit status: 0 when every arrow is allowed, 1 when one is not, 2 when ROOT
@@ -25,10 +26,12 @@ ALLOWED = {
     "controls": {"base", "controls"},
     "indicator": {"base", "indicator"},
     "ui": {"base", "calc", "settings", "controls", "indicator", "ui"},
-    "cli": {"base", "calc", "cli"},
+    "plan": {"base", "plan"},
+    "media": {"base", "plan", "media"},
+    "cli": {"base", "calc", "plan", "cli"},
 }
 # Folders that stay free of Qt, so that they build without it.
-WITHOUT_QT = {"cli"}
+WITHOUT_QT = {"plan", "media", "cli"}
 
 SOURCE_SUFFIXES = (".h", ".hh", ".hpp", ".c", ".cc", ".cpp", ".cxx", ".inl", ".ipp")
 

@@ -83,13 +83,66 @@ TEST(ParseOptions, DecimalSeparators) {
   }
 }
 
+TEST(ParseOptions, EveryAudioOptionIsATrackOfAPlan) {
+  const Options options = ParseOptions({"-b", "128", "--media", "cd80", "--fps", "25", "-a", "10",
+                                        "-f", "b.ac3", "-b", "64", "--audio-codec", "ac3"});
+  EXPECT_TRUE(options.plan.Planning());
+  using Kind = AudioTrackOption::Kind;
+  ASSERT_EQ(options.plan.audio.size(), 4u);
+  EXPECT_EQ(options.plan.audio[0].kind, Kind::kBitrate);
+  EXPECT_EQ(options.plan.audio[0].value, "128");
+  EXPECT_EQ(options.plan.audio[1].kind, Kind::kSize);
+  EXPECT_EQ(options.plan.audio[2].kind, Kind::kFile);
+  EXPECT_EQ(options.plan.audio[2].value, "b.ac3");
+  EXPECT_EQ(options.plan.audio[3].value, "64");
+  EXPECT_EQ(options.plan.samples_per_packet, 1536);
+  EXPECT_EQ(options.plan.medium->name, "cd80");
+  // Outside a plan the report still takes one soundtrack.
+  EXPECT_THROW(ParseOptions({"-b", "128", "-a", "10"}), UsageError);
+}
+
+TEST(ParseOptions, TheFilesAfterCheckAreChecked) {
+  Options options = ParseOptions({"--check", "a.avi", "b.avi", "--size", "1400", "--discs", "2"});
+  EXPECT_TRUE(options.plan.Checking());
+  EXPECT_FALSE(options.plan.Planning());
+  EXPECT_EQ(options.plan.check_files, (std::vector<std::string>{"a.avi", "b.avi"}));
+  EXPECT_EQ(options.plan.discs, 2);
+  // "--" ends the options: what follows is a file, whatever it looks like.
+  options = ParseOptions({"--size", "700", "--check", "a.avi", "--", "-b.avi"});
+  EXPECT_EQ(options.plan.check_files, (std::vector<std::string>{"a.avi", "-b.avi"}));
+  EXPECT_THROW(ParseOptions({"a.avi", "--size", "700"}), UsageError);
+}
+
 TEST(HelpText, NamesEveryOptionAndExitStatus) {
   const std::string help = HelpText();
-  for (const char* part :
-       {"-l, --length=", "-s, --size=", "-b, --audio-bitrate=", "-a, --audio-size=",
-        "-f, --audio-file=", "--decimal-separator=", "-B, --bitrate-only", "--json",
-        "--window-rules", "-h, --help", "-V, --version", "H:M:S, M:S or seconds",
-        "rounds the length up", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  "}) {
+  for (const char* part : {"-l, --length=",
+                           "-s, --size=",
+                           "-b, --audio-bitrate=",
+                           "-a, --audio-size=",
+                           "-f, --audio-file=",
+                           "--decimal-separator=",
+                           "-B, --bitrate-only",
+                           "--json",
+                           "--window-rules",
+                           "-h, --help",
+                           "-V, --version",
+                           "H:M:S, M:S or seconds",
+                           "--media=",
+                           "--discs=",
+                           "--container=",
+                           "--muxer=",
+                           "--fps=",
+                           "--audio-codec=",
+                           "--extra-file=",
+                           "--source=",
+                           "--check=",
+                           "kbit/s of 1000 bits",
+                           "MiB (2^20 bytes)",
+                           "rounds the length up",
+                           "\n  0  ",
+                           "\n  1  ",
+                           "\n  2  ",
+                           "\n  3  "}) {
     SCOPED_TRACE(part);
     EXPECT_NE(help.find(part), std::string::npos);
   }

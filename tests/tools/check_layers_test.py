@@ -11,7 +11,8 @@ import unittest
 CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
                        "tools", "check_layers.py")
 
-FOLDERS = ["base", "calc", "settings", "controls", "indicator", "ui", "cli", "tests", "tools"]
+FOLDERS = ["base", "calc", "settings", "controls", "indicator", "ui", "plan", "media", "cli", "tests",
+           "tools"]
 
 
 def include(folder):
@@ -34,7 +35,11 @@ CLEAN = {
     "indicator/a.cpp": include("indicator") + include("base") + "#include <QObject>\n",
     "indicator/windows-check/a.cpp": include("indicator") + "#include <windows.h>\n",
     "ui/a.cpp": "".join(include(folder) for folder in FOLDERS[:6]) + "#include <QString>\n",
-    "cli/a.cpp": include("cli") + include("calc") + include("base") + "#include <string>\n",
+    "plan/a.cpp": include("plan") + include("base") + "#include <string>\n",
+    "media/a.cpp": include("media") + include("plan") + include("base")
+    + "#include <libavformat/avformat.h>\n",
+    "cli/a.cpp": include("cli") + include("calc") + include("plan") + include("base")
+    + "#include <string>\n",
     "tests/a.cpp": include("ui") + include("tests") + "#include <QString>\n",
     "tools/a.cpp": include("ui") + include("tools") + "#include <QString>\n",
 }
@@ -54,6 +59,12 @@ FORBIDDEN = [
     ("indicator/windows-check/x.cpp", '"calc/b.h"'),
     ("ui/x.cpp", '"tests/b.h"'),
     ("ui/x.cpp", '"tools/b.h"'),
+    ("plan/x.cpp", '"calc/b.h"'),
+    ("plan/x.cpp", "<QString>"),
+    ("media/x.cpp", '"cli/b.h"'),
+    ("media/x.cpp", '"calc/b.h"'),
+    ("media/x.cpp", "<QObject>"),
+    ("cli/x.cpp", '"media/b.h"'),
     ("cli/x.cpp", '"settings/b.h"'),
     ("cli/x.cpp", '"ui/b.h"'),
     ("cli/x.cpp", "<QString>"),

@@ -1,0 +1,44 @@
+// Speed of planning from a film's headers: the film reader on a large file
+// (its headers and index only), then the plan. The file is the one in
+// TOVRATE_BENCH_FILM, made for example by bench/make_large_film.sh.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "cli/film_reader.h"
+#include "plan/container.h"
+#include "plan/film_plan.h"
+#include "plan/media.h"
+
+namespace {
+
+void PlanFromHeaders(benchmark::State& state) {
+  const char* film = std::getenv("TOVRATE_BENCH_FILM");
+  if (film == nullptr) {
+    state.SkipWithError("TOVRATE_BENCH_FILM names no film");
+    return;
+  }
+  // The module is loaded once, as in one run of the program.
+  (void)tovrate::cli::ReadFilm(film, tovrate::cli::FilmReading::kPackets);
+  for (auto _ : state) {
+    const tovrate::plan::FilmFacts facts =
+        tovrate::cli::ReadFilm(film, tovrate::cli::FilmReading::kPackets);
+    tovrate::plan::PlanInputs inputs;
+    const tovrate::plan::Medium medium = *tovrate::plan::FindMedium("dvd+r");
+    inputs.target_bytes = medium.CapacityBytes();
+    inputs.filesystem_bytes = medium.FilesystemBytes();
+    inputs.length_seconds = facts.length_seconds;
+    inputs.frame_rate = facts.frame_rate.value_or(tovrate::plan::FrameRate{25, 1});
+    for (const tovrate::plan::AudioFacts& audio : facts.audio) {
+      inputs.audio.push_back({audio.bytes, audio.packets});
+    }
+    inputs.overhead = tovrate::plan::LargestOverhead();
+    benchmark::DoNotOptimize(tovrate::plan::PlanFilm(inputs));
+  }
+}
+BENCHMARK(PlanFromHeaders)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,9 @@
+#include "cli/film_reader.h"
+
+namespace tovrate::cli {
+
+plan::FilmFacts ReadFilm(const std::string& path, FilmReading /*reading*/) {
+  throw plan::EFilmError("cannot read '" + path + "': this build has no film reader");
+}
+
+}  // namespace tovrate::cli

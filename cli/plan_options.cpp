@@ -1,0 +1,96 @@
+#include "cli/plan_options.h"
+
+#include "cli/options.h"
+#include "plan/audio_codec.h"
+
+namespace tovrate::cli {
+
+namespace {
+
+std::string MediaNames() {
+  std::string names;
+  for (const plan::Medium& medium : plan::Media()) {
+    names += (names.empty() ? "" : ", ") + std::string(medium.name);
+  }
+  return names;
+}
+
+std::int64_t CheckedDiscs(const std::string& text) {
+  if (text.empty() || text.size() > 2 ||
+      text.find_first_not_of("0123456789") != std::string::npos || text == "0" || text == "00") {
+    throw UsageError("--discs: '" + text + "' is not a whole number from 1 to 99");
+  }
+  return std::stoll(text);
+}
+
+}  // namespace
+
+void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool bitrate_only,
+                        PlanOptions& options) {
+  if (arguments.media) {
+    options.medium = plan::FindMedium(*arguments.media);
+    if (!options.medium) {
+      throw UsageError("--media: unknown medium '" + *arguments.media + "' (" + MediaNames() + ")");
+    }
+  }
+  if (arguments.container) {
+    options.container = plan::FindContainer(*arguments.container);
+    if (!options.container) {
+      throw UsageError("--container: unknown container '" + *arguments.container +
+                       "' (avi, mkv, mp4)");
+    }
+  }
+  if (arguments.muxer) {
+    const auto muxer = plan::FindMuxer(*arguments.muxer);
+    if (!muxer) {
+      throw UsageError("--muxer: unknown muxer '" + *arguments.muxer + "' (ffmpeg, mkvmerge)");
+    }
+    if (*muxer == plan::Muxer::kMkvmerge && options.container != plan::Container::kMkv) {
+      throw UsageError("--muxer mkvmerge needs --container mkv");
+    }
+    options.muxer = *muxer;
+  }
+  if (arguments.discs) {
+    options.discs = CheckedDiscs(*arguments.discs);
+  }
+  if (arguments.fps) {
+    options.frame_rate = plan::ParseFrameRate(*arguments.fps);
+    if (!options.frame_rate) {
+      throw UsageError("--fps: '" + *arguments.fps +
+                       "' is not a frame rate (25, 23.976, 30000/1001)");
+    }
+  }
+  if (arguments.audio_codec) {
+    const auto samples = plan::SamplesPerPacket(*arguments.audio_codec);
+    if (!samples) {
+      throw UsageError("--audio-codec: unknown codec '" + *arguments.audio_codec +
+                       "' (mp3, aac, ac3, dts, pcm)");
+    }
+    options.samples_per_packet = *samples;
+  }
+
+  if (options.Checking()) {
+    if (!options.medium && !options.size_given) {
+      throw UsageError("--check needs --media or --size");
+    }
+    if (bitrate_only) {
+      throw UsageError("--bitrate-only does not go with --check");
+    }
+  } else if (!options.Planning()) {
+    if (!arguments.plan_only.empty()) {
+      throw UsageError(arguments.plan_only.front() + " needs --container or --media");
+    }
+    return;
+  } else if (!options.frame_rate && !options.source) {
+    throw UsageError("a plan needs --fps or --source");
+  }
+  if (window_rules) {
+    throw UsageError(std::string("--window-rules does not go with ") +
+                     (options.Checking() ? "--check" : "a plan"));
+  }
+  if (options.medium && options.size_given) {
+    throw UsageError("give only one of --media and --size");
+  }
+}
+
+}  // namespace tovrate::cli

@@ -1,0 +1,65 @@
+// The options of the plan and the check: what they gather while the
+// command line is read, and the checked values.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plan/container.h"
+#include "plan/frame_rate.h"
+#include "plan/media.h"
+
+namespace tovrate::cli {
+
+// One --audio-bitrate, --audio-size or --audio-file: in the plan, one track
+// each.
+struct AudioTrackOption {
+  enum class Kind { kBitrate, kSize, kFile };
+  Kind kind;
+  std::string value;
+};
+
+struct PlanOptions {
+  std::optional<plan::Container> container;
+  plan::Muxer muxer = plan::Muxer::kFfmpeg;
+  std::optional<plan::Medium> medium;
+  std::int64_t discs = 1;
+  std::optional<plan::FrameRate> frame_rate;
+  std::int64_t samples_per_packet = 1024;  // AAC's
+  std::vector<AudioTrackOption> audio;
+  std::vector<std::string> extra_files;
+  std::optional<std::string> source;
+  std::vector<std::string> check_files;
+  bool size_given = false;
+  bool length_given = false;
+
+  // --container or --media: a plan instead of the report.
+  bool Planning() const { return (container || medium) && check_files.empty(); }
+  bool Checking() const { return !check_files.empty(); }
+};
+
+// What the command line says before the plan options are checked together.
+struct PlanArguments {
+  std::optional<std::string> container;
+  std::optional<std::string> muxer;
+  std::optional<std::string> media;
+  std::optional<std::string> discs;
+  std::optional<std::string> fps;
+  std::optional<std::string> audio_codec;
+  std::vector<std::string> plan_only;  // the plan-only options given, as "--name"
+};
+
+// Checks the plan arguments and puts their values into `options`. Throws
+// UsageError naming the option: an unknown medium, container, muxer or
+// codec, a muxer for a container that has only one, a number of discs
+// that is no whole number from 1 to 99, a frame rate that is none, a
+// plan-only option without --container or --media, a check without
+// --media or --size, a plan without a frame rate or a source, a plan or
+// check with --window-rules, and a check with --bitrate-only (a check has
+// no one bitrate).
+void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool bitrate_only,
+                        PlanOptions& options);
+
+}  // namespace tovrate::cli

@@ -1,0 +1,22 @@
+// A plan's and a check's outcome as text and as JSON.
+#pragma once
+
+#include <string>
+
+#include "cli/outcome.h"
+
+namespace tovrate::cli {
+
+// The plan's parts in bytes and the video bitrate, or the check's lines;
+// with `bitrate_only` just the plan's bitrate. The
+// bitrate is in kbit/s of 1000 bits, as encoders count.
+std::string PlanText(const Outcome& outcome, bool bitrate_only);
+
+// One JSON object on one line: length_s and plan (target_bytes,
+// filesystem_bytes, audio_bytes, extra_bytes, overhead_bytes, video_bytes,
+// encoder_bitrate_kbps), or with `checking` check (files and total), then
+// warnings and error as in the report's object; what was not worked out is
+// null.
+std::string PlanJson(const Outcome& outcome, bool checking);
+
+}  // namespace tovrate::cli

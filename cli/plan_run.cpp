@@ -1,0 +1,300 @@
+#include "cli/plan_run.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/calc_inputs.h"
+#include "base/errors.h"
+#include "base/file_length.h"
+#include "base/number_text.h"
+#include "cli/film_reader.h"
+#include "cli/kind_names.h"
+#include "cli/strict_number.h"
+#include "plan/audio_codec.h"
+
+namespace tovrate::cli {
+
+namespace {
+
+constexpr long double kMebibyte = 1024.0L * 1024.0L;
+
+// An error that names the option it comes from, of the kind of the error
+// it wraps.
+class OptionFailure : public Exception {
+ public:
+  OptionFailure(const std::string& option, const Exception& error)
+      : Exception(option + ": " + ErrorBoxText(error.what())), kind_(error.Kind()) {}
+  ErrorKind Kind() const override { return kind_; }
+
+ private:
+  ErrorKind kind_;
+};
+
+// Runs `step`, naming `option` in any error it raises.
+template <typename Step>
+auto ForOption(const std::string& option, Step step) {
+  try {
+    return step();
+  } catch (const OptionFailure&) {
+    throw;
+  } catch (const UsageError&) {
+    throw;
+  } catch (const Exception& error) {
+    throw OptionFailure(option, error);
+  }
+}
+
+// A number of the command line that a plan needs: read strictly, not below
+// zero and finite.
+long double PlanNumber(const std::string& option, const std::string& text, CalcInput input) {
+  const long double value =
+      ForOption(option, [&] { return TextToNumber(StrictNumberText(text, input)); });
+  if (!(value >= 0) || !std::isfinite(value)) {
+    throw UsageError(option + ": '" + text + "' is not a number of zero or more");
+  }
+  return value;
+}
+
+std::int64_t WholeBytes(long double bytes, const std::string& option) {
+  if (bytes > 9.0e18L) {
+    throw UsageError(option + ": too large");
+  }
+  return static_cast<std::int64_t>(std::ceil(bytes));
+}
+
+std::int64_t FileBytes(const std::string& option, const std::string& path) {
+  return ForOption(option + " '" + path + "'", [&] { return MeasureFileLength(path); });
+}
+
+// The target and what the discs' file systems keep back of it.
+struct Target {
+  std::int64_t bytes = 0;
+  std::int64_t filesystem_bytes = 0;
+  std::int64_t per_disc_usable = 0;
+  std::string text;
+};
+
+Target TargetOf(const Options& options) {
+  const PlanOptions& plan = options.plan;
+  Target target;
+  const std::string discs = plan.discs > 1 ? std::to_string(plan.discs) + " x " : "";
+  if (plan.medium) {
+    target.bytes = plan.medium->CapacityBytes() * plan.discs;
+    target.filesystem_bytes = plan.medium->FilesystemBytes() * plan.discs;
+    target.per_disc_usable = plan.medium->UsableBytes();
+    target.text = discs + std::string(plan.medium->name);
+    return target;
+  }
+  const long double mebibytes =
+      PlanNumber("--size", options.inputs.target_size_text, CalcInput::kTargetSize);
+  target.bytes = static_cast<std::int64_t>(std::floor(mebibytes * kMebibyte));
+  if (mebibytes * kMebibyte > 9.0e18L || target.bytes <= 0) {
+    throw UsageError("--size: '" + options.inputs.target_size_text + "' is no size of a file");
+  }
+  target.per_disc_usable = target.bytes / plan.discs;
+  target.text =
+      options.inputs.target_size_text + " MiB" + (plan.discs > 1 ? " on " + discs + "discs" : "");
+  return target;
+}
+
+// The packets of a track from its file, or else from --audio-codec.
+std::int64_t FilePackets(const std::string& path, double length, const Options& options,
+                         Outcome& outcome) {
+  try {
+    const plan::FilmFacts facts = ReadFilm(path, FilmReading::kPackets);
+    if (facts.audio.size() == 1) {
+      return facts.audio.front().packets;
+    }
+    outcome.warnings.push_back({PlanWarningKind::kPacketsAssumed,
+                                "--audio-file '" + path + "' holds " +
+                                    std::to_string(facts.audio.size()) +
+                                    " audio streams: its packets are assumed from --audio-codec"});
+  } catch (const plan::EFilmError& error) {
+    outcome.warnings.push_back(
+        {PlanWarningKind::kPacketsAssumed, "--audio-file '" + path + "': " + error.what() +
+                                               ": its packets are assumed from --audio-codec"});
+  }
+  return plan::AudioPacketCount(length, options.plan.samples_per_packet);
+}
+
+std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
+                                          const std::optional<plan::FilmFacts>& source,
+                                          Outcome& outcome) {
+  const std::int64_t samples = options.plan.samples_per_packet;
+  std::vector<plan::AudioTrack> tracks;
+  if (options.plan.audio.empty()) {
+    if (source) {
+      for (const plan::AudioFacts& audio : source->audio) {
+        tracks.push_back({audio.bytes, audio.packets});
+      }
+      return tracks;
+    }
+    // The report's soundtrack, in the encoder's kbit/s.
+    const long double kbps =
+        PlanNumber("--audio-bitrate", options.inputs.audio_bitrate_text, CalcInput::kAudioBitrate);
+    tracks.push_back({WholeBytes(kbps * 1000 / 8 * length, "--audio-bitrate"),
+                      plan::AudioPacketCount(length, samples)});
+    return tracks;
+  }
+  for (const AudioTrackOption& track : options.plan.audio) {
+    switch (track.kind) {
+      case AudioTrackOption::Kind::kBitrate: {
+        const long double kbps =
+            PlanNumber("--audio-bitrate", track.value, CalcInput::kAudioBitrate);
+        tracks.push_back({WholeBytes(kbps * 1000 / 8 * length, "--audio-bitrate"),
+                          plan::AudioPacketCount(length, samples)});
+        break;
+      }
+      case AudioTrackOption::Kind::kSize: {
+        const long double mebibytes =
+            PlanNumber("--audio-size", track.value, CalcInput::kAudioSize);
+        tracks.push_back({WholeBytes(mebibytes * kMebibyte, "--audio-size"),
+                          plan::AudioPacketCount(length, samples)});
+        break;
+      }
+      case AudioTrackOption::Kind::kFile:
+        tracks.push_back({FileBytes("--audio-file", track.value),
+                          FilePackets(track.value, length, options, outcome)});
+        break;
+    }
+  }
+  return tracks;
+}
+
+std::string ContainerText(const PlanOptions& plan) {
+  if (!plan.container) {
+    return "the largest of avi, mkv, mp4";
+  }
+  switch (*plan.container) {
+    case plan::Container::kAvi:
+      return "avi";
+    case plan::Container::kMkv:
+      return plan.muxer == plan::Muxer::kMkvmerge ? "mkv (mkvmerge)" : "mkv (ffmpeg)";
+    case plan::Container::kMp4:
+      return "mp4";
+  }
+  return "";
+}
+
+// Runs `work` and records an error it raises in the outcome.
+template <typename Work>
+Outcome Guarded(Work work) {
+  Outcome outcome;
+  try {
+    work(outcome);
+  } catch (const UsageError& error) {
+    outcome.error = Failure{"usage", error.what()};
+    outcome.status = kUsage;
+  } catch (const OptionFailure& error) {
+    outcome.error = Failure{std::string(KindName(error.Kind())), error.what()};
+    outcome.status = kFailed;
+  } catch (const Exception& error) {
+    outcome.error = Failure{std::string(KindName(error.Kind())), ErrorBoxText(error.what())};
+    outcome.status = kFailed;
+  }
+  return outcome;
+}
+
+}  // namespace
+
+Outcome Plan(const Options& options) {
+  return Guarded([&](Outcome& outcome) {
+    const PlanOptions& plan = options.plan;
+    std::optional<plan::FilmFacts> source;
+    if (plan.source) {
+      source = ForOption("--source '" + *plan.source + "'", [&] {
+        MeasureFileLength(*plan.source);
+        return ReadFilm(*plan.source, FilmReading::kPackets);
+      });
+    }
+    double length = 0;
+    if (plan.length_given) {
+      length = static_cast<double>(std::stoll(options.inputs.seconds_text));
+    } else if (!source) {
+      length = static_cast<double>(kStartInputs.hours) * 3600 + kStartInputs.minutes * 60 +
+               kStartInputs.seconds;
+    } else if (source->length_seconds > 0) {
+      length = source->length_seconds;
+    } else {
+      throw UsageError("--source '" + *plan.source + "' tells no length: give --length");
+    }
+    std::optional<plan::FrameRate> rate = plan.frame_rate;
+    if (!rate && source) {
+      rate = source->frame_rate;
+    }
+    if (!rate) {
+      throw UsageError("--source '" + *plan.source + "' tells no frame rate: give --fps");
+    }
+
+    const Target target = TargetOf(options);
+    plan::PlanInputs inputs;
+    inputs.target_bytes = target.bytes;
+    inputs.filesystem_bytes = target.filesystem_bytes;
+    inputs.files = plan.discs;
+    inputs.length_seconds = length;
+    inputs.frame_rate = *rate;
+    inputs.audio = AudioTracks(options, length, source, outcome);
+    for (const std::string& path : plan.extra_files) {
+      inputs.extra_bytes += FileBytes("--extra-file", path);
+    }
+    inputs.overhead =
+        plan.container ? plan::OverheadOf(*plan.container, plan.muxer) : plan::LargestOverhead();
+
+    PlanOutcome result;
+    result.length_seconds = length;
+    result.frame_rate = *rate;
+    result.target = target.text;
+    result.container = ContainerText(plan);
+    result.plan = plan::PlanFilm(inputs);
+    if (!result.plan.HasRoom()) {
+      outcome.warnings.push_back(
+          {PlanWarningKind::kNoRoom,
+           "the audio, the extra files and the container's overhead leave no room for "
+           "video in the target"});
+      outcome.status = kNotUsable;
+    }
+    outcome.plan = result;
+  });
+}
+
+Outcome Check(const Options& options) {
+  return Guarded([&](Outcome& outcome) {
+    const PlanOptions& plan = options.plan;
+    if (static_cast<std::int64_t>(plan.check_files.size()) != plan.discs) {
+      throw UsageError("--check: " + std::to_string(plan.check_files.size()) + " file(s) for " +
+                       std::to_string(plan.discs) + " disc(s); give one file a disc");
+    }
+    const Target target = TargetOf(options);
+    std::vector<std::int64_t> sizes;
+    for (const std::string& path : plan.check_files) {
+      sizes.push_back(FileBytes("--check", path));
+    }
+    const plan::CheckResult result =
+        plan::CheckFiles(sizes, target.per_disc_usable, target.bytes - target.filesystem_bytes);
+
+    CheckOutcome check;
+    check.whole = result.whole;
+    for (std::size_t i = 0; i < plan.check_files.size(); ++i) {
+      CheckedFile file{plan.check_files[i], result.files[i], std::nullopt, std::nullopt};
+      try {
+        const plan::FilmFacts facts = ReadFilm(file.path, FilmReading::kHeaders);
+        if (facts.payload_bytes) {
+          file.overhead_bytes = file.standing.size_bytes - *facts.payload_bytes;
+        }
+        if (facts.video_payload_bytes && facts.length_seconds > 0) {
+          file.corrected_bitrate_kbps = plan::EncoderBitrateKbps(
+              *facts.video_payload_bytes + file.standing.LeftBytes(), facts.length_seconds);
+        }
+      } catch (const plan::EFilmError&) {
+        // Not a film the libraries read: its size is all there is to check.
+      }
+      check.files.push_back(file);
+    }
+    if (!result.AllFit()) {
+      outcome.status = kNotUsable;
+    }
+    outcome.check = check;
+  });
+}
+
+}  // namespace tovrate::cli

@@ -1,0 +1,308 @@
+// The film reader module: a film's length, frame rate, audio streams and
+// payloads from its headers and index through libavformat.
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/avutil.h>
+#include <libavutil/dict.h>
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "plan/film_facts.h"
+
+namespace {
+
+using tovrate::plan::AudioFacts;
+using tovrate::plan::EFilmError;
+using tovrate::plan::FilmFacts;
+using tovrate::plan::FrameRate;
+
+struct CloseInput {
+  void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+using Input = std::unique_ptr<AVFormatContext, CloseInput>;
+
+std::string ErrorText(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+// AVI's idx1 and MP4's sample tables list every packet with its size;
+// Matroska's cues only the key frames.
+bool IndexListsEveryPacket(const AVFormatContext& context) {
+  const std::string_view name = context.iformat->name;
+  return name.starts_with("avi") || name.starts_with("mov");
+}
+
+std::optional<std::int64_t> IndexPayload(const AVStream& stream, std::int64_t& packets) {
+  const int count = avformat_index_get_entries_count(&stream);
+  if (count <= 0) {
+    return std::nullopt;
+  }
+  std::int64_t bytes = 0;
+  for (int i = 0; i < count; ++i) {
+    bytes += avformat_index_get_entry(const_cast<AVStream*>(&stream), i)->size;
+  }
+  packets = count;
+  return bytes;
+}
+
+// mkvmerge's statistics tags, "NUMBER_OF_BYTES" and its language forms.
+std::optional<std::int64_t> Tag(const AVStream& stream, const char* name) {
+  const AVDictionaryEntry* entry =
+      av_dict_get(stream.metadata, name, nullptr, AV_DICT_IGNORE_SUFFIX);
+  if (entry == nullptr || entry->value == nullptr || *entry->value == '\0') {
+    return std::nullopt;
+  }
+  char* end = nullptr;
+  const long long value = std::strtoll(entry->value, &end, 10);
+  if (*end != '\0' || value < 0) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The exact payload of a stream, and its packets, where the file tells.
+std::optional<std::int64_t> KnownPayload(const AVFormatContext& context, const AVStream& stream,
+                                         std::int64_t& packets) {
+  if (IndexListsEveryPacket(context)) {
+    if (const auto bytes = IndexPayload(stream, packets)) {
+      return bytes;
+    }
+  }
+  const auto bytes = Tag(stream, "NUMBER_OF_BYTES");
+  const auto frames = Tag(stream, "NUMBER_OF_FRAMES");
+  if (bytes && frames) {
+    packets = *frames;
+    return bytes;
+  }
+  return std::nullopt;
+}
+
+// A length no film has (over three years, or none) is no length.
+double Plausible(double seconds) {
+  return seconds > 0 && seconds < 1e8 ? seconds : 0;
+}
+
+double ContainerSeconds(const AVFormatContext& context) {
+  if (context.duration != AV_NOPTS_VALUE && context.duration > 0) {
+    return Plausible(static_cast<double>(context.duration) / AV_TIME_BASE);
+  }
+  return 0;
+}
+
+double StreamSeconds(const AVFormatContext& context, const AVStream& stream) {
+  if (stream.duration != AV_NOPTS_VALUE && stream.duration > 0 && stream.time_base.den > 0) {
+    if (const double seconds =
+            Plausible(static_cast<double>(stream.duration) * av_q2d(stream.time_base))) {
+      return seconds;
+    }
+  }
+  return ContainerSeconds(context);
+}
+
+// Samples in one packet where the stream does not say.
+int SamplesPerPacket(const AVCodecParameters& codec) {
+  if (codec.frame_size > 0) {
+    return codec.frame_size;
+  }
+  switch (codec.codec_id) {
+    case AV_CODEC_ID_MP2:
+    case AV_CODEC_ID_MP3:
+      return 1152;
+    case AV_CODEC_ID_AC3:
+    case AV_CODEC_ID_EAC3:
+      return 1536;
+    case AV_CODEC_ID_DTS:
+      return 512;
+    case AV_CODEC_ID_OPUS:
+      return 960;
+    default:
+      return 1024;
+  }
+}
+
+// A stream's payload and packets as the file tells them: its index, its
+// statistics, or the packets read one by one.
+struct Payload {
+  std::optional<std::int64_t> bytes;
+  std::int64_t packets = 0;
+};
+
+AudioFacts Audio(const AVFormatContext& context, const AVStream& stream, const Payload& payload,
+                 int number) {
+  if (payload.bytes) {
+    return {*payload.bytes, payload.packets};
+  }
+  const double seconds = StreamSeconds(context, stream);
+  const AVCodecParameters& codec = *stream.codecpar;
+  if (codec.bit_rate <= 0 || !(seconds > 0)) {
+    throw EFilmError("the size of audio stream " + std::to_string(number) +
+                     " is not in the file's headers");
+  }
+  const int rate = codec.sample_rate > 0 ? codec.sample_rate : 48000;
+  const double bytes = std::ceil(static_cast<double>(codec.bit_rate) * seconds / 8);
+  if (!(bytes < 9.0e18)) {
+    throw EFilmError("audio stream " + std::to_string(number) + " is larger than any file");
+  }
+  return {static_cast<std::int64_t>(bytes),
+          static_cast<std::int64_t>(std::ceil(seconds * rate / SamplesPerPacket(codec)))};
+}
+
+struct FreePacket {
+  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+
+// Reads every packet, decoding none, for the streams whose payload is not
+// known yet.
+void CountPackets(AVFormatContext& context, std::vector<Payload>& payloads) {
+  std::vector<Payload> counted(payloads.size(), Payload{0, 0});
+  const std::unique_ptr<AVPacket, FreePacket> packet(av_packet_alloc());
+  if (!packet) {
+    throw EFilmError("out of memory");
+  }
+  int code = 0;
+  while ((code = av_read_frame(&context, packet.get())) >= 0) {
+    const auto index = static_cast<std::size_t>(packet->stream_index);
+    if (index < counted.size()) {
+      *counted[index].bytes += packet->size;
+      ++counted[index].packets;
+    }
+    av_packet_unref(packet.get());
+  }
+  if (code != AVERROR_EOF) {
+    throw EFilmError(ErrorText(code));
+  }
+  for (std::size_t i = 0; i < payloads.size(); ++i) {
+    if (!payloads[i].bytes) {
+      payloads[i] = counted[i];
+    }
+  }
+}
+
+// The average rate, which counts the packets the file really has; the
+// nominal rate where the two are within 0.1 % (the average of a file that
+// was cut or joined is an odd fraction).
+AVRational FrameRateOf(const AVStream& stream) {
+  const AVRational average = stream.avg_frame_rate;
+  const AVRational nominal = stream.r_frame_rate;
+  if (average.num <= 0 || average.den <= 0) {
+    return nominal;
+  }
+  if (nominal.num > 0 && nominal.den > 0 &&
+      std::fabs(av_q2d(average) / av_q2d(nominal) - 1) < 0.001) {
+    return nominal;
+  }
+  return average;
+}
+
+bool NeedsStreamInfo(const AVFormatContext& context) {
+  if (context.duration == AV_NOPTS_VALUE || context.duration <= 0) {
+    return true;
+  }
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    const AVStream& stream = *context.streams[i];
+    if (stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO && stream.avg_frame_rate.num <= 0 &&
+        stream.r_frame_rate.num <= 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The libraries' messages are not ours to print; formatting them costs as
+// well (a message per sample of a large index).
+void NoMessage(void*, int, const char*, va_list) {}
+
+FilmFacts Read(const char* path, bool count_packets) {
+  av_log_set_level(AV_LOG_QUIET);
+  av_log_set_callback(NoMessage);
+  AVFormatContext* opened = nullptr;
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "ignore_editlist", "1", 0);
+  const int opened_code = avformat_open_input(&opened, path, nullptr, &options);
+  av_dict_free(&options);
+  if (const int code = opened_code; code < 0) {
+    throw EFilmError(ErrorText(code));
+  }
+  const Input input(opened);
+  AVFormatContext& context = *input;
+  // Containers with full headers need no probing of packets.
+  if (NeedsStreamInfo(context)) {
+    if (const int code = avformat_find_stream_info(&context, nullptr); code < 0) {
+      throw EFilmError(ErrorText(code));
+    }
+  }
+
+  std::vector<Payload> payloads(context.nb_streams);
+  bool audio_unknown = false;
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    const AVStream& stream = *context.streams[i];
+    payloads[i].bytes = KnownPayload(context, stream, payloads[i].packets);
+    audio_unknown =
+        audio_unknown || (!payloads[i].bytes && stream.codecpar->codec_type == AVMEDIA_TYPE_AUDIO);
+  }
+  if (count_packets && audio_unknown) {
+    CountPackets(context, payloads);
+  }
+
+  FilmFacts facts;
+  facts.length_seconds = ContainerSeconds(context);
+  std::int64_t payload = 0;
+  bool payload_known = context.nb_streams > 0;
+  int audio_number = 0;
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    const AVStream& stream = *context.streams[i];
+    const AVMediaType type = stream.codecpar->codec_type;
+    if (!(facts.length_seconds > 0)) {
+      facts.length_seconds = std::max(facts.length_seconds, StreamSeconds(context, stream));
+    }
+    payload_known = payload_known && payloads[i].bytes.has_value();
+    payload += payloads[i].bytes.value_or(0);
+    if (type == AVMEDIA_TYPE_AUDIO) {
+      facts.audio.push_back(Audio(context, stream, payloads[i], ++audio_number));
+    } else if (type == AVMEDIA_TYPE_VIDEO && !facts.frame_rate &&
+               (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0) {
+      const AVRational rate = FrameRateOf(stream);
+      if (rate.num > 0 && rate.den > 0) {
+        facts.frame_rate = FrameRate{rate.num, rate.den};
+      }
+      facts.video_payload_bytes = payloads[i].bytes;
+    }
+  }
+  if (payload_known) {
+    facts.payload_bytes = payload;
+  }
+  return facts;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) bool tovrate_read_film(const char* path,
+                                                                         bool count_packets,
+                                                                         FilmFacts* facts,
+                                                                         std::string* error) {
+  try {
+    *facts = Read(path, count_packets);
+    return true;
+  } catch (const std::exception& failure) {
+    *error = failure.what();
+    return false;
+  }
+}
+
+static_assert(std::is_same_v<decltype(&tovrate_read_film), tovrate::plan::ReadFilmFunction>);

@@ -1,0 +1,253 @@
+// tovrate-calc's plan mode and check, run as scripts run them.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/cli/calc_program.h"
+
+namespace tovrate {
+namespace {
+
+using Json = nlohmann::json;
+
+class PlanProgramTest : public CalcProgramTest {
+ protected:
+  // A plan that must succeed, as its JSON object.
+  Json Plan(std::vector<std::string> arguments, const std::string& env = kEnglishLocale) {
+    arguments.push_back("--json");
+    const CalcResult r = Run(arguments, env);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return Json::parse(r.out);
+  }
+};
+
+// Every byte of the target is accounted for, and the bitrate fills what
+// is left for the video, rounded down in thousands of bits.
+void ExpectConsistent(const Json& result) {
+  const Json& plan = result["plan"];
+  std::int64_t audio = 0;
+  for (const Json& track : plan["audio_bytes"]) {
+    audio += track.get<std::int64_t>();
+  }
+  const std::int64_t video =
+      plan["target_bytes"].get<std::int64_t>() - plan["filesystem_bytes"].get<std::int64_t>() -
+      audio - plan["extra_bytes"].get<std::int64_t>() - plan["overhead_bytes"].get<std::int64_t>();
+  EXPECT_EQ(plan["video_bytes"], video);
+  const double length = result["length_s"].get<double>();
+  EXPECT_EQ(plan["encoder_bitrate_kbps"],
+            static_cast<std::int64_t>(std::floor(static_cast<double>(video) * 8 / 1000 / length)));
+}
+
+// The 800 preset read as MiB is larger than a 90-minute CD; planned for the
+// disc itself, the film fits it with its file system.
+TEST_F(PlanProgramTest, ANinetyMinuteCdWithAnAvi) {
+  const Json result = Plan({"--media", "cd90", "--container", "avi", "--fps", "25"});
+  const Json& plan = result["plan"];
+  EXPECT_EQ(result["length_s"], 5400);  // the report's start length
+  EXPECT_EQ(result["fps"], "25/1");
+  EXPECT_EQ(plan["target_bytes"], 90 * 60 * 75 * 2048);
+  EXPECT_LT(plan["target_bytes"].get<std::int64_t>(), 800 * 1024 * 1024);
+  EXPECT_GT(plan["filesystem_bytes"].get<std::int64_t>(), 0);
+  // The report's soundtrack, 128 kbit/s, as the encoder counts it.
+  EXPECT_EQ(plan["audio_bytes"], Json::array({128000 / 8 * 5400}));
+  EXPECT_EQ(plan["extra_bytes"], 0);
+  // Every video and audio packet of an AVI costs bytes: more than 24 a frame.
+  EXPECT_GT(plan["overhead_bytes"].get<std::int64_t>(), 135000 * 24);
+  ExpectConsistent(result);
+
+  const CalcResult bitrate = Run({"--media", "cd90", "--container", "avi", "--fps", "25", "-B"});
+  EXPECT_EQ(bitrate.status, 0);
+  EXPECT_EQ(bitrate.out, std::to_string(plan["encoder_bitrate_kbps"].get<std::int64_t>()) + "\n");
+  EXPECT_EQ(bitrate.err, "");
+}
+
+TEST_F(PlanProgramTest, TheTextNamesEveryPartAndTheUnit) {
+  const CalcResult r = Run({"--size", "700", "--container", "mkv", "--muxer", "mkvmerge", "--fps",
+                            "23.976", "-l", "1:00:00", "-b", "192", "-b", "96"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* part :
+       {"length:               3600 s\n", "frame rate:           23976/1000 frames/s\n",
+        "target:               734003200 bytes (700 MiB)\n", "file system:          0 bytes\n",
+        "audio 1:              86400000 bytes\n", "audio 2:              43200000 bytes\n",
+        "extra files:          0 bytes\n", "bytes (mkv (mkvmerge))\n",
+        " kbit/s (1 kbit = 1000 bits, as encoders count)\n"}) {
+    EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+  }
+}
+
+// Each audio option is a track; files are measured, and a file that is no
+// film has its packets assumed from the codec, with a warning.
+TEST_F(PlanProgramTest, SeveralTracksAndExtraFiles) {
+  const std::string track = MakeFile("track.bin", 1000);
+  const std::string subtitles = MakeFile("film.srt", 4321);
+  const std::string chapters = MakeFile("chapters.xml", 79);
+  const CalcResult r =
+      Run({"--media",    "dvd+r",        "--container", "mp4",          "--fps",
+           "30000/1001", "--length",     "2:00:00",     "-b",           "128",
+           "-a",         "10.5",         "-f",          track,          "--audio-codec",
+           "ac3",        "--extra-file", subtitles,     "--extra-file", chapters,
+           "--json"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const Json result = Json::parse(r.out);
+  EXPECT_EQ(result["plan"]["audio_bytes"], Json::array({16000 * 7200, 11010048, 1000}));
+  EXPECT_EQ(result["plan"]["extra_bytes"], 4400);
+  EXPECT_EQ(result["plan"]["target_bytes"], 2295104LL * 2048);
+  ExpectConsistent(result);
+  ASSERT_EQ(result["warnings"].size(), 1u);
+  EXPECT_EQ(result["warnings"][0]["kind"], "packets-assumed");
+  EXPECT_EQ(r.err.rfind("warning: --audio-file '" + track + "': ", 0), 0u) << r.err;
+
+  // Without a container the largest overhead is kept back.
+  const Json any = Plan({"--media", "dvd+r", "--fps", "25"});
+  for (const char* container : {"avi", "mkv", "mp4"}) {
+    const Json one = Plan({"--media", "dvd+r", "--fps", "25", "--container", container});
+    EXPECT_GE(any["plan"]["overhead_bytes"], one["plan"]["overhead_bytes"]) << container;
+  }
+}
+
+TEST_F(PlanProgramTest, DiscsAndSizesInEitherSeparator) {
+  const Json two = Plan({"--media", "cd80", "--discs", "2", "--container", "avi", "--fps", "25"});
+  const Json one = Plan({"--media", "cd80", "--container", "avi", "--fps", "25"});
+  EXPECT_EQ(two["plan"]["target_bytes"], 2 * one["plan"]["target_bytes"].get<std::int64_t>());
+  EXPECT_EQ(two["plan"]["filesystem_bytes"],
+            2 * one["plan"]["filesystem_bytes"].get<std::int64_t>());
+  // Each file has its own headers.
+  EXPECT_GT(two["plan"]["overhead_bytes"], one["plan"]["overhead_bytes"]);
+
+  const Json comma =
+      Plan({"--size", "7,5", "--container", "avi", "--fps", "25", "-l", "60", "-a", "0,5"},
+           kRussianLocale);
+  EXPECT_EQ(comma["plan"]["target_bytes"], 7864320);
+  EXPECT_EQ(comma["plan"]["audio_bytes"], Json::array({524288}));
+  const Json point =
+      Plan({"--size", "7.5", "--container", "avi", "--fps", "25", "-l", "60", "-a", "0.5"},
+           kRussianLocale);
+  EXPECT_EQ(point["plan"], comma["plan"]);
+}
+
+TEST_F(PlanProgramTest, NoRoomForVideoIsNotUsable) {
+  const CalcResult r = Run({"--size", "50", "--container", "mkv", "--fps", "25", "-B"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "0\n");
+  EXPECT_EQ(r.err,
+            "warning: the audio, the extra files and the container's overhead leave no room for "
+            "video in the target\n");
+  const CalcResult json = Run({"--size", "50", "--container", "mkv", "--fps", "25", "--json"});
+  EXPECT_EQ(json.status, 3);
+  EXPECT_EQ(Json::parse(json.out)["warnings"][0]["kind"], "no-room");
+}
+
+TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
+  const std::string kHint = "Try 'tovrate-calc --help' for more information.\n";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> usage = {
+      {{"--media", "cd100", "--fps", "25"},
+       "--media: unknown medium 'cd100' (cd74, cd80, cd90, cd99, dvd-r, dvd+r, dvd-r-dl, "
+       "dvd+r-dl, bd-r, bd-r-dl)"},
+      {{"--container", "ogm", "--fps", "25"},
+       "--container: unknown container 'ogm' (avi, mkv, mp4)"},
+      {{"--container", "avi", "--muxer", "mkvmerge", "--fps", "25"},
+       "--muxer mkvmerge needs --container mkv"},
+      {{"--container", "mkv", "--muxer", "mencoder", "--fps", "25"},
+       "--muxer: unknown muxer 'mencoder' (ffmpeg, mkvmerge)"},
+      {{"--media", "cd80", "--discs", "0", "--fps", "25"},
+       "--discs: '0' is not a whole number from 1 to 99"},
+      {{"--media", "cd80", "--discs", "100", "--fps", "25"},
+       "--discs: '100' is not a whole number from 1 to 99"},
+      {{"--media", "cd80", "--fps", "0"},
+       "--fps: '0' is not a frame rate (25, 23.976, 30000/1001)"},
+      {{"--media", "cd80", "--fps", "25", "--audio-codec", "flac"},
+       "--audio-codec: unknown codec 'flac' (mp3, aac, ac3, dts, pcm)"},
+      {{"--media", "cd80"}, "a plan needs --fps or --source"},
+      {{"--fps", "25"}, "--fps needs --container or --media"},
+      {{"-s", "700", "--extra-file", "x.srt"}, "--extra-file needs --container or --media"},
+      {{"--media", "cd80", "--size", "700", "--fps", "25"}, "give only one of --media and --size"},
+      {{"--media", "cd80", "--fps", "25", "--window-rules"},
+       "--window-rules does not go with a plan"},
+      {{"--check", "a.avi"}, "--check needs --media or --size"},
+      {{"--check", "a.avi", "--size", "700", "-B"}, "--bitrate-only does not go with --check"},
+      {{"--media", "cd80", "--fps", "25", "-b", "-5"},
+       "--audio-bitrate: '-5' is not a number of zero or more"},
+      {{"--media", "cd80", "--fps", "25", "extra"}, "unexpected argument 'extra'"},
+  };
+  for (const auto& [arguments, message] : usage) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    const CalcResult r = Run(arguments);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), "error: " + message + "\n");
+  }
+
+  const CalcResult conversion = Run({"--size", "7.5.1", "--container", "avi", "--fps", "25"});
+  EXPECT_EQ(conversion.status, 1);
+  EXPECT_EQ(conversion.out, "");
+  EXPECT_EQ(conversion.err, "error: --size: '7.5.1' is not a valid floating point value.\n");
+
+  const CalcResult missing =
+      Run({"--media", "cd80", "--fps", "25", "--extra-file", Path("none.srt"), "--json"});
+  EXPECT_EQ(missing.status, 1);
+  const Json error = Json::parse(missing.out)["error"];
+  EXPECT_EQ(error["kind"], "file");
+  EXPECT_EQ(error["message"], "--extra-file '" + Path("none.srt") + "': File not found.");
+}
+
+// A FIFO would keep the film reader waiting for data that never comes.
+TEST_F(PlanProgramTest, OnlyRegularFilesAreReadAsFilms) {
+  const std::string fifo = Path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const CalcResult source = Run({"--media", "cd80", "--container", "avi", "--source", fifo});
+  EXPECT_EQ(source.status, 1);
+  EXPECT_EQ(source.err, "error: --source '" + fifo + "': not a regular file.\n");
+  const CalcResult check = Run({"--size", "1", "--check", fifo, "--json"});
+  EXPECT_EQ(check.status, 0);
+  EXPECT_EQ(Json::parse(check.out)["check"]["files"][0]["size_bytes"], 0);
+}
+
+// Files that the film reader cannot read are checked by their size alone.
+TEST_F(PlanProgramTest, CheckStandsEachFileAgainstItsDisc) {
+  const std::string first = MakeFile("cd1.avi", 500000);
+  const std::string second = MakeFile("cd2.avi", 600000);
+  const CalcResult r = Run({"--size", "1", "--discs", "2", "--check", first, second});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "file:                 " + first +
+                       "\n"
+                       "  size:               500000 bytes\n"
+                       "  usable:             524288 bytes\n"
+                       "  result:             fits, 24288 bytes left (4.63 %)\n"
+                       "file:                 " +
+                       second +
+                       "\n"
+                       "  size:               600000 bytes\n"
+                       "  usable:             524288 bytes\n"
+                       "  result:             over by 75712 bytes (-14.44 %)\n"
+                       "all files:            1100000 bytes of 1048576 bytes: over by 51424 bytes "
+                       "(-4.90 %)\n");
+
+  const CalcResult json =
+      Run({"--media", "cd80", "--check", first, "--json", "--discs", "2", "--check", second});
+  EXPECT_EQ(json.status, 0) << json.err;
+  const Json check = Json::parse(json.out)["check"];
+  const std::int64_t usable =
+      360000LL * 2048 -
+      Json::parse(Run({"--media", "cd80", "--fps", "25", "--json"}).out)["plan"]["filesystem_bytes"]
+          .get<std::int64_t>();
+  ASSERT_EQ(check["files"].size(), 2u);
+  EXPECT_EQ(check["files"][0]["path"], first);
+  EXPECT_EQ(check["files"][0]["usable_bytes"], usable);
+  EXPECT_EQ(check["files"][0]["fits"], true);
+  EXPECT_EQ(check["files"][0]["overhead_bytes"], nullptr);
+  EXPECT_EQ(check["files"][0]["corrected_bitrate_kbps"], nullptr);
+  EXPECT_EQ(check["total"]["usable_bytes"], 2 * usable);
+  EXPECT_EQ(check["total"]["size_bytes"], 1100000);
+
+  const CalcResult missing = Run({"--size", "1", "--check", Path("none.avi")});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "error: --check '" + Path("none.avi") + "': File not found.\n");
+}
+
+}  // namespace
+}  // namespace tovrate

@@ -1,0 +1,84 @@
+#include "plan/film_plan.h"
+
+#include <gtest/gtest.h>
+
+namespace tovrate::plan {
+namespace {
+
+// 700 MiB, 1:30:00 at 25 fps, one 128 kbit/s AAC track, an AVI: every part
+// worked out by hand.
+TEST(FilmPlan, EveryPartOfTheFile) {
+  PlanInputs inputs;
+  inputs.target_bytes = 700LL << 20;  // 734003200
+  inputs.filesystem_bytes = 183 * 2048;
+  inputs.length_seconds = 5400;
+  inputs.frame_rate = {25, 1};
+  // 128000 / 8 * 5400 bytes; 48000 / 1024 * 5400 packets.
+  inputs.audio = {{86400000, 253125}};
+  inputs.extra_bytes = 50000;
+  inputs.overhead = {32768, 47, 28};
+
+  const FilmPlan plan = PlanFilm(inputs);
+  EXPECT_EQ(plan.target_bytes, 734003200);
+  EXPECT_EQ(plan.filesystem_bytes, 374784);
+  ASSERT_EQ(plan.audio_bytes.size(), 1u);
+  EXPECT_EQ(plan.audio_bytes[0], 86400000);
+  EXPECT_EQ(plan.extra_bytes, 50000);
+  // 32768 + 135000 * 47 + 253125 * 28
+  EXPECT_EQ(plan.overhead_bytes, 32768 + 6345000 + 7087500);
+  EXPECT_EQ(plan.video_bytes, 734003200 - 374784 - 86400000 - 50000 - 13465268);
+  // 633713148 bytes * 8 / 1000 / 5400 = 938.834...: rounded down.
+  EXPECT_EQ(plan.encoder_bitrate_kbps, 938);
+  EXPECT_TRUE(plan.HasRoom());
+}
+
+// Every track counts its bytes and its packets; every file its headers.
+TEST(FilmPlan, SeveralTracksAndFiles) {
+  PlanInputs inputs;
+  inputs.target_bytes = 2 * 829440000LL;
+  inputs.files = 2;
+  inputs.length_seconds = 100;
+  inputs.frame_rate = {30000, 1001};  // 2997.002... frames: 2998
+  inputs.audio = {{1000, 10}, {2000, 20}, {3000, 30}};
+  inputs.overhead = {100, 2, 3};
+  const FilmPlan plan = PlanFilm(inputs);
+  EXPECT_EQ(plan.audio_bytes, (std::vector<std::int64_t>{1000, 2000, 3000}));
+  EXPECT_EQ(plan.overhead_bytes, 2 * 100 + 2998 * 2 + 60 * 3);
+  EXPECT_EQ(plan.video_bytes, 2 * 829440000LL - 6000 - plan.overhead_bytes);
+}
+
+TEST(FilmPlan, NoRoomForVideo) {
+  PlanInputs inputs;
+  inputs.target_bytes = 1000000;
+  inputs.length_seconds = 60;
+  inputs.audio = {{999000, 2813}};
+  inputs.overhead = {0, 1, 1};
+  const FilmPlan plan = PlanFilm(inputs);
+  EXPECT_LT(plan.video_bytes, 0);
+  EXPECT_EQ(plan.encoder_bitrate_kbps, 0);
+  EXPECT_FALSE(plan.HasRoom());
+}
+
+TEST(FilmPlan, PartsBeyondA64BitCountAreRefused) {
+  PlanInputs inputs;
+  inputs.target_bytes = 1000000;
+  inputs.length_seconds = 60;
+  inputs.audio = {{std::int64_t{1} << 62, 1}, {std::int64_t{1} << 62, 1}};
+  EXPECT_THROW(PlanFilm(inputs), EPlanTooLarge);
+  inputs.audio = {{1000, std::int64_t{1} << 60}};
+  inputs.overhead = {0, 1, 8};
+  EXPECT_THROW(PlanFilm(inputs), EPlanTooLarge);
+}
+
+TEST(FilmPlan, TheBitrateIsRoundedDownInThousandsOfBits) {
+  EXPECT_EQ(EncoderBitrateKbps(125000, 1), 1000);
+  EXPECT_EQ(EncoderBitrateKbps(124999, 1), 999);
+  EXPECT_EQ(EncoderBitrateKbps(125000, 1.5), 666);
+  EXPECT_EQ(EncoderBitrateKbps(124, 1), 0);  // 0.992 kbit/s
+  EXPECT_EQ(EncoderBitrateKbps(0, 10), 0);
+  EXPECT_EQ(EncoderBitrateKbps(-5, 10), 0);
+  EXPECT_EQ(EncoderBitrateKbps(100, 0), 0);
+}
+
+}  // namespace
+}  // namespace tovrate::plan
