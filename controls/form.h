@@ -159,6 +159,9 @@ class TForm : public QWidget {
   // Fix the client width (height) without touching a wanted outer size.
   void FixClientWidth(int width);
   void FixClientHeight(int height);
+  // Applies the client size as fixed, or, where a maximised surface must
+  // keep the compositor's size, asks for the normal state and waits for it.
+  void FixClientSize();
 
   QSize client_size_;
   TFont font_;

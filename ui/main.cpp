@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -60,5 +61,12 @@ int main(int argc, char** argv) {
   Application->SetTitle(std::string(tovrate::ui::kApplicationTitle));
   Application->CreateForm(tovrate::ui::MainWindow);
   Application->Run();
+  // Qt's Wayland display can hang in its destructor (about one close in ten
+  // on weston). What a close stores is stored by now, so the process ends
+  // here, without it.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
   return 0;
 }
