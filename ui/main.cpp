@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
   // Qt sees the program name only: nothing else on the command line is read.
   int qt_argc = 1;
   QApplication platform(qt_argc, argv);
-  // Lets docks and Wayland compositors match the window to its launcher.
+  // Lets docks and Wayland compositors match the window to its launcher:
+  // the application's name is the class in the window's WM_CLASS on X11.
+  QCoreApplication::setApplicationName(QStringLiteral(TOVRATE_APPLICATION_ID));
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVRATE_APPLICATION_ID));
   QTranslator qt_translation;
   LoadQtTranslation(qt_translation);
