@@ -51,7 +51,8 @@ class TKeyLed {
 // Makes the component with the backend this machine offers: on Linux the X
 // server's "Scroll Lock" indicator when an X display can be opened and no
 // Wayland session is running, else the writable LED-class devices, else
-// none; on Windows the keyboard-state contract of the running family.
+// none, chosen at the first write (MakeDeferredLed); on Windows the
+// keyboard-state contract of the running family.
 // Needs the Qt application object on Linux (the view is kept for one
 // iteration of its event loop). Never throws.
 TKeyLed MakeKeyLed();

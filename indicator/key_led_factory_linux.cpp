@@ -2,6 +2,7 @@
 // environment allows.
 #include <cstdlib>
 
+#include "indicator/deferred_led.h"
 #include "indicator/key_led.h"
 #include "indicator/linux_led_choice.h"
 #include "indicator/qt_event_loop.h"
@@ -22,7 +23,7 @@ TKeyLed MakeKeyLed() {
   places.x_display = EnvironmentText("DISPLAY");
   places.wayland = !EnvironmentText("WAYLAND_DISPLAY").empty();
   places.post = QtEventLoopPoster();
-  return TKeyLed(ChooseLinuxLed(places));
+  return TKeyLed(MakeDeferredLed([places] { return ChooseLinuxLed(places); }));
 }
 
 }  // namespace tovrate::indicator

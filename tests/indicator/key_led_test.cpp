@@ -1,8 +1,11 @@
-// TKeyLed itself: the loading state, and handing the LED back once.
+// TKeyLed itself: the loading state, and handing the LED back once; and the
+// backend made at the first write.
 #include "indicator/key_led.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "indicator/deferred_led.h"
 
 namespace tovrate::indicator {
 namespace {
@@ -19,6 +22,28 @@ class RecordingBackend final : public LedBackend {
  private:
   std::vector<std::string>& calls_;
 };
+
+TEST(DeferredLedTest, TheBackendIsMadeAtTheFirstWriteOnly) {
+  std::vector<std::string> calls;
+  int made = 0;
+  const auto make = [&] {
+    ++made;
+    return std::make_unique<RecordingBackend>(calls);
+  };
+  {
+    // Given back, or let go of, before any write: nothing was touched.
+    auto unused = MakeDeferredLed(make);
+    unused->Restore();
+    MakeDeferredLed(make)->Abandon();
+  }
+  EXPECT_EQ(made, 0);
+  auto led = MakeDeferredLed(make);
+  led->WriteScrollLock(true);
+  led->WriteScrollLock(false);
+  led->Restore();
+  EXPECT_EQ(made, 1);
+  EXPECT_THAT(calls, ElementsAre("on", "off", "restore"));
+}
 
 TEST(KeyLedTest, WritesReachTheBackendOnlyOnceLoaded) {
   std::vector<std::string> calls;
