@@ -22,9 +22,6 @@ QPixmap ToPixmap(const EmbeddedPicture& picture) {
   return QPixmap::fromImage(ToImage(picture));
 }
 
-// The largest icon a window manager draws from the window's own pictures.
-constexpr int kLargestWindowIcon = 64;
-
 const EmbeddedPicture* FindPicture(std::string_view name) {
   for (const EmbeddedPicture& picture : EmbeddedPictures()) {
     if (picture.name == name) {
@@ -41,10 +38,11 @@ QIcon WindowIcon() {
   if (!icon.isNull()) {
     return icon;
   }
-  // The pictures named "icon-<size>": each becomes part of the window's
-  // icon property on X11, which the start-up builds and sends whole.
+  // The pictures named "icon-<size>", each part of the window's icon
+  // property on X11, which the start-up builds and sends whole: the build
+  // embeds the sizes a window manager draws (ui/CMakeLists.txt).
   for (const EmbeddedPicture& picture : EmbeddedPictures()) {
-    if (picture.name.starts_with("icon-") && picture.width <= kLargestWindowIcon) {
+    if (picture.name.starts_with("icon-")) {
       icon.addPixmap(ToPixmap(picture));
     }
   }
