@@ -5,6 +5,7 @@
 
 #include "controls/application_style.h"
 #include "controls/error_box.h"
+#include "controls/font.h"
 #include "controls/show_command.h"
 
 namespace tovrate::controls {
@@ -32,6 +33,12 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   QApplication::setQuitOnLastWindowClosed(false);
+  // Every edit box lays out its first text in the application font before
+  // it takes its own: as the window font, that is a font the window loads
+  // anyway, not one more. Qt's own title bar on Wayland draws the caption in
+  // this family (at 14 px), narrow enough for the caption to fit beside its
+  // buttons; the desktop's default family cuts it.
+  QApplication::setFont(QtFont(WindowFont()));
   InstallApplicationStyle();
   SetExceptionSink([this](const std::exception& error) { ShowException(error); });
   installed_sink_ = true;

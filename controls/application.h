@@ -27,8 +27,9 @@ class TApplication {
   TApplication& operator=(const TApplication&) = delete;
 
   // Prepares the platform: the window closing last does not end the
-  // program by itself, hints come after 500 ms (TApplicationStyle), and errors that
-  // escape handlers go to ShowException.
+  // program by itself, the window font (WindowFont) is the application's,
+  // hints come after 500 ms (TApplicationStyle), and errors that escape
+  // handlers go to ShowException.
   void Initialize();
 
   // The title: the text of the program's taskbar entry (on X11 that is the

@@ -52,13 +52,18 @@ TFont ArialFont() {
   return font;
 }
 
-void ApplyFont(QWidget& widget, const TFont& font) {
+QFont QtFont(const TFont& font) {
   QFont qfont(InstalledFamily(font.name));
   qfont.setPixelSize(font.height);
   qfont.setBold(font.bold);
   // Full hinting rounds the advances at these small sizes much as the
   // designed layout's renderer did, which keeps captions inside their boxes.
   qfont.setHintingPreference(QFont::PreferFullHinting);
+  return qfont;
+}
+
+void ApplyFont(QWidget& widget, const TFont& font) {
+  const QFont qfont = QtFont(font);
   // A control whose font is its parent's inherits it, so that a font change
   // of the window reaches it and nothing is resolved twice.
   if (qfont != widget.font() || widget.isWindow()) {

@@ -6,6 +6,7 @@
 
 #include "controls/color.h"
 
+class QFont;
 class QWidget;
 
 namespace tovrate::controls {
@@ -24,6 +25,10 @@ struct TFont {
 // The window font and the layout's Arial font.
 TFont WindowFont();
 TFont ArialFont();
+
+// The Qt font that shows `font`: the family (or a metric-compatible
+// substitute where it is missing), the pixel size and weight; not the colour.
+QFont QtFont(const TFont& font);
 
 // Gives `widget` the font: the family (or a metric-compatible substitute
 // where it is missing), the pixel size and weight, and the text colour.

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "controls/accessibility.h"
 #include "controls/application.h"
@@ -37,6 +38,17 @@ void ScaleChildren(QWidget& parent, int numerator, int denominator) {
 
 bool IsMainForm(const TForm* form) {
   return Application != nullptr && Application->MainForm() == form;
+}
+
+// A Wayland compositor gives a maximised window its size and ends the
+// client whose surface then has another; an X11 window manager lets the
+// client resize and ends the maximised state itself.
+bool SurfaceMustFollowState() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool FillsScreen(Qt::WindowStates state) {
+  return (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
 }
 
 }  // namespace
@@ -84,12 +96,25 @@ void TForm::SetClientHeight(int height) {
 
 void TForm::FixClientWidth(int width) {
   client_size_.setWidth(width);
-  fills_work_area_ = false;
-  ApplySizeLimits();
+  FixClientSize();
 }
 
 void TForm::FixClientHeight(int height) {
   client_size_.setHeight(height);
+  FixClientSize();
+}
+
+void TForm::FixClientSize() {
+  if (fills_work_area_ && SurfaceMustFollowState() && isVisible()) {
+    // The surface keeps the compositor's size until the window is normal
+    // again; the fixed size follows then (changeEvent).
+    QWindow* window = windowHandle();
+    if (window != nullptr && FillsScreen(window->windowStates())) {
+      window->setWindowStates(window->windowStates() &
+                              ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
+    return;
+  }
   fills_work_area_ = false;
   ApplySizeLimits();
 }
@@ -289,6 +314,17 @@ void TForm::showEvent(QShowEvent* event) {
     return;
   }
   shown_once_ = true;
+  if (SurfaceMustFollowState() && windowHandle() != nullptr) {
+    // Qt's own title bar asks the compositor for the maximised state
+    // directly; the limits must be gone before its size arrives, which Qt
+    // would otherwise cut to the fixed size.
+    connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+      if (FillsScreen(state) && !fills_work_area_) {
+        fills_work_area_ = true;
+        ApplySizeLimits();
+      }
+    });
+  }
   if (position_ == TPosition::poDesktopCenter) {
     // Before the window is on screen its frame is not known yet; the
     // placement is redone with the frame once the window manager has placed

@@ -63,10 +63,13 @@ class TForm : public QWidget {
   int Height() const;
   // Sets the outer width (height) by fixing the client width (height) to it
   // less the frame, also in a maximised window; the top-left corner stays
-  // and the window state is left as it is (a window manager may end a
-  // maximised state on its own). Where the frame changes with the new size,
-  // as when a maximised window loses its borders, the size and the corner
-  // are corrected once the window manager has placed the window.
+  // and the window state is left as it is (an X11 window manager may end a
+  // maximised state on its own). On Wayland, where a maximised surface must
+  // keep the compositor's size, a maximised window asks for the normal
+  // state instead, and the size follows once it is normal. Where the frame
+  // changes with the new size, as when a maximised window loses its
+  // borders, the size and the corner are corrected once the window manager
+  // has placed the window.
   void SetOuterWidth(int width);
   void SetOuterHeight(int height);
 
@@ -159,6 +162,9 @@ class TForm : public QWidget {
   // Fix the client width (height) without touching a wanted outer size.
   void FixClientWidth(int width);
   void FixClientHeight(int height);
+  // Applies the client size as fixed, or, where a maximised surface must
+  // keep the compositor's size, asks for the normal state and waits for it.
+  void FixClientSize();
 
   QSize client_size_;
   TFont font_;

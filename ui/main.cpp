@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -48,7 +49,9 @@ int main(int argc, char** argv) {
   // Qt sees the program name only: nothing else on the command line is read.
   int qt_argc = 1;
   QApplication platform(qt_argc, argv);
-  // Lets docks and Wayland compositors match the window to its launcher.
+  // Lets docks and Wayland compositors match the window to its launcher:
+  // the application's name is the class in the window's WM_CLASS on X11.
+  QCoreApplication::setApplicationName(QStringLiteral(TOVRATE_APPLICATION_ID));
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVRATE_APPLICATION_ID));
   QTranslator qt_translation;
   LoadQtTranslation(qt_translation);
@@ -60,5 +63,12 @@ int main(int argc, char** argv) {
   Application->SetTitle(std::string(tovrate::ui::kApplicationTitle));
   Application->CreateForm(tovrate::ui::MainWindow);
   Application->Run();
+  // Qt's Wayland display can hang in its destructor (about one close in ten
+  // on weston). What a close stores is stored by now, so the process ends
+  // here, without it.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
   return 0;
 }

@@ -92,7 +92,7 @@ void TMainWindow::ResetToDesignedBounds(TLabel& label) {
 
 void TMainWindow::ApplyProperties() {
   banner->SetAutoSize(true);
-  banner->SetPicture(BannerPicture());
+  banner->SetPicture(BannerPicture(devicePixelRatio()));
 
   // The hot spot keeps its designed 12 x 13 px whatever the font makes of
   // its four blanks.

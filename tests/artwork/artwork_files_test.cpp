@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QString>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,24 @@ TEST(Banner, IsAnUncompressed24BitBitmapOf295By64) {
   EXPECT_EQ(Le(bmp, 30, 4), 0u);                     // no compression
   EXPECT_EQ(bmp.size() - Le(bmp, 10, 4), 888 * 64);  // rows padded to 4 bytes
   EXPECT_EQ(QImage(kFolder + "/banner.bmp").size(), QSize(295, 64));
+}
+
+// The 2x banner is the same drawing in twice the pixels: halved, it is the
+// banner within a few levels a colour on average.
+TEST(Banner, TwiceAsFinePictureIsTheSameBanner) {
+  const QImage banner = QImage(kFolder + "/banner.bmp").convertToFormat(QImage::Format_RGB32);
+  const QImage fine = QImage(kFolder + "/banner@2x.png").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(fine.size(), QSize(590, 128));
+  const QImage halved = fine.scaled(banner.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  long long difference = 0;
+  for (int y = 0; y < banner.height(); ++y) {
+    for (int x = 0; x < banner.width(); ++x) {
+      const QRgb a = banner.pixel(x, y), b = halved.pixel(x, y);
+      difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                    std::abs(qBlue(a) - qBlue(b));
+    }
+  }
+  EXPECT_LT(difference / (3.0 * banner.width() * banner.height()), 8.0);
 }
 
 // The hidden hot spot at (240, 40), 12 x 13 px, must lie on the calculator,

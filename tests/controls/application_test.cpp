@@ -15,6 +15,7 @@
 
 #include "base/errors.h"
 #include "controls/application_style.h"
+#include "controls/font.h"
 #include "controls/form.h"
 #include "controls/message_box.h"
 
@@ -95,10 +96,12 @@ class ApplicationLife : public ::testing::Test {
   std::unique_ptr<TApplication> application;
 };
 
-TEST_F(ApplicationLife, IsTheGlobalApplicationAndSetsTheHintDelay) {
+TEST_F(ApplicationLife, IsTheGlobalApplicationAndSetsTheHintDelayAndTheFont) {
   EXPECT_EQ(Application, application.get());
   EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), kHintPauseMs);
   EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+  // A control made before it takes its own font starts in the window's.
+  EXPECT_EQ(QApplication::font(), QtFont(WindowFont()));
   // The title is not Qt's display name, which would be appended to the
   // title of every window.
   EXPECT_TRUE(QGuiApplication::applicationDisplayName() != QStringLiteral("MIRDANE Tovrate v2.2"));

@@ -1,8 +1,12 @@
 // The real program's window under a window manager: it maps with its title
 // and designed client size at the first start's place, the start button
-// fills the report, and the close box ends the program normally.
+// fills the report, the close box ends the program normally, and docks can
+// match the window to its desktop entry.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/e2e/program_fixture.h"
@@ -52,6 +56,46 @@ TEST_F(E2eWindow, MapsAtTheFirstStartPlaceReportsOnStartAndEndsThroughTheCloseBo
       << "the report box shows:\n"
       << report;
 
+  EXPECT_EQ(CloseThroughWindowManager(), 0);
+}
+
+// What `command` prints on stdout.
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+      text += buffer;
+    }
+    pclose(pipe);
+  }
+  return text;
+}
+
+// The value of `key` in the desktop entry at `path`; empty when it has none.
+std::string EntryValue(const std::string& path, const std::string& key) {
+  std::ifstream entry(path);
+  std::string line;
+  while (std::getline(entry, line)) {
+    if (line.starts_with(key + "=")) {
+      return line.substr(key.size() + 1);
+    }
+  }
+  return {};
+}
+
+TEST_F(E2eWindow, WindowClassIsTheDesktopEntrysWindowClass) {
+  if (Output("command -v xprop").empty()) {
+    GTEST_SKIP() << "xprop (x11-utils) is not installed";
+  }
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  // A dock reads the window's WM_CLASS, as xprop does, and finds the entry
+  // whose StartupWMClass, or whose name, is its class.
+  const std::string entry_class = EntryValue(TOVRATE_DESKTOP_ENTRY, "StartupWMClass");
+  EXPECT_EQ(entry_class, TOVRATE_APPLICATION_ID);
+  EXPECT_EQ(
+      Output("DISPLAY=" + Server().Display() + " xprop -name '" + kWindowTitle + "' WM_CLASS"),
+      "WM_CLASS(STRING) = \"tovrate\", \"" + entry_class + "\"\n");
   EXPECT_EQ(CloseThroughWindowManager(), 0);
 }
 

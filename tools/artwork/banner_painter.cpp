@@ -113,7 +113,10 @@ void PaintGloss(QPainter& p) {
 // Draws `text` with its baseline starting at `at`, over a soft dark shadow.
 void PaintShadowedText(QPainter& p, QPoint at, const QFont& font, const QString& text,
                        const QBrush& fill, int shadow_alpha) {
-  QImage shadow(kBannerWidth, kBannerHeight, QImage::Format_ARGB32_Premultiplied);
+  const qreal scale = p.device()->devicePixelRatio();
+  QImage shadow(qRound(kBannerWidth * scale), qRound(kBannerHeight * scale),
+                QImage::Format_ARGB32_Premultiplied);
+  shadow.setDevicePixelRatio(scale);
   shadow.fill(Qt::transparent);
   {
     QPainter sp(&shadow);
@@ -155,8 +158,10 @@ void PaintNames(QPainter& p) {
 
 }  // namespace
 
-QImage PaintBanner() {
-  QImage banner(kBannerWidth, kBannerHeight, QImage::Format_RGB32);
+QImage PaintBanner(int scale) {
+  QImage banner(kBannerWidth * scale, kBannerHeight * scale, QImage::Format_RGB32);
+  // The drawing stays in the banner's own pixels; the painter maps them.
+  banner.setDevicePixelRatio(scale);
   QPainter p(&banner);
   PaintSky(p);
   PaintWaves(p);
@@ -165,6 +170,7 @@ QImage PaintBanner() {
   PaintNames(p);
   PaintCalculator(p, BannerCalculatorLayout(), TrueColours());
   p.end();
+  banner.setDevicePixelRatio(1);
   return banner;
 }
 

@@ -11,7 +11,9 @@ inline constexpr int kBannerHeight = 64;
 
 // Draws the banner: a blue strip with the product's and the maker's names at
 // the left and the calculator at the right. Gives an opaque RGB32 image of
-// kBannerWidth x kBannerHeight. Needs a running QGuiApplication (fonts).
-QImage PaintBanner();
+// kBannerWidth x kBannerHeight times `scale` pixels, the same drawing in
+// finer pixels for a screen with that many device pixels to a pixel. Needs
+// a running QGuiApplication (fonts).
+QImage PaintBanner(int scale = 1);
 
 }  // namespace tovrate::artwork

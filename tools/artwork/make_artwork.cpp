@@ -1,6 +1,8 @@
 // make_artwork: draws the program's pictures and writes them into a folder
 // (by default ui/resources of this source tree):
 //   banner.bmp           the 295 x 64 banner, 24 bpp
+//   banner@2x.png        the same banner in 590 x 128 pixels, for screens
+//                        with two device pixels to a pixel
 //   icon-<size>.png      the window icon, 16..128 px, RGBA
 //   tovrate.ico          the application icon, 16 and 32 px at 4, 8, 24, 32 bpp
 // With --sheet <file.png> it also writes an enlarged review sheet of them.
@@ -53,6 +55,7 @@ void WriteArtwork(const QString& folder) {
     throw Exception("cannot create " + folder.toStdString());
   }
   WriteFile(folder + "/banner.bmp", EncodeBmp24(PaintBanner()));
+  WritePng(folder + "/banner@2x.png", PaintBanner(2));
   for (int size : kWindowIconSizes) {
     WritePng(folder + QString("/icon-%1.png").arg(size), PaintIcon(size, TrueColours()));
   }
