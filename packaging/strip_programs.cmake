@@ -1,6 +1,7 @@
 # Run by CPack once the package's files are staged: strips every program in
-# bin/ of its symbols and of the .comment and .note sections, as dh_strip
-# does. CPACK_TOVRATE_STRIP is the build's strip.
+# bin/ of its symbols and every module in lib/tovrate/ of what it does not
+# need to be loaded, and both of the .comment and .note sections, as
+# dh_strip does. CPACK_TOVRATE_STRIP is the build's strip.
 if(NOT CPACK_TOVRATE_STRIP)
   message(FATAL_ERROR "no strip program: CPACK_TOVRATE_STRIP is empty")
 endif()
@@ -12,5 +13,13 @@ endif()
 foreach(program IN LISTS programs)
   execute_process(
     COMMAND ${CPACK_TOVRATE_STRIP} --remove-section=.comment --remove-section=.note ${program}
+    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+file(GLOB modules
+     ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/lib/tovrate/*.so)
+foreach(module IN LISTS modules)
+  execute_process(
+    COMMAND ${CPACK_TOVRATE_STRIP} --strip-unneeded --remove-section=.comment
+            --remove-section=.note ${module}
     COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

@@ -85,12 +85,15 @@ while IFS='|' read -r line offered; do
   expect "$line" "${offered[@]}"
 done <<'CASES'
 tovrate-calc --le|--length
-tovrate-calc --audio-|--audio-bitrate;--audio-size;--audio-file
+tovrate-calc --audio-|--audio-bitrate;--audio-size;--audio-file;--audio-codec
 tovrate-calc --json --j|
-tovrate-calc --size 700 --s|
-tovrate-calc -s700 --s|
-tovrate-calc --size=700 --s|
+tovrate-calc --size 700 --si|
+tovrate-calc -s700 --si|
+tovrate-calc --size=700 --si|
 tovrate-calc --length |
+tovrate-calc --container m|mkv;mp4
+tovrate-calc --media=dvd+|dvd+r;dvd+r-dl
+tovrate-calc --source f|film.vob
 tovrate-calc -l |
 tovrate-calc --size=|
 tovrate-calc --audio-bitrate |
