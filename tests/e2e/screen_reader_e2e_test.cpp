@@ -150,7 +150,7 @@ def find(node, role, name):
 
 desktop = Atspi.get_desktop(0)
 apps = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
-app = next(a for a in apps if a and a.get_name() == "tovrate")
+app = next(a for a in apps if a and a.get_name() == "org.mirdane.tovrate")
 for wanted in sys.argv[1:]:
     role, name = wanted.split("|")
     node = find(app, role, name)
