@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovrate {
 
@@ -29,11 +30,35 @@ namespace tovrate {
 // regard to case; other bytes must be equal.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
+// The lines that the first section named `section` holds in `contents`:
+// everything after its header line up to the next header or the end; no
+// value when there is no such section.
+std::optional<std::string_view> FindIniSection(std::string_view contents, std::string_view section);
+
+// The value text of the first line for `key` among `section_lines` (as
+// FindIniSection gives them), without the blanks around it; no value when
+// there is none.
+std::optional<std::string_view> FindIniKey(std::string_view section_lines, std::string_view key);
+
 // The value text of `key` in `section` of `contents`, without the blanks
 // around it (quotation marks are left in); no value when the section or the
 // key is missing. "Key=" gives the empty text.
 std::optional<std::string_view> FindIniValue(std::string_view contents, std::string_view section,
                                              std::string_view key);
+
+// One key to set. Names hold no line end, a key no "=", a section no "]".
+struct IniChange {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+
+// `contents` with every change applied, in one pass over the text, as
+// SetIniValue applied to each in turn would give: a key set twice keeps its
+// first place and its last value; keys new to a section follow its last key
+// line in the order they were first set; missing sections go at the end in
+// the order they were first named. Values hold no line end.
+std::string ApplyIniChanges(std::string_view contents, const std::vector<IniChange>& changes);
 
 // `contents` with `key` in `section` set to `value`, every other line kept
 // byte for byte:
