@@ -4,8 +4,8 @@
 
 namespace tovrate {
 
-EConvertError EConvertError::InvalidFloat(const std::string& text) {
-  return EConvertError("'" + text + "' is not a valid floating point value");
+EConvertError EConvertError::InvalidFloat(const std::string& text, std::optional<CalcInput> input) {
+  return EConvertError("'" + text + "' is not a valid floating point value", input);
 }
 
 namespace {
@@ -27,8 +27,8 @@ std::string InOutMessage(int code) {
 
 }  // namespace
 
-EInOutError::EInOutError(int error_code)
-    : Exception(InOutMessage(error_code)), error_code_(error_code) {}
+EInOutError::EInOutError(int error_code, std::optional<CalcInput> input)
+    : Exception(InOutMessage(error_code), input), error_code_(error_code) {}
 
 std::string ErrorBoxText(const std::string& message) {
   if (message.empty() || LastCodePoint(message) <= U'.') {

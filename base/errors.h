@@ -2,25 +2,42 @@
 // default error box shows; only the event boundary catches them.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "base/calc_inputs.h"
+
 namespace tovrate {
+
+// What kind of error an error is, for callers that report kinds.
+enum class ErrorKind { kOther, kConversion, kFile, kOverflow, kZeroDivide, kInvalidOperation };
 
 // Base of every error the program raises. `what()` is the UTF-8 message.
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  explicit Exception(const std::string& message, std::optional<CalcInput> input = std::nullopt)
+      : std::runtime_error(message), input_(input) {}
   // The message as the error box shows it (see ErrorBoxText).
   std::string Message() const { return what(); }
+  // Each class names its own kind.
+  virtual ErrorKind Kind() const { return ErrorKind::kOther; }
+  // The input the error came from, where there is one.
+  std::optional<CalcInput> Input() const { return input_; }
+
+ private:
+  std::optional<CalcInput> input_;
 };
 
 // A text that is no number: "'<text>' is not a valid floating point value".
 class EConvertError : public Exception {
  public:
   using Exception::Exception;
-  // Builds the conversion error for `text`, which is quoted unchanged.
-  static EConvertError InvalidFloat(const std::string& text);
+  // Builds the conversion error for `text`, which is quoted unchanged, the
+  // text of `input` where it is one.
+  static EConvertError InvalidFloat(const std::string& text,
+                                    std::optional<CalcInput> input = std::nullopt);
+  ErrorKind Kind() const override { return ErrorKind::kConversion; }
 };
 
 // Base of the floating-point errors.
@@ -33,12 +50,14 @@ class EMathError : public Exception {
 class EOverflow : public EMathError {
  public:
   EOverflow() : EMathError("Floating point overflow") {}
+  ErrorKind Kind() const override { return ErrorKind::kOverflow; }
 };
 
 // A division of a non-zero value by zero: "Floating point division by zero".
 class EZeroDivide : public EMathError {
  public:
   EZeroDivide() : EMathError("Floating point division by zero") {}
+  ErrorKind Kind() const override { return ErrorKind::kZeroDivide; }
 };
 
 // An invalid operation, such as truncating a value outside the signed 64-bit
@@ -46,6 +65,7 @@ class EZeroDivide : public EMathError {
 class EInvalidOp : public EMathError {
  public:
   EInvalidOp() : EMathError("Invalid floating point operation") {}
+  ErrorKind Kind() const override { return ErrorKind::kInvalidOperation; }
 };
 
 // A failed file operation. `ErrorCode` is the Windows-style error code; the
@@ -53,8 +73,9 @@ class EInvalidOp : public EMathError {
 // 4 "Too many open files", 5 "File access denied", any other "I/O error <code>".
 class EInOutError : public Exception {
  public:
-  explicit EInOutError(int error_code);
+  explicit EInOutError(int error_code, std::optional<CalcInput> input = std::nullopt);
   int ErrorCode() const { return error_code_; }
+  ErrorKind Kind() const override { return ErrorKind::kFile; }
 
  private:
   int error_code_;

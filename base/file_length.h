@@ -15,7 +15,7 @@ namespace tovrate {
 // missing file, 3 for a missing folder, 4 when no more files can be opened,
 // 5 for a denied file and for a folder, 32 for a file that another program
 // holds; any other failure gets the fitting Windows code, never a raw
-// number of this platform.
+// number of this platform. The error names the audio file as its input.
 std::int64_t MeasureFileLength(const std::string& path);
 
 }  // namespace tovrate

@@ -58,19 +58,19 @@ int OpenForReading(const std::string& path) {
 std::int64_t MeasureFileLength(const std::string& path) {
   const int fd = OpenForReading(path);
   if (fd < 0) {
-    throw EInOutError(InOutErrorCodeForErrno(errno, path));
+    throw EInOutError(InOutErrorCodeForErrno(errno, path), CalcInput::kAudioFile);
   }
   OpenFile file(fd);
   struct stat info {};
   if (::fstat(file.Fd(), &info) != 0) {
-    throw EInOutError(InOutErrorCodeForErrno(errno, path));
+    throw EInOutError(InOutErrorCodeForErrno(errno, path), CalcInput::kAudioFile);
   }
   // A folder opens for reading, but it is no file to measure.
   if (S_ISDIR(info.st_mode)) {
-    throw EInOutError(InOutErrorCodeForErrno(EISDIR, path));
+    throw EInOutError(InOutErrorCodeForErrno(EISDIR, path), CalcInput::kAudioFile);
   }
   if (const int error = file.Close(); error != 0) {
-    throw EInOutError(InOutErrorCodeForErrno(error, path));
+    throw EInOutError(InOutErrorCodeForErrno(error, path), CalcInput::kAudioFile);
   }
   return static_cast<std::int64_t>(info.st_size);
 }

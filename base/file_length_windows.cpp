@@ -19,7 +19,7 @@ std::wstring WidePath(const std::string& text) {
   const int size =
       ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   if (size <= 0) {
-    throw EInOutError(static_cast<int>(::GetLastError()));
+    throw EInOutError(static_cast<int>(::GetLastError()), CalcInput::kAudioFile);
   }
   std::wstring wide(static_cast<std::size_t>(size), L'\0');
   ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
@@ -62,7 +62,7 @@ std::int64_t MeasureFileLength(const std::string& path) {
       ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    throw EInOutError(static_cast<int>(::GetLastError()));
+    throw EInOutError(static_cast<int>(::GetLastError()), CalcInput::kAudioFile);
   }
   OpenFile file(handle);
   // With the high part asked for, a low part of 0xFFFFFFFF is a failure only
@@ -72,11 +72,11 @@ std::int64_t MeasureFileLength(const std::string& path) {
   const DWORD low = ::GetFileSize(file.Handle(), &high);
   if (low == INVALID_FILE_SIZE) {
     if (const DWORD error = ::GetLastError(); error != NO_ERROR) {
-      throw EInOutError(static_cast<int>(error));
+      throw EInOutError(static_cast<int>(error), CalcInput::kAudioFile);
     }
   }
   if (const DWORD error = file.Close(); error != 0) {
-    throw EInOutError(static_cast<int>(error));
+    throw EInOutError(static_cast<int>(error), CalcInput::kAudioFile);
   }
   return static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/checked_float.h"
+#include "base/errors.h"
 #include "base/number_text.h"
 #include "calc/audio_source.h"
 #include "calc/calc_texts.h"
@@ -21,9 +22,18 @@ struct Pass {
   double video;
 };
 
+// TextToNumber of the text of `input`; the conversion error names the input.
+long double InputNumber(const std::string& text, CalcInput input) {
+  long double value = 0;
+  if (!TryTextToNumber(text, value)) {
+    throw EConvertError::InvalidFloat(text, input);
+  }
+  return value;
+}
+
 // Megabytes -> kilobits: x 1024, then x 8, rounded to double once formed.
-double MegabytesToKilobits(const std::string& text) {
-  return FormDouble(TextToNumber(text) * 1024 * 8);
+double MegabytesToKilobits(const std::string& text, CalcInput input) {
+  return FormDouble(InputNumber(text, input) * 1024 * 8);
 }
 
 Pass ReadPass(TCalcWindow& window, TAudioMode mode) {
@@ -32,11 +42,15 @@ Pass ReadPass(TCalcWindow& window, TAudioMode mode) {
   const std::int32_t minutes = window.GetMinutes();
   const std::int32_t seconds = window.GetSeconds();
   pass.length = DurationSeconds(hours, minutes, seconds);
-  pass.total = MegabytesToKilobits(window.GetTargetSizeText());
+  pass.total = MegabytesToKilobits(window.GetTargetSizeText(), CalcInput::kTargetSize);
   if (mode == TAudioMode::amBitrate) {
-    pass.audio = FormDouble(TextToNumber(window.GetAudioBitrateText()) * pass.length);
+    pass.audio = FormDouble(InputNumber(window.GetAudioBitrateText(), CalcInput::kAudioBitrate) *
+                            pass.length);
   } else {
-    pass.audio = MegabytesToKilobits(window.GetAudioSizeText());
+    // A window that gives no size after the no-file replacement is read as
+    // the text it shows.
+    pass.audio = MegabytesToKilobits(window.GetAudioSizeText().value_or(std::string(kNoFileText)),
+                                     CalcInput::kAudioSize);
   }
   pass.video = CheckedSubtract(pass.total, pass.audio);
   return pass;
@@ -59,7 +73,7 @@ void WriteReport(TCalcWindow& window, const Pass& pass) {
   const double bitrate = CheckedDivide(pass.video, pass.length);
   window.AddReportLine(Line(kBitrateLabel, static_cast<long double>(TruncToInt64(bitrate))));
   if (!(pass.total > pass.audio)) {
-    window.ShowWarning(std::string(kOversizeWarning));
+    window.ShowWarning({TWarningKind::kOversize, std::string(kOversizeWarning)});
   }
 }
 
@@ -80,14 +94,14 @@ void CalculateBitrate(TCalcWindow& window) {
     if (mode == TAudioMode::amNone) {
       break;
     }
-    if (mode == TAudioMode::amAudioSize && window.GetAudioSizeText() == kNoFileText) {
-      window.ShowWarning(std::string(kNoFileWarning));
+    if (mode == TAudioMode::amAudioSize && !window.GetAudioSizeText()) {
+      window.ShowWarning({TWarningKind::kNoFile, std::string(kNoFileWarning)});
       window.SetAudioSizeText(std::string(kNoFileReplacement));
     }
     const Pass pass = ReadPass(window, mode);
     if (pass.length == 0) {
       // The zero-length correction, then the whole pass again with 1:30:00.
-      window.ShowWarning(std::string(kZeroLengthWarning));
+      window.ShowWarning({TWarningKind::kZeroLength, std::string(kZeroLengthWarning)});
       window.SetDuration(1, 30, 0);
       window.SetReportTone(TReportTone::kWarning);
       window.SetReportText(std::string(kZeroLengthReport));

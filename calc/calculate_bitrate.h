@@ -16,10 +16,10 @@ double DurationSeconds(std::int32_t hours, std::int32_t minutes, std::int32_t se
 // length (to 1:30:00) and a missing audio file (to 80 MB) with their
 // warnings, writes the six report lines, warns when the soundtrack does not
 // fit, and moves the focus to the hours field.
-// Throws EConvertError for a target or audio text that is no number,
-// EOverflow for a quantity beyond the double range and EInvalidOp for a
-// bitrate whose whole part lies outside the signed 64-bit range; each ends
-// the run where it arises, leaving what was written so far.
+// Throws EConvertError, naming the input, for a target or audio text that
+// is no number, EOverflow for a quantity beyond the double range and
+// EInvalidOp for a bitrate whose whole part lies outside the signed 64-bit
+// range; each ends the run where it arises, leaving what was written so far.
 void CalculateBitrate(TCalcWindow& window);
 
 }  // namespace tovrate

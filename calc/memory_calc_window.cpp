@@ -6,29 +6,29 @@
 namespace tovrate {
 
 std::int32_t TMemoryCalcWindow::GetHours() {
-  return DurationValue(hours_text);
+  return DurationValue(inputs.hours_text);
 }
 std::int32_t TMemoryCalcWindow::GetMinutes() {
-  return DurationValue(minutes_text);
+  return DurationValue(inputs.minutes_text);
 }
 std::int32_t TMemoryCalcWindow::GetSeconds() {
-  return DurationValue(seconds_text);
+  return DurationValue(inputs.seconds_text);
 }
 
 void TMemoryCalcWindow::SetDuration(std::int32_t hours, std::int32_t minutes,
                                     std::int32_t seconds) {
-  hours_text = std::to_string(hours);
-  minutes_text = std::to_string(minutes);
-  seconds_text = std::to_string(seconds);
+  inputs.hours_text = DurationValueText(hours);
+  inputs.minutes_text = DurationValueText(minutes);
+  inputs.seconds_text = DurationValueText(seconds);
 }
 
 void TMemoryCalcWindow::SetReportText(const std::string& text) {
   report_lines = SplitLines(text);
 }
 
-void TMemoryCalcWindow::ShowWarning(const std::string& text) {
+void TMemoryCalcWindow::ShowWarning(const TWarning& warning) {
   if (on_warning) {
-    on_warning(text);
+    on_warning(warning);
   }
 }
 

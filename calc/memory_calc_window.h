@@ -9,44 +9,36 @@
 
 #include "base/calc_inputs.h"
 #include "calc/calc_window.h"
-#include "calc/duration_field.h"
 
 namespace tovrate {
 
 class TMemoryCalcWindow : public TCalcWindow {
  public:
-  // The field texts, as a window's controls would hold them. The duration
-  // values are read from the texts by the duration fields' value rule.
-  std::string hours_text = DurationValueText(kStartInputs.hours);
-  std::string minutes_text = DurationValueText(kStartInputs.minutes);
-  std::string seconds_text = DurationValueText(kStartInputs.seconds);
-  std::string target_size_text{kStartInputs.target_size_text};
-  TAudioMode audio_mode = TAudioMode::amBitrate;
-  std::string audio_bitrate_text{kStartInputs.audio_bitrate_text};
-  std::string audio_size_text;
+  // What the window's fields hold; the calculation's corrections write here.
+  CalcInputs inputs;
 
   // The report box: its lines and its text's tone, none until the
   // calculation sets one.
   std::vector<std::string> report_lines;
   std::optional<TReportTone> report_tone;
 
-  // Called by ShowWarning with the warning's text; none by default.
-  std::function<void(const std::string&)> on_warning;
+  // Called by ShowWarning with the warning; none by default.
+  std::function<void(const TWarning&)> on_warning;
 
   std::int32_t GetHours() override;
   std::int32_t GetMinutes() override;
   std::int32_t GetSeconds() override;
-  std::string GetTargetSizeText() override { return target_size_text; }
-  TAudioMode GetAudioMode() override { return audio_mode; }
-  std::string GetAudioBitrateText() override { return audio_bitrate_text; }
-  std::string GetAudioSizeText() override { return audio_size_text; }
+  std::string GetTargetSizeText() override { return inputs.target_size_text; }
+  TAudioMode GetAudioMode() override { return inputs.audio_mode; }
+  std::string GetAudioBitrateText() override { return inputs.audio_bitrate_text; }
+  std::optional<std::string> GetAudioSizeText() override { return inputs.audio_size_text; }
   void SetDuration(std::int32_t hours, std::int32_t minutes, std::int32_t seconds) override;
-  void SetAudioSizeText(const std::string& text) override { audio_size_text = text; }
+  void SetAudioSizeText(const std::string& text) override { inputs.audio_size_text = text; }
   // Splits the text into lines (SplitLines).
   void SetReportText(const std::string& text) override;
   void SetReportTone(TReportTone tone) override { report_tone = tone; }
   void AddReportLine(const std::string& text) override { report_lines.push_back(text); }
-  void ShowWarning(const std::string& text) override;
+  void ShowWarning(const TWarning& warning) override;
   void FocusHours() override {}
 };
 

@@ -7,6 +7,7 @@
 
 #include "base/number_text.h"
 #include "calc/calc_texts.h"
+#include "cli/kind_names.h"
 
 namespace tovrate::cli {
 
@@ -45,7 +46,7 @@ std::string JsonReport(const Outcome& outcome) {
   object["report"] = outcome.report_lines;
   object["warnings"] = Json::array();
   for (const Warning& warning : outcome.warnings) {
-    object["warnings"].push_back({{"kind", warning.kind}, {"text", warning.text}});
+    object["warnings"].push_back({{"kind", KindName(warning.kind)}, {"text", warning.text}});
   }
   object["error"] = nullptr;
   if (outcome.error) {

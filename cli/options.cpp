@@ -2,50 +2,17 @@
 
 #include <getopt.h>
 
-#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "base/utf8.h"
+#include "calc/audio_source.h"
 #include "cli/length_option.h"
 #include "cli/separator_option.h"
 
 namespace tovrate::cli {
 
 namespace {
-
-// getopt_long values of the options that have no short form.
-enum : int { kDecimalSeparator = 256, kJson, kWindowRules };
-
-constexpr std::array<option, 12> kLongOptions = {{
-    {"length", required_argument, nullptr, 'l'},
-    {"size", required_argument, nullptr, 's'},
-    {"audio-bitrate", required_argument, nullptr, 'b'},
-    {"audio-size", required_argument, nullptr, 'a'},
-    {"audio-file", required_argument, nullptr, 'f'},
-    {"decimal-separator", required_argument, nullptr, kDecimalSeparator},
-    {"bitrate-only", no_argument, nullptr, 'B'},
-    {"json", no_argument, nullptr, kJson},
-    {"window-rules", no_argument, nullptr, kWindowRules},
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
-}};
-
-// "+": stop at the first argument that is no option; ":": report a missing
-// value as ':' instead of printing a message.
-constexpr const char* kShortOptions = "+:l:s:b:a:f:BhV";
-
-// The long name of the option with getopt value `value`, as "--name".
-std::string OptionName(int value) {
-  std::string name = "-";
-  for (const option& entry : kLongOptions) {
-    if (entry.name != nullptr && entry.val == value) {
-      return name + "-" + entry.name;
-    }
-  }
-  name += static_cast<char>(value);
-  return name;
-}
 
 // What the loop gathers before the values are checked together.
 struct Gathered {
@@ -60,59 +27,121 @@ struct Gathered {
       error = message;
     }
   }
-  void ChooseAudio(int value, TAudioMode mode) {
-    const std::string name = OptionName(value);
+  void ChooseAudio(const std::string& name, TAudioMode mode) {
     if (audio_option && *audio_option != name) {
       Fail("give only one of --audio-bitrate, --audio-size and --audio-file, not " + *audio_option +
            " and " + name);
     }
     audio_option = name;
-    options.mode = mode;
+    options.inputs.audio_mode = mode;
   }
 };
 
-void TakeOption(int value, const char* argument, Gathered& gathered) {
-  Options& options = gathered.options;
-  switch (value) {
-    case 'l':
-      gathered.length = argument;
-      break;
-    case 's':
-      options.size_text = argument;
-      break;
-    case 'b':
-      gathered.ChooseAudio(value, TAudioMode::amBitrate);
-      options.audio_bitrate_text = argument;
-      break;
-    case 'a':
-      gathered.ChooseAudio(value, TAudioMode::amAudioSize);
-      options.audio_size_text = argument;
-      break;
-    case 'f':
-      gathered.ChooseAudio(value, TAudioMode::amAudioSize);
-      options.audio_file = argument;
-      break;
-    case kDecimalSeparator:
-      gathered.separator = argument;
-      break;
-    case 'B':
-      options.bitrate_only = true;
-      break;
-    case kJson:
-      options.json = true;
-      break;
-    case kWindowRules:
-      options.window_rules = true;
-      break;
-    case 'h':
-      options.help = true;
-      break;
-    case 'V':
-      options.version = true;
-      break;
-    default:
-      break;
+// One option: its names, whether it takes a value, the input it gives (for
+// naming it in errors) and its reading. A new option is one row.
+struct OptionRow {
+  const char* name;
+  char short_name;  // 0: none
+  bool takes_value;
+  std::optional<CalcInput> input;
+  void (*read)(Gathered& gathered, const std::string& name, const char* value);
+};
+
+constexpr OptionRow kOptionRows[] = {
+    {"length", 'l', true, std::nullopt,
+     [](Gathered& g, const std::string&, const char* value) { g.length = value; }},
+    {"size", 's', true, CalcInput::kTargetSize,
+     [](Gathered& g, const std::string&, const char* value) {
+       g.options.inputs.target_size_text = value;
+     }},
+    {"audio-bitrate", 'b', true, CalcInput::kAudioBitrate,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.ChooseAudio(name, TAudioMode::amBitrate);
+       g.options.inputs.audio_bitrate_text = value;
+     }},
+    {"audio-size", 'a', true, CalcInput::kAudioSize,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.ChooseAudio(name, TAudioMode::amAudioSize);
+       // The text the window shows while no file has been measured stands
+       // for that state.
+       if (value == kNoFileText) {
+         g.options.inputs.audio_size_text.reset();
+       } else {
+         g.options.inputs.audio_size_text = value;
+       }
+     }},
+    {"audio-file", 'f', true, CalcInput::kAudioFile,
+     [](Gathered& g, const std::string& name, const char* value) {
+       g.ChooseAudio(name, TAudioMode::amAudioSize);
+       g.options.audio_file = value;
+     }},
+    {"decimal-separator", 0, true, std::nullopt,
+     [](Gathered& g, const std::string&, const char* value) { g.separator = value; }},
+    {"bitrate-only", 'B', false, std::nullopt,
+     [](Gathered& g, const std::string&, const char*) { g.options.bitrate_only = true; }},
+    {"json", 0, false, std::nullopt,
+     [](Gathered& g, const std::string&, const char*) { g.options.json = true; }},
+    {"window-rules", 0, false, std::nullopt,
+     [](Gathered& g, const std::string&, const char*) { g.options.window_rules = true; }},
+    {"help", 'h', false, std::nullopt,
+     [](Gathered& g, const std::string&, const char*) { g.options.help = true; }},
+    {"version", 'V', false, std::nullopt,
+     [](Gathered& g, const std::string&, const char*) { g.options.version = true; }},
+};
+
+// getopt_long's value for a row: its short name, or for one without, the
+// numbers from 256 on in the order of the rows.
+int OptionValue(std::size_t row) {
+  if (kOptionRows[row].short_name != 0) {
+    return kOptionRows[row].short_name;
   }
+  int value = 256;
+  for (std::size_t before = 0; before < row; ++before) {
+    value += kOptionRows[before].short_name == 0 ? 1 : 0;
+  }
+  return value;
+}
+
+// The row whose getopt_long value is `value`, or nullptr.
+const OptionRow* RowOfValue(int value) {
+  for (std::size_t row = 0; row < std::size(kOptionRows); ++row) {
+    if (OptionValue(row) == value) {
+      return &kOptionRows[row];
+    }
+  }
+  return nullptr;
+}
+
+// getopt_long's tables, made from the rows.
+struct GetoptTables {
+  std::vector<option> long_options;
+  // "+": stop at the first argument that is no option; ":": report a
+  // missing value as ':' instead of printing a message.
+  std::string short_options = "+:";
+
+  GetoptTables() {
+    for (std::size_t row = 0; row < std::size(kOptionRows); ++row) {
+      const OptionRow& entry = kOptionRows[row];
+      const int argument = entry.takes_value ? required_argument : no_argument;
+      long_options.push_back({entry.name, argument, nullptr, OptionValue(row)});
+      if (entry.short_name != 0) {
+        short_options += entry.short_name;
+        if (entry.takes_value) {
+          short_options += ':';
+        }
+      }
+    }
+    long_options.push_back({nullptr, 0, nullptr, 0});
+  }
+};
+
+// The long name of the option with getopt value `value`, as "--name"; a
+// short option without a row as "-c".
+std::string OptionName(int value) {
+  if (const OptionRow* row = RowOfValue(value)) {
+    return std::string("--") + row->name;
+  }
+  return std::string("-") + static_cast<char>(value);
 }
 
 // The whole character that begins with the byte `lead` in `reading`, the
@@ -181,10 +210,12 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   argv.push_back(nullptr);
   const int argc = static_cast<int>(texts.size());
 
+  static const GetoptTables tables;
   optind = 0;  // starts getopt_long afresh
   opterr = 0;
   for (;;) {
-    const int result = getopt_long(argc, argv.data(), kShortOptions, kLongOptions.data(), nullptr);
+    const int result = getopt_long(argc, argv.data(), tables.short_options.c_str(),
+                                   tables.long_options.data(), nullptr);
     if (result == -1) {
       break;
     }
@@ -193,7 +224,9 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
                                 optind < argc ? argv[static_cast<std::size_t>(optind)] : nullptr));
       continue;
     }
-    TakeOption(result, optarg, gathered);
+    if (const OptionRow* row = RowOfValue(result)) {
+      row->read(gathered, OptionName(result), optarg);
+    }
   }
   if (optind < argc) {
     gathered.Fail("unexpected argument '" + texts[static_cast<std::size_t>(optind)] + "'");
@@ -206,13 +239,13 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     }
     if (gathered.length && options.window_rules) {
       const WindowLength fields = SplitWindowLength(*gathered.length);
-      options.hours_text = fields.hours;
-      options.minutes_text = fields.minutes;
-      options.seconds_text = fields.seconds;
+      options.inputs.hours_text = fields.hours;
+      options.inputs.minutes_text = fields.minutes;
+      options.inputs.seconds_text = fields.seconds;
     } else if (gathered.length) {
-      options.hours_text = "0";
-      options.minutes_text = "0";
-      options.seconds_text = std::to_string(StrictLengthSeconds(*gathered.length));
+      options.inputs.hours_text = "0";
+      options.inputs.minutes_text = "0";
+      options.inputs.seconds_text = std::to_string(StrictLengthSeconds(*gathered.length));
     }
   } catch (const UsageError& error) {
     gathered.Fail(error.what());
@@ -221,6 +254,15 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     throw UsageError(gathered.error, options.json);
   }
   return options;
+}
+
+std::string InputOptionName(CalcInput input) {
+  for (const OptionRow& row : kOptionRows) {
+    if (row.input == input) {
+      return std::string("--") + row.name;
+    }
+  }
+  return "";
 }
 
 }  // namespace tovrate::cli

@@ -7,22 +7,16 @@
 
 #include "base/calc_inputs.h"
 #include "base/errors.h"
-#include "calc/calc_window.h"
-#include "calc/duration_field.h"
 
 namespace tovrate::cli {
 
 struct Options {
-  // The three duration field texts the calculation reads. By default they
-  // hold the checked length as "0", "0" and its whole seconds; under
-  // --window-rules they hold the H:M:S parts as given.
-  std::string hours_text = DurationValueText(kStartInputs.hours);
-  std::string minutes_text = DurationValueText(kStartInputs.minutes);
-  std::string seconds_text = DurationValueText(kStartInputs.seconds);
-  std::string size_text{kStartInputs.target_size_text};
-  TAudioMode mode = TAudioMode::amBitrate;
-  std::string audio_bitrate_text{kStartInputs.audio_bitrate_text};
-  std::string audio_size_text;
+  // The calculation's inputs as the options give them. --length fills the
+  // three duration texts: by default with the checked length as "0", "0"
+  // and its whole seconds; under --window-rules with the H:M:S parts as
+  // given.
+  CalcInputs inputs;
+  // The file whose size is the audio size.
   std::optional<std::string> audio_file;
   std::optional<char32_t> decimal_separator;
   bool window_rules = false;
@@ -52,5 +46,8 @@ class UsageError : public Exception {
 // positional argument, an argument that is not valid UTF-8, a second audio
 // source, a --length the mode refuses, or an unusable --decimal-separator.
 Options ParseOptions(const std::vector<std::string>& arguments);
+
+// The option that gives `input` ("--size" for the target size).
+std::string InputOptionName(CalcInput input);
 
 }  // namespace tovrate::cli

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_window.h"
+
 namespace tovrate::cli {
 
 enum ExitStatus : int {
@@ -16,7 +18,7 @@ enum ExitStatus : int {
 };
 
 struct Warning {
-  std::string kind;  // "zero-length", "no-file" or "oversize"
+  TWarningKind kind;
   std::string text;  // its lines joined by "\n"
 };
 

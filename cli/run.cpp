@@ -4,11 +4,10 @@
 
 #include "base/errors.h"
 #include "base/file_length.h"
-#include "base/number_text.h"
 #include "calc/audio_source.h"
-#include "calc/calc_texts.h"
 #include "calc/calculate_bitrate.h"
 #include "calc/memory_calc_window.h"
+#include "cli/kind_names.h"
 #include "cli/strict_number.h"
 
 namespace tovrate::cli {
@@ -25,57 +24,26 @@ std::string TerminalText(std::string text) {
   return text;
 }
 
-std::string WarningKind(const std::string& text) {
-  if (text == kZeroLengthWarning) {
-    return "zero-length";
+// The option an error's input came from, or "" for an error of no input.
+std::string ErrorOption(const Exception& error, const Options& options) {
+  if (!error.Input()) {
+    return "";
   }
-  if (text == kNoFileWarning) {
-    return "no-file";
+  // A measured file's size is the audio size that --audio-file gave.
+  if (*error.Input() == CalcInput::kAudioSize && options.audio_file) {
+    return InputOptionName(CalcInput::kAudioFile);
   }
-  return "oversize";
-}
-
-std::string ErrorKind(const Exception& error) {
-  if (dynamic_cast<const EConvertError*>(&error) != nullptr) {
-    return "conversion";
-  }
-  if (dynamic_cast<const EInOutError*>(&error) != nullptr) {
-    return "file";
-  }
-  if (dynamic_cast<const EOverflow*>(&error) != nullptr) {
-    return "overflow";
-  }
-  if (dynamic_cast<const EZeroDivide*>(&error) != nullptr) {
-    return "zero-divide";
-  }
-  if (dynamic_cast<const EInvalidOp*>(&error) != nullptr) {
-    return "invalid-operation";
-  }
-  return "error";
-}
-
-std::string AudioOption(const Options& options) {
-  if (options.mode == TAudioMode::amBitrate) {
-    return "--audio-bitrate";
-  }
-  return options.audio_file ? "--audio-file" : "--audio-size";
-}
-
-// The option a conversion error comes from: the strict reading and the
-// calculation both read the target size before the audio text, so a target
-// size that is still no number is the one.
-std::string ConvertErrorOption(const TMemoryCalcWindow& window, const Options& options) {
-  long double ignored = 0;
-  return TryTextToNumber(window.target_size_text, ignored) ? AudioOption(options) : "--size";
+  return InputOptionName(*error.Input());
 }
 
 // Rewrites the number texts by the strict rule, in the calculation's order.
-void ReadStrictNumbers(TMemoryCalcWindow& window, const Options& options) {
-  window.target_size_text = StrictNumberText(window.target_size_text);
-  if (options.mode == TAudioMode::amBitrate) {
-    window.audio_bitrate_text = StrictNumberText(window.audio_bitrate_text);
-  } else if (window.audio_size_text != kNoFileText) {
-    window.audio_size_text = StrictNumberText(window.audio_size_text);
+void ReadStrictNumbers(CalcInputs& inputs) {
+  inputs.target_size_text = StrictNumberText(inputs.target_size_text, CalcInput::kTargetSize);
+  if (inputs.audio_mode == TAudioMode::amBitrate) {
+    inputs.audio_bitrate_text =
+        StrictNumberText(inputs.audio_bitrate_text, CalcInput::kAudioBitrate);
+  } else if (inputs.audio_size_text) {
+    inputs.audio_size_text = StrictNumberText(*inputs.audio_size_text, CalcInput::kAudioSize);
   }
 }
 
@@ -83,41 +51,30 @@ void ReadStrictNumbers(TMemoryCalcWindow& window, const Options& options) {
 
 Outcome Calculate(const Options& options) {
   TMemoryCalcWindow window;
-  window.hours_text = options.hours_text;
-  window.minutes_text = options.minutes_text;
-  window.seconds_text = options.seconds_text;
-  window.target_size_text = options.size_text;
-  window.audio_mode = options.mode;
-  window.audio_bitrate_text = options.audio_bitrate_text;
-  window.audio_size_text = options.audio_size_text;
+  window.inputs = options.inputs;
 
   Outcome outcome;
-  window.on_warning = [&outcome](const std::string& text) {
-    outcome.warnings.push_back({WarningKind(text), TerminalText(text)});
+  window.on_warning = [&outcome](const TWarning& warning) {
+    outcome.warnings.push_back({warning.kind, TerminalText(warning.text)});
   };
   try {
     if (options.audio_file) {
-      window.audio_size_text = FileSizeText(MeasureFileLength(*options.audio_file));
+      window.inputs.audio_size_text = FileSizeText(MeasureFileLength(*options.audio_file));
     }
     if (!options.window_rules) {
-      ReadStrictNumbers(window, options);
+      ReadStrictNumbers(window.inputs);
     }
     CalculateBitrate(window);
   } catch (const Exception& error) {
-    // Only measuring the audio file fails with a file error.
-    std::string option;
-    if (dynamic_cast<const EInOutError*>(&error) != nullptr) {
-      option = "--audio-file";
-    } else if (dynamic_cast<const EConvertError*>(&error) != nullptr) {
-      option = ConvertErrorOption(window, options);
-    }
+    const std::string option = ErrorOption(error, options);
     const std::string prefix = option.empty() ? "" : option + ": ";
-    outcome.error = Failure{ErrorKind(error), prefix + ErrorBoxText(error.what())};
+    outcome.error =
+        Failure{std::string(KindName(error.Kind())), prefix + ErrorBoxText(error.what())};
     outcome.status = kFailed;
   }
   outcome.report_lines = window.report_lines;
   if (!outcome.error && !options.window_rules && !outcome.warnings.empty() &&
-      outcome.warnings.back().kind == "oversize") {
+      outcome.warnings.back().kind == TWarningKind::kOversize) {
     outcome.status = kNotUsable;
   }
   return outcome;

@@ -6,13 +6,13 @@
 
 namespace tovrate::cli {
 
-std::string StrictNumberText(std::string_view text) {
+std::string StrictNumberText(std::string_view text, CalcInput input) {
   const std::string& separator = DecimalSeparatorText();
   std::string rewritten(text);
   if (separator != ".") {
     if (text.find(separator) != std::string_view::npos &&
         text.find('.') != std::string_view::npos) {
-      throw EConvertError::InvalidFloat(std::string(text));
+      throw EConvertError::InvalidFloat(std::string(text), input);
     }
     rewritten.clear();
     for (const char c : text) {
@@ -25,7 +25,7 @@ std::string StrictNumberText(std::string_view text) {
   }
   long double ignored = 0;
   if (!TryTextToNumber(rewritten, ignored)) {
-    throw EConvertError::InvalidFloat(std::string(text));
+    throw EConvertError::InvalidFloat(std::string(text), input);
   }
   return rewritten;
 }

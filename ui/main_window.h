@@ -65,6 +65,11 @@ class TMainWindow : public controls::TForm {
   controls::TButton* browseButton;
   controls::TEdit* audioSizeField;
   controls::TOpenDialog* audioFileDialog;
+  // Whether audioSizeField shows a size; until a file is measured, or the
+  // calculation puts its stand-in there, it shows the no-file text.
+  bool audioSizeGiven = false;
+  void ShowAudioSize(const std::string& text);
+  void ShowNoAudioFile();
 
   // The target size and the discs it fills.
   controls::TGroupBox* targetSizeGroup;

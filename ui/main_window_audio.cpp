@@ -32,7 +32,17 @@ void TMainWindow::BrowseClick() {
   }
   // A failed measurement raises its error here and leaves audioSizeField as it was.
   const std::int64_t length = MeasureFileLength(audioFileDialog->FileName());
-  audioSizeField->SetText(FileSizeText(length));
+  ShowAudioSize(FileSizeText(length));
+}
+
+void TMainWindow::ShowAudioSize(const std::string& text) {
+  audioSizeField->SetText(text);
+  audioSizeGiven = true;
+}
+
+void TMainWindow::ShowNoAudioFile() {
+  audioSizeField->SetText(std::string(kNoFileText));
+  audioSizeGiven = false;
 }
 
 }  // namespace tovrate::ui

@@ -28,7 +28,12 @@ class CalcWindowAdapter : public TCalcWindow {
     return TAudioMode::amNone;
   }
   std::string GetAudioBitrateText() override { return window_.audioBitrateField->Text(); }
-  std::string GetAudioSizeText() override { return window_.audioSizeField->Text(); }
+  std::optional<std::string> GetAudioSizeText() override {
+    if (!window_.audioSizeGiven) {
+      return std::nullopt;
+    }
+    return window_.audioSizeField->Text();
+  }
 
   void SetDuration(std::int32_t hours, std::int32_t minutes, std::int32_t seconds) override {
     // Each write runs the field's change handler.
@@ -36,15 +41,15 @@ class CalcWindowAdapter : public TCalcWindow {
     window_.minutesField->SetValue(minutes);
     window_.secondsField->SetValue(seconds);
   }
-  void SetAudioSizeText(const std::string& text) override { window_.audioSizeField->SetText(text); }
+  void SetAudioSizeText(const std::string& text) override { window_.ShowAudioSize(text); }
   void SetReportText(const std::string& text) override { window_.reportBox->SetText(text); }
   void SetReportTone(TReportTone tone) override {
     window_.reportBox->SetFontColor(tone == TReportTone::kWarning ? controls::clRed
                                                                   : controls::clBlack);
   }
   void AddReportLine(const std::string& text) override { window_.reportBox->AddLine(text); }
-  void ShowWarning(const std::string& text) override {
-    controls::ShowMessageBox(text, std::string(kWarningTitle), controls::MB_ICONWARNING);
+  void ShowWarning(const TWarning& warning) override {
+    controls::ShowMessageBox(warning.text, std::string(kWarningTitle), controls::MB_ICONWARNING);
   }
   void FocusHours() override { window_.hoursField->SetFocus(); }
 

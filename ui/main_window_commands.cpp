@@ -1,6 +1,5 @@
 // The window's creation and close, and its commands: help, exit, restore
 // size and the greetings.
-#include "calc/audio_source.h"
 #include "controls/application.h"
 #include "controls/message_box.h"
 #include "ui/main_window.h"
@@ -21,7 +20,7 @@ void TMainWindow::FormCreate() {
   // The audio controls start in the bitrate mode, with no file measured.
   audioSizeField->setEnabled(false);
   browseButton->setEnabled(false);
-  audioSizeField->SetText(std::string(kNoFileText));
+  ShowNoAudioFile();
 
   reportBox->SetText(std::string(kReportIntroduction));
 }

@@ -19,14 +19,22 @@ class CalculateBitrateTest : public CommaSeparatorTest {
  protected:
   RecordingWindow window;
 
+  // `audio` nullptr: no audio file measured.
   void SetInputs(TAudioMode mode, const char* target, const char* h, const char* m, const char* s,
                  const char* audio) {
-    window.audio_mode = mode;
-    window.target_size_text = target;
-    window.hours_text = h;
-    window.minutes_text = m;
-    window.seconds_text = s;
-    (mode == TAudioMode::amBitrate ? window.audio_bitrate_text : window.audio_size_text) = audio;
+    CalcInputs& inputs = window.inputs;
+    inputs.audio_mode = mode;
+    inputs.target_size_text = target;
+    inputs.hours_text = h;
+    inputs.minutes_text = m;
+    inputs.seconds_text = s;
+    if (mode == TAudioMode::amBitrate) {
+      inputs.audio_bitrate_text = audio;
+    } else if (audio != nullptr) {
+      inputs.audio_size_text = audio;
+    } else {
+      inputs.audio_size_text.reset();
+    }
   }
 
   static std::vector<std::string> Report(const char* length, const char* total, const char* audio,
@@ -52,6 +60,7 @@ class CalculateBitrateTest : public CommaSeparatorTest {
 
 constexpr auto kRate = TAudioMode::amBitrate;
 constexpr auto kSize = TAudioMode::amAudioSize;
+constexpr const char* kNoFile = nullptr;
 
 TEST_F(CalculateBitrateTest, WorkedReports) {
   const struct {
@@ -101,7 +110,7 @@ TEST_F(CalculateBitrateTest, BitratePassCallsTheWindowInOrder) {
 }
 
 TEST_F(CalculateBitrateTest, MissingAudioFileIsReplacedByEightyMegabytesAfterAWarning) {
-  SetInputs(kSize, "700", "1", "30", "0", "Нет файла");
+  SetInputs(kSize, "700", "1", "30", "0", kNoFile);
   ASSERT_EQ(Run(), "");
   EXPECT_THAT(window.calls, ElementsAre("SetReportText()", "ShowWarning", "SetAudioSizeText(80)",
                                         "SetReportTone(normal)", "SetReportText()", _, _, _, _, _,
@@ -110,10 +119,46 @@ TEST_F(CalculateBitrateTest, MissingAudioFileIsReplacedByEightyMegabytesAfterAWa
   EXPECT_EQ(window.report_lines, Report("5400", "700", "80", "620", "940"));
 }
 
-TEST_F(CalculateBitrateTest, NoFileTextMustMatchExactly) {
-  SetInputs(kSize, "700", "1", "30", "0", "нет файла");
-  EXPECT_EQ(Run(), "'нет файла' is not a valid floating point value.");
-  EXPECT_THAT(window.warnings, IsEmpty());
+TEST_F(CalculateBitrateTest, NoFileIsAStateNotAText) {
+  for (const std::string text : {"нет файла", "Нет файла"}) {
+    SCOPED_TRACE(text);
+    window = RecordingWindow();
+    SetInputs(kSize, "700", "1", "30", "0", text.c_str());
+    EXPECT_EQ(Run(), "'" + text + "' is not a valid floating point value.");
+    EXPECT_THAT(window.warnings, IsEmpty());
+  }
+}
+
+TEST_F(CalculateBitrateTest, WarningsAndConversionErrorsSayWhatTheyAre) {
+  SetInputs(kSize, "700", "0", "0", "0", kNoFile);
+  ASSERT_EQ(Run(), "");
+  EXPECT_THAT(window.warning_kinds, ElementsAre(TWarningKind::kNoFile, TWarningKind::kZeroLength));
+  window = RecordingWindow();
+  SetInputs(kSize, "1", "1", "30", "0", "2");
+  ASSERT_EQ(Run(), "");
+  EXPECT_THAT(window.warning_kinds, ElementsAre(TWarningKind::kOversize));
+
+  const struct {
+    TAudioMode mode;
+    const char *target, *audio;
+    CalcInput input;
+  } cases[] = {
+      {kRate, "x", "128", CalcInput::kTargetSize},
+      {kRate, "700", "x", CalcInput::kAudioBitrate},
+      {kSize, "700", "x", CalcInput::kAudioSize},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.target << " MB, audio " << c.audio);
+    window = RecordingWindow();
+    SetInputs(c.mode, c.target, "1", "30", "0", c.audio);
+    try {
+      CalculateBitrate(window);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Kind(), ErrorKind::kConversion);
+      EXPECT_EQ(error.Input(), c.input);
+    }
+  }
 }
 
 TEST_F(CalculateBitrateTest, ZeroLengthIsCorrectedAndTheRunStartsOver) {
@@ -126,11 +171,13 @@ TEST_F(CalculateBitrateTest, ZeroLengthIsCorrectedAndTheRunStartsOver) {
                   "SetReportText()", _, _, _, _, _, _, "FocusHours"));
   EXPECT_EQ(window.report_lines, Report("5400", "700", "84,375", "615,625", "933"));
   EXPECT_EQ(window.report_tone, TReportTone::kNormal);
-  EXPECT_EQ(window.hours_text + ":" + window.minutes_text + ":" + window.seconds_text, "1:30:0");
+  EXPECT_EQ(window.inputs.hours_text + ":" + window.inputs.minutes_text + ":" +
+                window.inputs.seconds_text,
+            "1:30:0");
 }
 
 TEST_F(CalculateBitrateTest, ZeroLengthWithMissingFileWarnsAboutTheFileOnce) {
-  SetInputs(kSize, "700", "abc", "1,5", "", "Нет файла");
+  SetInputs(kSize, "700", "abc", "1,5", "", kNoFile);
   ASSERT_EQ(Run(), "");
   EXPECT_THAT(window.warnings,
               ElementsAre(std::string(kNoFileWarning), std::string(kZeroLengthWarning)));
@@ -185,15 +232,15 @@ TEST_F(CalculateBitrateTest, ConversionErrorsEndTheRunBeforeAnyCorrection) {
       EXPECT_THAT(window.report_lines, IsEmpty());
       EXPECT_THAT(window.warnings, IsEmpty()) << "a zero length brings the error alone";
       EXPECT_EQ(window.focus_moves, 0);
-      EXPECT_EQ(window.hours_text, hours);
+      EXPECT_EQ(window.inputs.hours_text, hours);
     }
   }
 }
 
 TEST_F(CalculateBitrateTest, ConversionErrorAfterTheNoFileReplacementKeepsIt) {
-  SetInputs(kSize, "abc", "1", "30", "0", "Нет файла");
+  SetInputs(kSize, "abc", "1", "30", "0", kNoFile);
   EXPECT_EQ(Run(), "'abc' is not a valid floating point value.");
-  EXPECT_EQ(window.audio_size_text, "80");
+  EXPECT_EQ(window.inputs.audio_size_text, "80");
   EXPECT_THAT(window.warnings, ElementsAre(std::string(kNoFileWarning)));
 }
 
@@ -230,7 +277,7 @@ TEST_F(CalculateBitrateTest, QuantitiesBeyondTheDoubleRangeOverflow) {
 }
 
 TEST_F(CalculateBitrateTest, NeitherModeSelectedOnlyClearsAndFocuses) {
-  window.audio_mode = TAudioMode::amNone;
+  window.inputs.audio_mode = TAudioMode::amNone;
   ASSERT_EQ(Run(), "");
   EXPECT_THAT(window.calls, ElementsAre("SetReportText()", "FocusHours"));
 }

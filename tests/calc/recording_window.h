@@ -15,6 +15,7 @@ class RecordingWindow : public TMemoryCalcWindow {
  public:
   std::vector<std::string> calls;
   std::vector<std::string> warnings;
+  std::vector<TWarningKind> warning_kinds;
   int focus_moves = 0;
 
   void SetDuration(std::int32_t h, std::int32_t m, std::int32_t s) override {
@@ -39,10 +40,11 @@ class RecordingWindow : public TMemoryCalcWindow {
     calls.push_back("AddReportLine(" + text + ")");
     TMemoryCalcWindow::AddReportLine(text);
   }
-  void ShowWarning(const std::string& text) override {
+  void ShowWarning(const TWarning& warning) override {
     calls.push_back("ShowWarning");
-    warnings.push_back(text);
-    TMemoryCalcWindow::ShowWarning(text);
+    warnings.push_back(warning.text);
+    warning_kinds.push_back(warning.kind);
+    TMemoryCalcWindow::ShowWarning(warning);
   }
   void FocusHours() override {
     calls.push_back("FocusHours");

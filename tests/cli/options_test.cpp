@@ -9,35 +9,36 @@ namespace {
 
 TEST(ParseOptions, StrictLengthGoesIntoTheSecondsField) {
   const Options options = ParseOptions({"-l", "1:30:00.04"});
-  EXPECT_EQ(options.hours_text, "0");
-  EXPECT_EQ(options.minutes_text, "0");
-  EXPECT_EQ(options.seconds_text, "5401");
+  EXPECT_EQ(options.inputs.hours_text, "0");
+  EXPECT_EQ(options.inputs.minutes_text, "0");
+  EXPECT_EQ(options.inputs.seconds_text, "5401");
   EXPECT_FALSE(options.window_rules);
 }
 
 TEST(ParseOptions, WindowRulesKeepTheFieldTextsWhereverTheOptionStands) {
   const Options options = ParseOptions({"-l", "1:$A:x", "--window-rules"});
   EXPECT_TRUE(options.window_rules);
-  EXPECT_EQ(options.hours_text, "1");
-  EXPECT_EQ(options.minutes_text, "$A");
-  EXPECT_EQ(options.seconds_text, "x");
+  EXPECT_EQ(options.inputs.hours_text, "1");
+  EXPECT_EQ(options.inputs.minutes_text, "$A");
+  EXPECT_EQ(options.inputs.seconds_text, "x");
 }
 
 TEST(ParseOptions, EveryOptionAndItsValue) {
   Options options = ParseOptions(
       {"-s", "-5", "-b", "192", "-B", "--json", "--decimal-separator", "٫", "--size=1400"});
-  EXPECT_EQ(options.size_text, "1400");
-  EXPECT_EQ(options.mode, TAudioMode::amBitrate);
-  EXPECT_EQ(options.audio_bitrate_text, "192");
+  EXPECT_EQ(options.inputs.target_size_text, "1400");
+  EXPECT_EQ(options.inputs.audio_mode, TAudioMode::amBitrate);
+  EXPECT_EQ(options.inputs.audio_bitrate_text, "192");
   EXPECT_TRUE(options.bitrate_only);
   EXPECT_TRUE(options.json);
   EXPECT_EQ(options.decimal_separator, U'٫');
 
   options = ParseOptions({"-f", "a.mp3"});
-  EXPECT_EQ(options.mode, TAudioMode::amAudioSize);
+  EXPECT_EQ(options.inputs.audio_mode, TAudioMode::amAudioSize);
   EXPECT_EQ(options.audio_file, "a.mp3");
   options = ParseOptions({"--audio-size", "Нет файла"});
-  EXPECT_EQ(options.audio_size_text, "Нет файла");
+  EXPECT_FALSE(options.inputs.audio_size_text) << "the no-file text stands for no file";
+  EXPECT_EQ(ParseOptions({"-a", "95.25"}).inputs.audio_size_text, "95.25");
   EXPECT_FALSE(options.audio_file);
   EXPECT_TRUE(ParseOptions({"-hV"}).help);
   EXPECT_TRUE(ParseOptions({"-hV"}).version);
@@ -48,7 +49,7 @@ TEST(ParseOptions, StartsAfreshOnEveryCall) {
   EXPECT_THROW(ParseOptions({"--bogus"}), UsageError);
   EXPECT_TRUE(ParseOptions({"-B"}).bitrate_only);
   EXPECT_FALSE(ParseOptions({}).bitrate_only);
-  EXPECT_EQ(ParseOptions({"-s", "1"}).size_text, "1");
+  EXPECT_EQ(ParseOptions({"-s", "1"}).inputs.target_size_text, "1");
 }
 
 TEST(ParseOptions, AUsageErrorTellsWhetherJsonWasAskedFor) {

@@ -33,13 +33,14 @@ TEST_F(StrictNumberText, PointStandsForTheSeparator) {
     SetDecimalSeparator(c.separator);
     if (c.rewritten.empty()) {
       try {
-        cli::StrictNumberText(c.text);
+        cli::StrictNumberText(c.text, CalcInput::kTargetSize);
         ADD_FAILURE() << "accepted";
       } catch (const EConvertError& error) {
         EXPECT_EQ(error.what(), "'" + c.text + "' is not a valid floating point value");
+        EXPECT_EQ(error.Input(), CalcInput::kTargetSize);
       }
     } else {
-      EXPECT_EQ(cli::StrictNumberText(c.text), c.rewritten);
+      EXPECT_EQ(cli::StrictNumberText(c.text, CalcInput::kTargetSize), c.rewritten);
     }
   }
 }

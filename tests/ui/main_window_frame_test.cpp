@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, TimersAndSecondCalculationRunWhileAWarningWaits) {
       box->Answer();
     }
   });
-  form->audioSizeField->SetText("700");
+  form->ShowAudioSize("700");
   form->audioSizeModeButton->SetChecked(true);
   int timer_ticks = 0;
   const auto previous = form->labelRefreshTimer->OnTimer;
