@@ -139,6 +139,21 @@ TEST_F(InterruptedWriteTest, LeavesTheOldFileOrTheNewOneWholeAndNoNewFileForLong
   }
 }
 
+// What dead writers left beside the file goes at the next write, whatever
+// their process ids, and the one name older versions used; other files stay.
+TEST_F(InterruptedWriteTest, TheNextWriteRemovesOnlyNewFilesThatWritersLeft) {
+  Reset(kOldBytes);
+  for (const char* name : {"t.ini.12345.tmp", "t.ini.1.tmp", "t.ini.tmp", "t.ini.x1.tmp",
+                           "t.ini.12345.tmp.keep", "t.ini..tmp", "u.ini.12345.tmp", "t.ini.bak"}) {
+    PutFile(name, "[Form]\nTop=9\n");
+  }
+  FaultFileSystem file_system;
+  EXPECT_FALSE(WriteFails(file_system));
+  EXPECT_EQ(EntryNames(),
+            (std::vector<std::string>{"t.ini", "t.ini..tmp", "t.ini.12345.tmp.keep", "t.ini.bak",
+                                      "t.ini.x1.tmp", "u.ini.12345.tmp"}));
+}
+
 // Writing in place, where the folder takes no new file, cannot keep the old
 // contents through a crash; it still reports every failed step that costs
 // the write (looking for a link or a stale new file, or taking the lock,
