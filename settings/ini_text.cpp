@@ -282,9 +282,12 @@ std::string ApplyIniChanges(std::string_view contents, const std::vector<IniChan
     if (edit.section->insert_after_open) {
       text.append(line_end);
     }
+    // A lone "\r" before a line that starts with "\n" would join it into
+    // one line end, and a blank line would be lost.
+    const bool joins = line_end == "\r" && contents.substr(edit.from).starts_with('\n');
     for (const KeyEdit& key : edit.section->keys) {
       if (!key.line) {
-        AppendKeyLine(text, key.key, key.value, line_end);
+        AppendKeyLine(text, key.key, key.value, joins ? "\r\n" : line_end);
       }
     }
   }

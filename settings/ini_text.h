@@ -70,8 +70,10 @@ std::string ApplyIniChanges(std::string_view contents, const std::vector<IniChan
 // - a missing section is appended as "[<section>]\n<key>=<value>\n".
 // New lines end as the file's first line does ("\r\n", "\n" or "\r"; "\n"
 // when it has no line end), so the file keeps one kind; when something is
-// added after a last line without a line end, that line gets one. `value`
-// is written as given.
+// added after a last line without a line end, that line gets one. Only in
+// a file of mixed line ends does a new line end in "\r\n" where a lone "\r"
+// would join the "\n" of the blank line after it. `value` is written as
+// given.
 std::string SetIniValue(std::string_view contents, std::string_view section, std::string_view key,
                         std::string_view value);
 

@@ -56,6 +56,8 @@ TEST_F(IniWriteTest, ChangesOnlyTheKeyAndKeepsEverythingElse) {
       {"[Form]\nLeft=3", "[Form]\nLeft=3\nTop=5\n"},
       // A lone "\r" ends a line of its own.
       {"[Form]\nLeft=3\r", "[Form]\nLeft=3\rTop=5\n"},
+      // A new line's lone "\r" would join the next line's "\n".
+      {"; old\r[Form]\n\n[Tail]\n", "; old\r[Form]\nTop=5\r\n\n[Tail]\n"},
       {"[Form]", "[Form]\nTop=5\n"},
       // A missing section goes at the end.
       {"[Other]\nx=1\n", "[Other]\nx=1\n[Form]\nTop=5\n"},
@@ -97,6 +99,7 @@ TEST(IniChangesTest, OnePassGivesWhatOneChangeAfterAnotherGives) {
       "; c\n[Tail]\n[Form]\n; only a comment\n\n[Other]\n",
       "[Other]\r\n x = 1 \r\n[Form]\r\n  tOP = 1\r\nTop=2\r\nodd line",
       "\n\n[Form]\nLeft=1\nLeft=2\n\n; next\n[Tail]\ny=2",
+      "; old\r[Form] tail\n\n\n[Other]\n",
   };
   for (const char* file : files) {
     SCOPED_TRACE(testing::PrintToString(std::string(file)));
