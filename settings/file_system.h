@@ -108,21 +108,22 @@ class FileSystem {
   // Creates a file without a name in `folder`, open for writing, with the
   // permission bits `mode` less the file-creation mask; it vanishes when
   // closed unless Link names it. kUnsupported where the file system cannot.
-  virtual CreateStatus CreateUnnamedFile(const std::string& folder, unsigned mode,
-                                         FileHandle& handle) = 0;
+  [[nodiscard]] virtual CreateStatus CreateUnnamedFile(const std::string& folder, unsigned mode,
+                                                       FileHandle& handle) = 0;
 
   // Gives the open file `handle`, made by CreateUnnamedFile, the name
   // `path`, which must not exist.
-  virtual bool Link(FileHandle handle, const std::string& path) = 0;
+  [[nodiscard]] virtual bool Link(FileHandle handle, const std::string& path) = 0;
 
   // The names of the entries of `folder` ("." and ".." left out); no value
   // when it cannot be read.
-  virtual std::optional<std::vector<std::string>> FolderEntries(const std::string& folder) = 0;
+  [[nodiscard]] virtual std::optional<std::vector<std::string>> FolderEntries(
+      const std::string& folder) = 0;
 
   // Takes the exclusive advisory lock of `folder` (flock), waiting while
   // another process holds it. No value when the folder cannot be opened or
   // locked. The lock is the process's until Unlock, or until it ends.
-  virtual std::optional<FileHandle> LockFolder(const std::string& folder) = 0;
+  [[nodiscard]] virtual std::optional<FileHandle> LockFolder(const std::string& folder) = 0;
 
   // Gives back a lock taken by LockFolder.
   virtual void Unlock(FileHandle lock) = 0;

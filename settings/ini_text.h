@@ -33,12 +33,14 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 // The lines that the first section named `section` holds in `contents`:
 // everything after its header line up to the next header or the end; no
 // value when there is no such section.
-std::optional<std::string_view> FindIniSection(std::string_view contents, std::string_view section);
+[[nodiscard]] std::optional<std::string_view> FindIniSection(std::string_view contents,
+                                                             std::string_view section);
 
 // The value text of the first line for `key` among `section_lines` (as
 // FindIniSection gives them), without the blanks around it; no value when
 // there is none.
-std::optional<std::string_view> FindIniKey(std::string_view section_lines, std::string_view key);
+[[nodiscard]] std::optional<std::string_view> FindIniKey(std::string_view section_lines,
+                                                         std::string_view key);
 
 // The value text of `key` in `section` of `contents`, without the blanks
 // around it (quotation marks are left in); no value when the section or the
@@ -58,7 +60,8 @@ struct IniChange {
 // first place and its last value; keys new to a section follow its last key
 // line in the order they were first set; missing sections go at the end in
 // the order they were first named. Values hold no line end.
-std::string ApplyIniChanges(std::string_view contents, const std::vector<IniChange>& changes);
+[[nodiscard]] std::string ApplyIniChanges(std::string_view contents,
+                                          const std::vector<IniChange>& changes);
 
 // `contents` with `key` in `section` set to `value`, every other line kept
 // byte for byte:

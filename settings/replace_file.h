@@ -14,12 +14,12 @@ namespace tovrate {
 // The name under which ReplaceFileContents puts its new file beside the
 // file `path` before renaming it into place: "<path>.<process id>.tmp", so
 // that two processes writing the same file never share one.
-std::string TemporaryFileName(const std::string& path);
+[[nodiscard]] std::string TemporaryFileName(const std::string& path);
 
 // Whether the entry `name` of the folder of `path` is a new file that a
 // replace of `path` by any process left there: "<name of path>.<digits>.tmp",
 // or "<name of path>.tmp" as older versions named it.
-bool IsTemporaryFileName(std::string_view name, const std::string& path);
+[[nodiscard]] bool IsTemporaryFileName(std::string_view name, const std::string& path);
 
 // The file that writing `path` changes: `path` itself, or, where it is a
 // symbolic link, the file at the end of its links (a relative link counts

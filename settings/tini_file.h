@@ -31,7 +31,7 @@ class TIniChanges {
 
   // Whether a section, a key or a value holds a line end ("\r" or "\n"),
   // which would write lines of its own into the file.
-  bool HoldsLineEnd() const;
+  [[nodiscard]] bool HoldsLineEnd() const;
 
  private:
   std::vector<IniChange> changes_;
@@ -42,9 +42,9 @@ class TIniChanges {
 class TIniSection {
  public:
   // As TIniFile's reads, on the section's lines as they were read.
-  std::string ReadString(std::string_view key, std::string_view default_value) const;
-  std::int32_t ReadInteger(std::string_view key, std::int32_t default_value) const;
-  bool ReadBool(std::string_view key, bool default_value) const;
+  [[nodiscard]] std::string ReadString(std::string_view key, std::string_view default_value) const;
+  [[nodiscard]] std::int32_t ReadInteger(std::string_view key, std::int32_t default_value) const;
+  [[nodiscard]] bool ReadBool(std::string_view key, bool default_value) const;
 
  private:
   friend class TIniFile;
@@ -89,7 +89,7 @@ class TIniFile {
   // The section `section` as the file holds it now, read once; a missing or
   // unreadable file, or a missing section, reads every key as missing.
   // Never throws.
-  TIniSection ReadSection(std::string_view section) const;
+  [[nodiscard]] TIniSection ReadSection(std::string_view section) const;
 
   // Applies all of `changes` to the file's text (TIniChanges::ApplyTo),
   // creating keys, sections or the file as needed, and keeping everything

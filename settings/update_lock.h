@@ -24,7 +24,7 @@ class FileUpdateLock {
   FileUpdateLock& operator=(const FileUpdateLock&) = delete;
 
   // Whether the lock is held.
-  bool Held() const { return lock_.has_value(); }
+  [[nodiscard]] bool Held() const { return lock_.has_value(); }
 
  private:
   FileSystem& file_system_;

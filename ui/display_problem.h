@@ -40,16 +40,16 @@ using DisplayAnswers = std::function<bool(bool wayland, const std::string& displ
 // Wayland and lacks its variable or a display that answers. No value when
 // one of them looks sound or is no display platform: the fault lies
 // elsewhere then.
-std::optional<DisplayProblem> FindDisplayProblem(const DisplaySession& session,
-                                                 const DisplayAnswers& answers);
+[[nodiscard]] std::optional<DisplayProblem> FindDisplayProblem(const DisplaySession& session,
+                                                               const DisplayAnswers& answers);
 
 // The line that tells of `problem`, with its line end, in Russian when
 // `russian`, else in English.
-std::string DisplayProblemText(const DisplayProblem& problem, bool russian);
+[[nodiscard]] std::string DisplayProblemText(const DisplayProblem& problem, bool russian);
 
 // Whether the user reads messages in Russian: the locale named by the
 // first of LC_ALL, LC_MESSAGES and LANG that is set and not empty is
 // Russian ("ru", "ru_RU.UTF-8"). Any argument may be null.
-bool RussianMessages(const char* lc_all, const char* lc_messages, const char* lang);
+[[nodiscard]] bool RussianMessages(const char* lc_all, const char* lc_messages, const char* lang);
 
 }  // namespace tovrate::ui
