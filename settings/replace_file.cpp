@@ -71,8 +71,8 @@ bool WriteAndRename(FileSystem& file_system, const std::string& path, const std:
 }
 
 // Makes the new file for `target` beside it, without a name where it can.
-CreateStatus CreateNewFile(FileSystem& file_system, const std::string& target,
-                           const std::string& temporary, unsigned mode, NewFile& file) {
+CreateStatus MakeNewFile(FileSystem& file_system, const std::string& target,
+                         const std::string& temporary, unsigned mode, NewFile& file) {
   const CreateStatus unnamed = file_system.CreateUnnamedFile(FolderOf(target), mode, file.handle);
   if (unnamed != CreateStatus::kUnsupported) {
     return unnamed;
@@ -144,8 +144,8 @@ bool ReplaceFileContents(FileSystem& file_system, const std::string& path, std::
 
   const std::string temporary = TemporaryFileName(*target);
   NewFile new_file;
-  const CreateStatus created = CreateNewFile(
-      file_system, *target, temporary, old_status ? old_status->mode : kNewFileMode, new_file);
+  const CreateStatus created = MakeNewFile(file_system, *target, temporary,
+                                           old_status ? old_status->mode : kNewFileMode, new_file);
   if (created == CreateStatus::kRefused && old_status) {
     return WriteInPlace(file_system, old_file, bytes, old_status->size, padded);
   }
