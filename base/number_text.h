@@ -37,6 +37,6 @@ std::string NumberToText(long double value);
 long double TextToNumber(std::string_view text);
 
 // TextToNumber without the error: false when the text is refused.
-bool TryTextToNumber(std::string_view text, long double& value);
+[[nodiscard]] bool TryTextToNumber(std::string_view text, long double& value);
 
 }  // namespace tovrate

@@ -1,6 +1,5 @@
-// The soundtrack's rules: the bitrate scale, the audio-size box's no-file
-// text, the size of a measured file in megabytes, and which controls each
-// mode enables.
+// The soundtrack's rules: the bitrate scale, the size of a measured file in
+// megabytes, and which controls each mode enables.
 #pragma once
 
 #include <array>
@@ -10,16 +9,13 @@
 
 namespace tovrate {
 
-// The audio-size box's text while no file has been measured.
-inline constexpr std::string_view kNoFileText = "Нет файла";
-
-// The positions of the bitrate scale.
-inline constexpr int kBitrateScaleMin = 1;
-inline constexpr int kBitrateScaleMax = 11;
-
 // The bitrate text (kbit/s) of each scale position, from kBitrateScaleMin up.
-inline constexpr std::array<std::string_view, 11> kBitrateScaleTexts = {
-    "56", "64", "80", "96", "112", "128", "160", "192", "224", "256", "320"};
+inline constexpr auto kBitrateScaleTexts = std::to_array<std::string_view>(
+    {"56", "64", "80", "96", "112", "128", "160", "192", "224", "256", "320"});
+
+// The positions of the bitrate scale: one for each text.
+inline constexpr int kBitrateScaleMin = 1;
+inline constexpr int kBitrateScaleMax = kBitrateScaleMin + int{kBitrateScaleTexts.size()} - 1;
 
 // The bitrate text of scale position `position` (1 -> "56", 11 -> "320").
 // A position outside the scale is taken as its nearest end, as the track bar

@@ -1,34 +1,15 @@
-// The target-size box's rules: the list of CD presets, the disc label that
-// belongs to the box's selected entry or to its text, the refill of an
+// The target-size box's rules: the disc label that belongs to the box's
+// selected entry (kTargetSizePresets) or to its text, the refill of an
 // emptied box and the keystroke filter. The three handler sequences at the
 // end bind them in the order the window runs them.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "calc/calc_texts.h"
+
 namespace tovrate {
-
-// One entry of the box's list and the disc label that belongs to it.
-struct TargetSizePreset {
-  std::string_view text;
-  std::string_view label;
-};
-
-// The list, in the order the box shows it (positions 0 to 6).
-inline constexpr std::array<TargetSizePreset, 7> kTargetSizePresets = {{
-    {"650", "1xCD 650 Мб"},
-    {"700", "1xCD 700 Мб"},
-    {"800", "1xCD 800 Мб"},
-    {"870", "1xCD 870 Мб"},
-    {"1300", "2xCD 650 Мб"},
-    {"1400", "2xCD 700 Мб"},
-    {"1600", "2xCD 800 Мб"},
-}};
-
-// The label of every size that is no preset.
-inline constexpr std::string_view kCustomSizeLabel = "Произвольно";
 
 // The text an emptied box is refilled with.
 inline constexpr std::string_view kTargetSizeRefillText = "0";

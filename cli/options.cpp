@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/utf8.h"
-#include "calc/audio_source.h"
+#include "calc/calc_texts.h"
 #include "cli/length_option.h"
 #include "cli/separator_option.h"
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "controls/event_boundary.h"
@@ -37,15 +38,16 @@ class TApplication {
   const std::string& Title() const;
   void SetTitle(const std::string& title);
 
-  // Creates a form of class T (its constructor builds the layout), stores it
-  // in `reference`, then runs its OnCreate through the event boundary: an
-  // error there is shown and ends the handler, and the form lives on. The
-  // first form created becomes the main form. The application owns the form.
+  // Creates a form of class T (its constructor, given `arguments`, builds the
+  // layout), stores it in `reference`, then runs its OnCreate through the
+  // event boundary: an error there is shown and ends the handler, and the
+  // form lives on. The first form created becomes the main form. The
+  // application owns the form.
   // Whatever T's constructor throws passes through.
-  template <class T>
-  void CreateForm(T*& reference) {
+  template <class T, class... Arguments>
+  void CreateForm(T*& reference, Arguments&&... arguments) {
     static_assert(std::is_base_of_v<TForm, T>, "CreateForm creates forms");
-    auto form = std::make_unique<T>();
+    auto form = std::make_unique<T>(std::forward<Arguments>(arguments)...);
     reference = form.get();
     AdoptForm(std::move(form));
     const TNotifyEvent on_create = reference->OnCreate;

@@ -44,7 +44,6 @@ class TControl : public QtWidget {
   // The name that screen readers speak for the control (UTF-8).
   void SetAccessibleName(const std::string& name) {
     this->setAccessibleName(QString::fromStdString(name));
-    AccessibleNameSet(name);
   }
 
   // Applies `font` (ApplyFont).
@@ -77,8 +76,6 @@ class TControl : public QtWidget {
   // of SetBounds and of SetFont.
   virtual void BoundsSet() {}
   virtual void FontSet(const TFont& /*font*/) {}
-  // For a kind with inner parts that need names of their own.
-  virtual void AccessibleNameSet(const std::string& /*name*/) {}
 };
 
 }  // namespace tovrate::controls

@@ -10,10 +10,6 @@ void TImage::BoundsSet() {
   FitToPicture();
 }
 
-const QPixmap& TImage::Picture() const {
-  return picture_;
-}
-
 void TImage::SetPicture(const QPixmap& picture) {
   picture_ = picture;
   FitToPicture();

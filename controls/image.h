@@ -17,7 +17,6 @@ class TImage : public TControl<QWidget> {
   TImage(QWidget* parent, const QString& name);
 
   // The picture; with AutoSize the image takes its size.
-  const QPixmap& Picture() const;
   void SetPicture(const QPixmap& picture);
 
   // Whether the image's size follows the picture; turning it on resizes the

@@ -33,8 +33,8 @@ using OpenDialogSeam = std::function<std::optional<OpenDialogAnswer>(const OpenD
 // Installs `seam`; an empty function leaves the dialog to the user again.
 void SetOpenDialogSeam(OpenDialogSeam seam);
 
-// The file types of a filter "MP3 Файл|*.mp3|Все файлы|*.*" as Qt's name
-// filters ("MP3 Файл (*.mp3)", "Все файлы (*)"); patterns separated by ";"
+// The file types of a filter "MP3 file|*.mp3|All files|*.*" as Qt's name
+// filters ("MP3 file (*.mp3)", "All files (*)"); patterns separated by ";"
 // become separated by blanks. "*.*" means every file, as it does where the
 // filter comes from, so it becomes "*": here it would miss the files without
 // a dot. A description without a pattern is dropped.

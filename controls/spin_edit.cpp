@@ -247,9 +247,9 @@ void TSpinEdit::SetFocus() {
   selectAll();
 }
 
-void TSpinEdit::AccessibleNameSet(const std::string& name) {
-  up_button_->setAccessibleName(QString::fromStdString(name + ": больше"));
-  down_button_->setAccessibleName(QString::fromStdString(name + ": меньше"));
+void TSpinEdit::SetArrowNames(const std::string& up, const std::string& down) {
+  up_button_->setAccessibleName(QString::fromStdString(up));
+  down_button_->setAccessibleName(QString::fromStdString(down));
 }
 
 }  // namespace tovrate::controls

@@ -59,7 +59,6 @@ class TSpinEdit : public TControl<QLineEdit, WithFont> {
   bool HasLimits() const { return min_value_ != max_value_; }
 
   // Whether the user may type into the field (true at first).
-  bool EditorEnabled() const { return editor_enabled_; }
   void SetEditorEnabled(bool enabled);
 
   // The most characters the field holds; 0 means no limit. Typing, pasting
@@ -78,6 +77,9 @@ class TSpinEdit : public TControl<QLineEdit, WithFont> {
   // The arrow buttons.
   QToolButton* UpButton() const { return up_button_; }
   QToolButton* DownButton() const { return down_button_; }
+  // The names screen readers speak for the arrows; the owner gives them,
+  // since the words are the product's.
+  void SetArrowNames(const std::string& up, const std::string& down);
 
   // Raised through the event boundary on every change of the text, program
   // writes included; a write of the same text raises nothing.
@@ -102,8 +104,6 @@ class TSpinEdit : public TControl<QLineEdit, WithFont> {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
-  // Names the arrow buttons after the field.
-  void AccessibleNameSet(const std::string& name) override;
 
  private:
   // `value` brought within the limits, when there are limits.

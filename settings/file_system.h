@@ -77,20 +77,20 @@ class FileSystem {
 
   // Gives an open file the owning user `owner` and group `group`; false
   // when this process may not (only root may give a file away).
-  virtual bool SetOwner(FileHandle handle, unsigned owner, unsigned group) = 0;
+  [[nodiscard]] virtual bool SetOwner(FileHandle handle, unsigned owner, unsigned group) = 0;
 
   // What the symbolic link `path` points to, as the link holds it (maybe a
   // relative path); no value when `path` is no symbolic link.
   virtual std::optional<std::string> LinkTarget(const std::string& path) = 0;
 
   // Writes all of `bytes` at the file's current position and moves past them.
-  virtual bool Write(FileHandle handle, std::string_view bytes) = 0;
+  [[nodiscard]] virtual bool Write(FileHandle handle, std::string_view bytes) = 0;
 
   // Cuts the file to its first `size` bytes (or extends it to `size`).
   virtual bool Truncate(FileHandle handle, std::uint64_t size) = 0;
 
   // Returns once the file's contents are on the disk.
-  virtual bool Sync(FileHandle handle) = 0;
+  [[nodiscard]] virtual bool Sync(FileHandle handle) = 0;
 
   // Closes the file; the handle is released even when it reports false.
   virtual bool Close(FileHandle handle) = 0;

@@ -14,11 +14,11 @@ class PosixFileSystem : public FileSystem {
   CreateStatus CreateNewFile(const std::string& path, unsigned mode, FileHandle& handle) override;
   std::optional<FileStatus> Status(FileHandle handle) override;
   bool SetPermissionBits(FileHandle handle, unsigned mode) override;
-  bool SetOwner(FileHandle handle, unsigned owner, unsigned group) override;
+  [[nodiscard]] bool SetOwner(FileHandle handle, unsigned owner, unsigned group) override;
   std::optional<std::string> LinkTarget(const std::string& path) override;
-  bool Write(FileHandle handle, std::string_view bytes) override;
+  [[nodiscard]] bool Write(FileHandle handle, std::string_view bytes) override;
   bool Truncate(FileHandle handle, std::uint64_t size) override;
-  bool Sync(FileHandle handle) override;
+  [[nodiscard]] bool Sync(FileHandle handle) override;
   bool Close(FileHandle handle) override;
   bool Rename(const std::string& from, const std::string& to) override;
   bool Remove(const std::string& path) override;

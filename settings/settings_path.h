@@ -12,12 +12,8 @@ namespace tovrate {
 // the drive's ":".
 enum class PathStyle { kPosix, kWindows };
 
-// The path style of the system the program runs on.
-#ifdef _WIN32
-inline constexpr PathStyle kHostPathStyle = PathStyle::kWindows;
-#else
+// The path style of the systems the settings are built for.
 inline constexpr PathStyle kHostPathStyle = PathStyle::kPosix;
-#endif
 
 // The settings file path for the program file `program_path`: its extension
 // (from the last "." after the last separator of `style`) replaced by

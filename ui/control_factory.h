@@ -36,6 +36,11 @@ T* MakeControl(const ControlLayout& row, QWidget* parent) {
       control->SetHint(std::string(row.hint));
     }
   }
+  if constexpr (requires { control->SetItemHeight(row.item_height); }) {
+    if (row.item_height > 0) {
+      control->SetItemHeight(row.item_height);
+    }
+  }
   control->SetBounds(row.left, row.top, row.width, row.height);
   return control;
 }

@@ -20,9 +20,12 @@ using controls::TSpinEdit;
 static_assert(BitrateScalePosition(kStartInputs.audio_bitrate_text) != 0,
               "the start bitrate is one the scale shows");
 
-TMainWindow::TMainWindow()
+TMainWindow::TMainWindow() : TMainWindow(Seams{}) {}
+
+TMainWindow::TMainWindow(Seams seams)
     : TForm(QString::fromUtf8(kMainWindowName.data(), kMainWindowName.size())),
-      keyLed(MakeKeyLedSeam()) {
+      keyLed(seams.make_key_led()),
+      bind_settings_file_(std::move(seams.bind_settings_file)) {
   SetCaption(std::string(kApplicationTitle));
   SetFont(controls::WindowFont());
   SetClientWidth(kDesignedClientWidth);
@@ -56,7 +59,10 @@ void TMainWindow::BuildControls() {
                      row.bind(*this, row, parent));
   }
   for (const ComponentLayout& component : MainWindowComponents()) {
-    component.bind(*this, component.name);
+    QObject* made = component.bind(*this, component.name);
+    if (auto* timer = qobject_cast<controls::TTimer*>(made)) {
+      timer->SetInterval(component.interval);
+    }
   }
 }
 
@@ -136,9 +142,9 @@ void TMainWindow::ApplyProperties() {
     items.emplace_back(preset.text);
   }
   targetSizeBox->SetItems(items);
-  targetSizeBox->SetItemIndex(1);
+  targetSizeBox->SetItemIndex(
+      FindControlLayout(targetSizeBox->objectName().toStdString())->item_index);
   targetSizeBox->SetText(std::string(kStartInputs.target_size_text));
-  targetSizeBox->SetItemHeight(14);
 
   indicatorLamp->SetBrushColor(controls::clSilver);
   rememberBox->SetWordWrap(true);
@@ -146,8 +152,6 @@ void TMainWindow::ApplyProperties() {
 
   audioFileDialog->SetFilter(std::string(kAudioFileFilter));
   audioFileDialog->SetFilterIndex(1);
-  blinkTimer->SetInterval(2000);
-  labelRefreshTimer->SetInterval(100);
 }
 
 void TMainWindow::ApplyTabOrder() {

@@ -27,6 +27,7 @@
 #include "controls/timer.h"
 #include "controls/track_bar.h"
 #include "indicator/key_led.h"
+#include "settings/settings_steps.h"
 #include "settings/tini_file.h"
 
 namespace tovrate::ui {
@@ -35,9 +36,20 @@ class TMainWindow : public controls::TForm {
   Q_OBJECT
 
  public:
+  // What the window reaches outside itself through: the settings file and
+  // the keyboard LED. Tests give their own.
+  struct Seams {
+    // How FormCreate binds the settings file: BindSettingsFile, the file
+    // beside the program.
+    std::function<TIniFile()> bind_settings_file = BindSettingsFile;
+    // How the window makes keyLed: MakeKeyLed, the LED this machine offers.
+    std::function<indicator::TKeyLed()> make_key_led = indicator::MakeKeyLed;
+  };
+
   // Builds the window from its layout tables and binds the handlers; the
-  // application runs FormCreate afterwards.
+  // application runs FormCreate afterwards. Without seams, the program's own.
   TMainWindow();
+  explicit TMainWindow(Seams seams);
   // Leaves the keyboard LED as the last tick left it unless the window was
   // closed normally, which gives the LED back.
   ~TMainWindow() override;
@@ -147,13 +159,6 @@ class TMainWindow : public controls::TForm {
   // Whether the close stores the position and the inputs; follows rememberBox.
   bool RememberSettings = false;
 
-  // How FormCreate binds the settings file: BindSettingsFile, the file
-  // beside the program. Tests bind a file of their own.
-  static std::function<TIniFile()> BindSettingsFileSeam;
-  // How the window makes keyLed: MakeKeyLed, the LED this machine offers.
-  // Tests give it a recording backend.
-  static std::function<indicator::TKeyLed()> MakeKeyLedSeam;
-
  protected:
   // The first maximise shows the restore note.
   void Maximized() override;
@@ -187,6 +192,7 @@ class TMainWindow : public controls::TForm {
   // Every control of the layout by its name, for the parents and the tab
   // order.
   QHash<QString, QWidget*> controls_;
+  std::function<TIniFile()> bind_settings_file_;
 };
 
 // The main window, set before its FormCreate runs.

@@ -2,36 +2,50 @@
 // that describe them, and the scale's position as the bitrate it stands for.
 #include "calc/audio_source.h"
 #include "ui/main_window.h"
+#include "ui/main_window_texts.h"
 
 namespace tovrate::ui {
 
+namespace {
+
+// Names a spin edit and its two arrows after it.
+void NameSpinEdit(controls::TSpinEdit& field, std::string_view name) {
+  const std::string whole(name);
+  field.SetAccessibleName(whole);
+  field.SetArrowNames(whole + std::string(kUpArrowNameSuffix),
+                      whole + std::string(kDownArrowNameSuffix));
+}
+
+}  // namespace
+
 void TMainWindow::ApplyAccessibleNames() {
-  hoursField->SetAccessibleName("Часы");
-  minutesField->SetAccessibleName("Минуты");
-  secondsField->SetAccessibleName("Секунды");
+  NameSpinEdit(*hoursField, kHoursFieldName);
+  NameSpinEdit(*minutesField, kMinutesFieldName);
+  NameSpinEdit(*secondsField, kSecondsFieldName);
   lengthLabel->setBuddy(hoursField);
 
-  bitrateModeButton->SetAccessibleName("Битрейт аудио (кбит/с)");
-  audioBitrateScale->SetAccessibleName("Шкала битрейта аудио (кбит/с)");
-  audioBitrateScale->SetPositionText(
-      [](int position) { return std::string(BitrateScaleText(position)) + " кбит/с"; });
-  audioBitrateField->SetAccessibleName("Текущее значение битрейта аудио (кбит/с)");
-  audioSizeModeButton->SetAccessibleName("Размер аудио (Мб)");
-  browseButton->SetAccessibleName("Выбрать аудиофайл");
-  audioSizeField->SetAccessibleName("Размер выбранного аудиофайла (Мб)");
+  bitrateModeButton->SetAccessibleName(std::string(kBitrateModeButtonName));
+  audioBitrateScale->SetAccessibleName(std::string(kAudioBitrateScaleName));
+  audioBitrateScale->SetPositionText([](int position) {
+    return std::string(BitrateScaleText(position)) + std::string(kScalePositionUnit);
+  });
+  audioBitrateField->SetAccessibleName(std::string(kAudioBitrateFieldName));
+  audioSizeModeButton->SetAccessibleName(std::string(kAudioSizeModeButtonName));
+  browseButton->SetAccessibleName(std::string(kBrowseButtonName));
+  audioSizeField->SetAccessibleName(std::string(kAudioSizeFieldName));
 
-  targetSizeBox->SetAccessibleName("Желаемый размер в Мб");
+  targetSizeBox->SetAccessibleName(std::string(kTargetSizeBoxName));
   targetSizeLabel->setBuddy(targetSizeBox);
 
-  indicatorHelpButton->SetAccessibleName("Справка об индикаторе");
-  indicatorSwitch->SetAccessibleName("Мигать Scroll Lock");
-  blinkIntervalField->SetAccessibleName("Частота мигания (сек)");
+  indicatorHelpButton->SetAccessibleName(std::string(kIndicatorHelpButtonName));
+  indicatorSwitch->SetAccessibleName(std::string(kIndicatorSwitchName));
+  NameSpinEdit(*blinkIntervalField, kBlinkIntervalFieldName);
   blinkIntervalLabel->setBuddy(blinkIntervalField);
   // The word wrap breaks the caption; the name keeps it whole.
-  rememberBox->SetAccessibleName("Помнить настройки");
+  rememberBox->SetAccessibleName(std::string(kRememberBoxName));
 
   // The push buttons are named by their captions.
-  reportBox->SetAccessibleName("Результат расчёта");
+  reportBox->SetAccessibleName(std::string(kReportBoxName));
 }
 
 }  // namespace tovrate::ui

@@ -1,6 +1,7 @@
 // The soundtrack: the bitrate scale, the two modes and measuring a file.
 #include "base/file_length.h"
 #include "calc/audio_source.h"
+#include "calc/calc_texts.h"
 #include "ui/main_window.h"
 
 namespace tovrate::ui {

@@ -12,8 +12,6 @@ using controls::clSilver;
 using controls::MB_ICONINFORMATION;
 using controls::ShowMessageBox;
 
-std::function<indicator::TKeyLed()> TMainWindow::MakeKeyLedSeam = indicator::MakeKeyLed;
-
 void TMainWindow::SetBlinkInterval() {
   // A text that is no integer counts as the field's lower limit, 1.
   blinkTimer->SetInterval(blinkIntervalField->Value() * 1000);

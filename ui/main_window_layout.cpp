@@ -6,6 +6,7 @@
 
 #include "ui/control_factory.h"
 #include "ui/main_window.h"
+#include "ui/main_window_texts.h"
 
 namespace tovrate::ui {
 
@@ -31,23 +32,18 @@ QObject* BindOwned(TMainWindow& window, std::string_view name) {
   return component;
 }
 
-constexpr std::string_view kRestoreNoteCaption =
-    "Раз уж ты такой продвинутый, что создал ярлык для файла со свойством \"во весь экран\" то уж "
-    "я сделал кнопочку \"Восстановить\" специально для таких продвинутых как ты ;) . Давай, жми и "
-    "восстанавливай размер окна так, как это задумал я!!! Ишь ты, блин! Откуда только такие "
-    "одаренные берутся?!?! ";
-
 constexpr std::array kLayout = {
-    // name, member, parent, left, top, width, height, tab order, caption, hint, font
+    // name, member, parent, left, top, width, height, tab order, caption, hint, font[, item
+    // index, item height]
     ControlLayout{"Image1", Bind<&TMainWindow::banner>, "", 0, 0, 295, 64, -1, "", "", kWindow},
     ControlLayout{"Label3", Bind<&TMainWindow::greetingsSpot>, "", 240, 40, 12, 13, -1, "    ", "",
                   kWindow},
     ControlLayout{"Bevel1", Bind<&TMainWindow::bannerEdge>, "", 0, 64, 297, 9, -1, "", "", kWindow},
 
-    ControlLayout{"GroupBox1", Bind<&TMainWindow::videoGroup>, "", 8, 72, 281, 49, 1, "Видео", "",
-                  kWindow},
+    ControlLayout{"GroupBox1", Bind<&TMainWindow::videoGroup>, "", 8, 72, 281, 49, 1,
+                  kVideoGroupCaption, "", kWindow},
     ControlLayout{"Label2", Bind<&TMainWindow::lengthLabel>, "GroupBox1", 8, 18, 94, 14, -1,
-                  "Длина (ЧЧ:ММ:СС):", "", kArial},
+                  kLengthLabelCaption, "", kArial},
     ControlLayout{"SpinEdit1", Bind<&TMainWindow::hoursField>, "GroupBox1", 120, 16, 41, 23, 0, "",
                   "", kArial},
     ControlLayout{"Label4", Bind<&TMainWindow::minutesColon>, "GroupBox1", 164, 16, 4, 16, -1, ":",
@@ -59,77 +55,68 @@ constexpr std::array kLayout = {
     ControlLayout{"SpinEdit3", Bind<&TMainWindow::secondsField>, "GroupBox1", 224, 16, 41, 23, 2,
                   "", "", kArial},
 
-    ControlLayout{"GroupBox2", Bind<&TMainWindow::audioGroup>, "", 8, 128, 281, 81, 2, "Аудио", "",
-                  kWindow},
+    ControlLayout{"GroupBox2", Bind<&TMainWindow::audioGroup>, "", 8, 128, 281, 81, 2,
+                  kAudioGroupCaption, "", kWindow},
     ControlLayout{"RadioButton1", Bind<&TMainWindow::bitrateModeButton>, "GroupBox2", 8, 16, 137,
-                  17, 0, "Битрейт аудио (кбит/с):",
-                  "Битрейт аудио-данных (звуковой дорожки). Чем больше значение, тем больше "
-                  "размер.",
-                  kArial},
+                  17, 0, kBitrateModeButtonCaption, kBitrateModeButtonHint, kArial},
     ControlLayout{"TrackBar2", Bind<&TMainWindow::audioBitrateScale>, "GroupBox2", 152, 12, 73, 29,
-                  1, "",
-                  "Перемещайте ползунок для получения оптимального стандартного значения битрейта "
-                  "аудио.",
-                  kWindow},
+                  1, "", kAudioBitrateScaleHint, kWindow},
     ControlLayout{"Edit5", Bind<&TMainWindow::audioBitrateField>, "GroupBox2", 232, 16, 33, 22, 2,
-                  "", "Текущее значение битрейта аудио.", kArial},
+                  "", kAudioBitrateFieldHint, kArial},
     ControlLayout{"RadioButton2", Bind<&TMainWindow::audioSizeModeButton>, "GroupBox2", 8, 48, 129,
-                  17, 3, "Размер аудио (Мб):",
-                  "Если у Вас звуковая дорожка сохранена в файл, то выберите этот файл. Программа "
-                  "просчитает битрейт используя данные о размере файла.",
-                  kArial},
+                  17, 3, kAudioSizeModeButtonCaption, kAudioSizeModeButtonHint, kArial},
     ControlLayout{"Button4", Bind<&TMainWindow::browseButton>, "GroupBox2", 160, 48, 33, 22, 4,
-                  "...", "Выберите аудио-файл.", kArial},
+                  "...", kBrowseButtonHint, kArial},
     ControlLayout{"Edit1", Bind<&TMainWindow::audioSizeField>, "GroupBox2", 200, 48, 65, 22, 5, "",
-                  "Размер выбранного аудио-файла (Мб).", kArial},
+                  kAudioSizeFieldHint, kArial},
 
     ControlLayout{"GroupBox3", Bind<&TMainWindow::targetSizeGroup>, "", 8, 216, 161, 65, 3,
-                  "Желаемый размер", "", kWindow},
+                  kTargetSizeGroupCaption, "", kWindow},
     ControlLayout{"Label1", Bind<&TMainWindow::targetSizeLabel>, "GroupBox3", 8, 18, 67, 14, -1,
-                  "Размер в Мб:", "", kArial},
+                  kTargetSizeLabelCaption, "", kArial},
     ControlLayout{"ComboBox1", Bind<&TMainWindow::targetSizeBox>, "GroupBox3", 80, 16, 57, 22, 0,
-                  "", "Желаемый размер получаемого фильма (в мегабайтах).", kArial},
+                  "", kTargetSizeBoxHint, kArial, 1, 14},
     ControlLayout{"Label9", Bind<&TMainWindow::discTitleLabel>, "GroupBox3", 8, 40, 48, 14, -1,
-                  "В дисках:", "", kArial},
+                  kDiscTitleLabelCaption, "", kArial},
     ControlLayout{"Label6", Bind<&TMainWindow::discLabel>, "GroupBox3", 74, 42, 79, 17, -1,
-                  "1xCD 700 Мб", "", kArial},
+                  kDiscLabelCaption, "", kArial},
 
     ControlLayout{"GroupBox4", Bind<&TMainWindow::indicatorGroup>, "", 176, 216, 113, 89, 4,
-                  "Индикатор", "", kWindow},
+                  kIndicatorGroupCaption, "", kWindow},
     ControlLayout{"Shape1", Bind<&TMainWindow::indicatorLamp>, "GroupBox4", 60, 20, 21, 8, -1, "",
-                  "Индикатор Scroll Lock", kWindow},
+                  kIndicatorLampHint, kWindow},
     ControlLayout{"Label7", Bind<&TMainWindow::indicatorOnLabel>, "GroupBox4", 86, 33, 21, 14, -1,
-                  "Вкл.", "", kArial},
+                  kIndicatorOnLabelCaption, "", kArial},
     ControlLayout{"Label8", Bind<&TMainWindow::blinkIntervalLabel>, "GroupBox4", 8, 40, 49, 41, -1,
-                  "Частота мигания (сек):", "", kArial},
+                  kBlinkIntervalLabelCaption, "", kArial},
     ControlLayout{"Button5", Bind<&TMainWindow::indicatorHelpButton>, "", 192, 232, 33, 17, 5, "?",
                   "", kWindow},
     ControlLayout{"CheckBox1", Bind<&TMainWindow::indicatorSwitch>, "", 266, 232, 15, 17, 6, "",
-                  "Вкл/Выкл Scroll Lock", kIndicator},
+                  kIndicatorSwitchHint, kIndicator},
     ControlLayout{"SpinEdit4", Bind<&TMainWindow::blinkIntervalField>, "", 246, 272, 36, 22, 8, "1",
                   "", kWindow},
     ControlLayout{"CheckBox2", Bind<&TMainWindow::rememberBox>, "", 16, 288, 121, 17, 9,
-                  "Помнить настройки", "", kArial},
+                  kRememberBoxCaption, "", kArial},
 
     ControlLayout{"RichEdit1", Bind<&TMainWindow::reportBox>, "", 8, 312, 217, 89, 0, "", "",
                   kReport},
-    ControlLayout{"Button1", Bind<&TMainWindow::startButton>, "", 232, 312, 57, 25, 10, "Старт", "",
-                  kArialBold13},
-    ControlLayout{"Button2", Bind<&TMainWindow::helpButton>, "", 232, 344, 57, 25, 11, "Справка",
-                  "", kWindow},
-    ControlLayout{"Button3", Bind<&TMainWindow::exitButton>, "", 232, 376, 57, 25, 12, "Выход", "",
-                  kWindow},
+    ControlLayout{"Button1", Bind<&TMainWindow::startButton>, "", 232, 312, 57, 25, 10,
+                  kStartButtonCaption, "", kArialBold13},
+    ControlLayout{"Button2", Bind<&TMainWindow::helpButton>, "", 232, 344, 57, 25, 11,
+                  kHelpButtonCaption, "", kWindow},
+    ControlLayout{"Button3", Bind<&TMainWindow::exitButton>, "", 232, 376, 57, 25, 12,
+                  kExitButtonCaption, "", kWindow},
 
     ControlLayout{"Label10", Bind<&TMainWindow::restoreNote>, "", 304, 48, 233, 153, -1,
                   kRestoreNoteCaption, "", kNote},
     ControlLayout{"Button6", Bind<&TMainWindow::restoreButton>, "", 352, 8, 105, 25, 7,
-                  "Восстановить", "", kWindow},
+                  kRestoreButtonCaption, "", kWindow},
 };
 
 constexpr std::array kComponents = {
     ComponentLayout{"OpenDialog1", BindOwned<&TMainWindow::audioFileDialog>},
-    ComponentLayout{"Timer1", BindOwned<&TMainWindow::blinkTimer>},
-    ComponentLayout{"Timer2", BindOwned<&TMainWindow::labelRefreshTimer>},
+    ComponentLayout{"Timer1", BindOwned<&TMainWindow::blinkTimer>, 2000},
+    ComponentLayout{"Timer2", BindOwned<&TMainWindow::labelRefreshTimer>, 100},
 };
 
 }  // namespace

@@ -37,6 +37,10 @@ struct ControlLayout {
   std::string_view caption;
   std::string_view hint;  // empty: no hint
   FontId font;
+  // A list box's entry selected at first (-1: none) and its entries' height
+  // (0: the style's).
+  int item_index = -1;
+  int item_height = 0;
 };
 
 // Makes a component without a place on screen (a timer, a dialog), owned by
@@ -46,6 +50,7 @@ using BindComponent = QObject* (*)(TMainWindow& window, std::string_view name);
 struct ComponentLayout {
   std::string_view name;  // the component's objectName
   BindComponent bind;
+  int interval = 0;  // a timer's, in milliseconds
 };
 
 // The window's own objectName.

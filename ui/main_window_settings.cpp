@@ -54,10 +54,8 @@ class SettingsWindowAdapter : public TSettingsWindow {
 
 }  // namespace
 
-std::function<TIniFile()> TMainWindow::BindSettingsFileSeam = BindSettingsFile;
-
 void TMainWindow::LoadSettingsStep() {
-  SettingsFile.emplace(BindSettingsFileSeam());
+  SettingsFile.emplace(bind_settings_file_());
   SettingsWindowAdapter window(*this);
   LoadSettings(*SettingsFile, window);
 }

@@ -1,4 +1,6 @@
-// The main window's fixed texts. "\r" is one line break in a message box.
+// The main window's texts: its title, the controls' captions, hints and
+// spoken names, and the boxes' texts. "\r" is one line break in a message
+// box.
 #pragma once
 
 #include <array>
@@ -8,6 +10,70 @@
 namespace tovrate::ui {
 
 inline constexpr std::string_view kApplicationTitle = "MIRDANE Tovrate v2.2";
+
+// The controls' captions and hints, by the controls' roles.
+inline constexpr std::string_view kVideoGroupCaption = "Видео";
+inline constexpr std::string_view kLengthLabelCaption = "Длина (ЧЧ:ММ:СС):";
+inline constexpr std::string_view kAudioGroupCaption = "Аудио";
+inline constexpr std::string_view kBitrateModeButtonCaption = "Битрейт аудио (кбит/с):";
+inline constexpr std::string_view kBitrateModeButtonHint =
+    "Битрейт аудио-данных (звуковой дорожки). Чем больше значение, тем больше "
+    "размер.";
+inline constexpr std::string_view kAudioBitrateScaleHint =
+    "Перемещайте ползунок для получения оптимального стандартного значения битрейта "
+    "аудио.";
+inline constexpr std::string_view kAudioBitrateFieldHint = "Текущее значение битрейта аудио.";
+inline constexpr std::string_view kAudioSizeModeButtonCaption = "Размер аудио (Мб):";
+inline constexpr std::string_view kAudioSizeModeButtonHint =
+    "Если у Вас звуковая дорожка сохранена в файл, то выберите этот файл. Программа "
+    "просчитает битрейт используя данные о размере файла.";
+inline constexpr std::string_view kBrowseButtonHint = "Выберите аудио-файл.";
+inline constexpr std::string_view kAudioSizeFieldHint = "Размер выбранного аудио-файла (Мб).";
+inline constexpr std::string_view kTargetSizeGroupCaption = "Желаемый размер";
+inline constexpr std::string_view kTargetSizeLabelCaption = "Размер в Мб:";
+inline constexpr std::string_view kTargetSizeBoxHint =
+    "Желаемый размер получаемого фильма (в мегабайтах).";
+inline constexpr std::string_view kDiscTitleLabelCaption = "В дисках:";
+inline constexpr std::string_view kDiscLabelCaption = "1xCD 700 Мб";
+inline constexpr std::string_view kIndicatorGroupCaption = "Индикатор";
+inline constexpr std::string_view kIndicatorLampHint = "Индикатор Scroll Lock";
+inline constexpr std::string_view kIndicatorOnLabelCaption = "Вкл.";
+inline constexpr std::string_view kBlinkIntervalLabelCaption = "Частота мигания (сек):";
+inline constexpr std::string_view kIndicatorSwitchHint = "Вкл/Выкл Scroll Lock";
+inline constexpr std::string_view kRememberBoxCaption = "Помнить настройки";
+inline constexpr std::string_view kStartButtonCaption = "Старт";
+inline constexpr std::string_view kHelpButtonCaption = "Справка";
+inline constexpr std::string_view kExitButtonCaption = "Выход";
+inline constexpr std::string_view kRestoreButtonCaption = "Восстановить";
+inline constexpr std::string_view kRestoreNoteCaption =
+    "Раз уж ты такой продвинутый, что создал ярлык для файла со свойством \"во весь экран\" то уж "
+    "я сделал кнопочку \"Восстановить\" специально для таких продвинутых как ты ;) . Давай, жми и "
+    "восстанавливай размер окна так, как это задумал я!!! Ишь ты, блин! Откуда только такие "
+    "одаренные берутся?!?! ";
+
+// The names screen readers speak for the controls that a caption does not
+// name well enough.
+inline constexpr std::string_view kHoursFieldName = "Часы";
+inline constexpr std::string_view kMinutesFieldName = "Минуты";
+inline constexpr std::string_view kSecondsFieldName = "Секунды";
+inline constexpr std::string_view kBitrateModeButtonName = "Битрейт аудио (кбит/с)";
+inline constexpr std::string_view kAudioBitrateScaleName = "Шкала битрейта аудио (кбит/с)";
+inline constexpr std::string_view kAudioBitrateFieldName =
+    "Текущее значение битрейта аудио (кбит/с)";
+inline constexpr std::string_view kAudioSizeModeButtonName = "Размер аудио (Мб)";
+inline constexpr std::string_view kBrowseButtonName = "Выбрать аудиофайл";
+inline constexpr std::string_view kAudioSizeFieldName = "Размер выбранного аудиофайла (Мб)";
+inline constexpr std::string_view kTargetSizeBoxName = "Желаемый размер в Мб";
+inline constexpr std::string_view kIndicatorHelpButtonName = "Справка об индикаторе";
+inline constexpr std::string_view kIndicatorSwitchName = "Мигать Scroll Lock";
+inline constexpr std::string_view kBlinkIntervalFieldName = "Частота мигания (сек)";
+inline constexpr std::string_view kRememberBoxName = "Помнить настройки";
+inline constexpr std::string_view kReportBoxName = "Результат расчёта";
+// What follows a spin edit's name in the names of its arrows.
+inline constexpr std::string_view kUpArrowNameSuffix = ": больше";
+inline constexpr std::string_view kDownArrowNameSuffix = ": меньше";
+// What follows the bitrate in the scale's spoken position.
+inline constexpr std::string_view kScalePositionUnit = " кбит/с";
 
 // The report box's text until the first calculation.
 inline constexpr std::string_view kReportIntroduction =

@@ -25,6 +25,18 @@ TEST(BitrateScaleTest, EveryPositionAndBeyondTheEnds) {
   EXPECT_EQ(BitrateScaleText(std::numeric_limits<int>::max()), "320");
 }
 
+TEST(BitrateScaleTest, EveryTextOfTheListHasAPositionOnTheScale) {
+  ASSERT_FALSE(kBitrateScaleTexts.empty());
+  for (std::size_t i = 0; i < kBitrateScaleTexts.size(); ++i) {
+    SCOPED_TRACE(kBitrateScaleTexts[i]);
+    const int position = kBitrateScaleMin + static_cast<int>(i);
+    EXPECT_LE(position, kBitrateScaleMax);
+    EXPECT_EQ(BitrateScaleText(position), kBitrateScaleTexts[i]);
+    EXPECT_EQ(BitrateScalePosition(kBitrateScaleTexts[i]), position);
+  }
+  EXPECT_EQ(BitrateScaleText(kBitrateScaleMax), kBitrateScaleTexts.back());
+}
+
 TEST(BitrateScaleTest, PositionOfAText) {
   EXPECT_EQ(BitrateScalePosition("56"), 1);
   EXPECT_EQ(BitrateScalePosition("128"), 6);

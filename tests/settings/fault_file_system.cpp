@@ -60,7 +60,9 @@ bool FaultFileSystem::Write(FileHandle handle, std::string_view bytes) {
   const bool is_fault_step = steps_ + 1 == fault_step_ && fault_ != Fault::kKill;
   if (Faulty(__func__)) {
     if (is_fault_step) {
-      PosixFileSystem::Write(handle, bytes.substr(0, bytes.size() / 2));
+      // A torn write: half the bytes land, and the step fails however
+      // that went.
+      static_cast<void>(PosixFileSystem::Write(handle, bytes.substr(0, bytes.size() / 2)));
     }
     return false;
   }

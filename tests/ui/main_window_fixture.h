@@ -46,8 +46,8 @@ class MainWindowTest : public ::testing::Test {
     SetDecimalSeparator(U',');
     settings_folder.SetUp();
     settings_path = settings_folder.Path("tovrate.ini");
-    TMainWindow::BindSettingsFileSeam = [this] { return TIniFile(settings_path); };
-    TMainWindow::MakeKeyLedSeam = [this] {
+    seams.bind_settings_file = [this] { return TIniFile(settings_path); };
+    seams.make_key_led = [this] {
       return indicator::TKeyLed(std::make_unique<RecordingLed>(led_writes));
     };
     controls::SetMessageBoxSeam([this](const std::shared_ptr<controls::MessageBoxRequest>& box) {
@@ -57,15 +57,13 @@ class MainWindowTest : public ::testing::Test {
     application = std::make_unique<controls::TApplication>();
     controls::Application->Initialize();
     controls::Application->SetTitle(std::string(kApplicationTitle));
-    controls::Application->CreateForm(form);
+    controls::Application->CreateForm(form, seams);
   }
 
   void TearDown() override {
     application.reset();
     MainWindow = nullptr;
     controls::SetMessageBoxSeam({});
-    TMainWindow::BindSettingsFileSeam = BindSettingsFile;
-    TMainWindow::MakeKeyLedSeam = indicator::MakeKeyLed;
     settings_folder.TearDown();
     SetDecimalSeparator(U'.');
   }
@@ -97,6 +95,7 @@ class MainWindowTest : public ::testing::Test {
     using TempFolderTest::TearDown;
   } settings_folder;
   std::string settings_path;
+  TMainWindow::Seams seams;
 
   std::unique_ptr<controls::TApplication> application;
   TMainWindow*& form = MainWindow;

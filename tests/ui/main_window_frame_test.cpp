@@ -201,7 +201,13 @@ TEST_F(MainWindowTest, TimersAndSecondCalculationRunWhileAWarningWaits) {
     ++timer_ticks;
     previous();
   };
-  QTimer::singleShot(0, [&] {
+  bool checked = false;
+  QTimer::singleShot(0, form, [&] {
+    checked = true;
+    if (open == nullptr) {
+      ADD_FAILURE() << "no warning box is open";
+      return;
+    }
     // The oversize warning of the first run is open: the timer goes on, and
     // a second press runs a whole second calculation.
     EXPECT_TRUE(QTest::qWaitFor([&] { return timer_ticks >= 2; }, 5000));
@@ -211,8 +217,11 @@ TEST_F(MainWindowTest, TimersAndSecondCalculationRunWhileAWarningWaits) {
     open->Answer();
   });
   form->startButton->click();
+  // Without a box the press returns at once: the check above still runs,
+  // before anything it uses goes.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return checked; }, 5000));
   EXPECT_GE(timer_ticks, 2);
-  EXPECT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, kOversizeWarning);
 }
 

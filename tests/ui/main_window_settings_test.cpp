@@ -24,7 +24,7 @@ class MainWindowSettingsTest : public MainWindowTest {
     }
     application = std::make_unique<controls::TApplication>();
     controls::Application->Initialize();
-    controls::Application->CreateForm(form);
+    controls::Application->CreateForm(form, seams);
   }
 
   std::string FileText() const {
@@ -95,6 +95,25 @@ TEST_F(MainWindowSettingsTest, StoredValuesPassTheFieldsRules) {
     EXPECT_EQ(Duration(), c.duration);
     EXPECT_EQ(form->blinkIntervalField->Text(), c.blink);
     EXPECT_TRUE(form->rememberBox->Checked());
+  }
+}
+
+TEST_F(MainWindowSettingsTest, TheBlinkIntervalIsSetAtCreationForEveryStoredValue) {
+  // Where the loaded value leaves the field's text as the layout made it
+  // ("1"), no change event sets the interval: only the creation does.
+  const struct {
+    const char* file;
+    int seconds;
+  } cases[] = {
+      {"[Form]\nBlink=1\n", 1},   {"[Form]\nBlink=2\n", 2},    {"[Form]\nBlink=7\n", 7},
+      {"[Form]\nBlink=60\n", 60}, {"[Form]\nBlink=0\n", 1},    {"[Form]\nBlink=99\n", 60},
+      {"[Form]\nBlink=x\n", 2},   {"[Form]\nRemember=0\n", 1}, {"", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    StartWith(c.file);
+    EXPECT_EQ(form->blinkIntervalField->Text(), std::to_string(c.seconds));
+    EXPECT_EQ(form->blinkTimer->Interval(), c.seconds * 1000);
   }
 }
 
