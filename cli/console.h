@@ -31,6 +31,11 @@ enum class Stream { kOut, kErr };
 // flush fails.
 void Write(Stream stream, std::string_view text);
 
+// Makes a write to a pipe that nobody reads any more fail with ConsoleError
+// instead of ending the program, so that losing one stream costs only what
+// goes to it.
+void KeepRunningOnBrokenPipes();
+
 // Writes all of `text` to `file` and flushes it; throws ConsoleError with
 // the C library's reason when that fails.
 void WriteAndFlush(std::FILE* file, std::string_view text);

@@ -1,9 +1,15 @@
+#include <csignal>
+
 #include "cli/console.h"
 
 namespace tovrate::cli {
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+void KeepRunningOnBrokenPipes() {
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 void Write(Stream stream, std::string_view text) {

@@ -50,6 +50,10 @@ std::vector<std::string> ProgramArguments(int, char**) {
   return arguments;
 }
 
+void KeepRunningOnBrokenPipes() {
+  // A write to a closed pipe fails on Windows without a signal.
+}
+
 void Write(Stream stream, std::string_view text) {
   const HANDLE handle =
       ::GetStdHandle(stream == Stream::kOut ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);

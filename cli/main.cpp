@@ -15,24 +15,33 @@
 #include "cli/plan_run.h"
 #include "cli/report_text.h"
 #include "cli/run.h"
+#include "cli/strict_number.h"
 
 namespace {
 
 using namespace tovrate::cli;
 
-// Writes the diagnostics, then what goes to stdout, and gives the exit
-// status. The event boundary of the program: an output that fails becomes
-// an error message and status 1.
-int Finish(const std::string& diagnostics, const std::string& out, const char* what, int status) {
+// Writes `text` to stderr; false when that failed.
+bool WriteDiagnostics(const std::string& text) {
   try {
-    Write(Stream::kErr, diagnostics);
+    Write(Stream::kErr, text);
+  } catch (const ConsoleError&) {
+    return false;
+  }
+  return true;
+}
+
+// Writes the diagnostics, then what goes to stdout, and gives the exit
+// status. The event boundary of the program. The two streams are
+// independent: a stderr that is closed or full costs the diagnostics only,
+// and the report and the status stay what they are; a stdout that fails
+// becomes an error message and status 1.
+int Finish(const std::string& diagnostics, const std::string& out, const char* what, int status) {
+  WriteDiagnostics(diagnostics);
+  try {
     Write(Stream::kOut, out);
   } catch (const ConsoleError& error) {
-    try {
-      Write(Stream::kErr, std::string("error: cannot write ") + what + ": " + error.what() + "\n");
-    } catch (const ConsoleError&) {
-      // stderr is gone as well: the exit status is all that is left to say.
-    }
+    WriteDiagnostics(std::string("error: cannot write ") + what + ": " + error.what() + "\n");
     return kFailed;
   }
   return status;
@@ -59,17 +68,22 @@ Outcome Run(const Options& options) {
   return Calculate(options);
 }
 
+int ReportUsageError(const UsageError& error, Options options) {
+  const Outcome outcome = UsageOutcome(error);
+  if (error.Json()) {
+    options.json = true;
+    return Report(outcome, options);
+  }
+  return Finish(DiagnosticsText(outcome) + UsageHint(), "", "the report", outcome.status);
+}
+
 int Main(int argc, char** argv) {
+  KeepRunningOnBrokenPipes();
   Options options;
   try {
     options = ParseOptions(ProgramArguments(argc, argv));
   } catch (const UsageError& error) {
-    const Outcome outcome = UsageOutcome(error);
-    if (error.Json()) {
-      options.json = true;
-      return Report(outcome, options);
-    }
-    return Finish(DiagnosticsText(outcome) + UsageHint(), "", "the report", outcome.status);
+    return ReportUsageError(error, options);
   }
   if (options.help) {
     return Finish("", HelpText(), "the help", kUsable);
@@ -81,6 +95,13 @@ int Main(int argc, char** argv) {
     tovrate::SetDecimalSeparator(*options.decimal_separator);
   } else {
     tovrate::UseLocaleDecimalSeparator();
+  }
+  if (!options.window_rules) {
+    try {
+      RefuseNegativeNumbers(options);
+    } catch (const UsageError& error) {
+      return ReportUsageError(error, options);
+    }
   }
   return Report(Run(options), options);
 }

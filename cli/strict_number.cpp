@@ -1,18 +1,24 @@
 #include "cli/strict_number.h"
 
+#include <optional>
+
 #include "base/decimal_separator.h"
 #include "base/errors.h"
 #include "base/number_text.h"
 
 namespace tovrate::cli {
 
-std::string StrictNumberText(std::string_view text, CalcInput input) {
+namespace {
+
+// `text` with "." standing for the decimal separator; no value when it
+// holds both.
+std::optional<std::string> Rewritten(std::string_view text) {
   const std::string& separator = DecimalSeparatorText();
   std::string rewritten(text);
   if (separator != ".") {
     if (text.find(separator) != std::string_view::npos &&
         text.find('.') != std::string_view::npos) {
-      throw EConvertError::InvalidFloat(std::string(text), input);
+      return std::nullopt;
     }
     rewritten.clear();
     for (const char c : text) {
@@ -23,11 +29,36 @@ std::string StrictNumberText(std::string_view text, CalcInput input) {
       }
     }
   }
+  return rewritten;
+}
+
+void RefuseNegative(std::string_view text, CalcInput input, bool json) {
+  const std::optional<std::string> rewritten = Rewritten(text);
+  long double value = 0;
+  if (rewritten && TryTextToNumber(*rewritten, value) && value < 0) {
+    throw UsageError(InputOptionName(input) + ": '" + std::string(text) + "' is negative", json);
+  }
+}
+
+}  // namespace
+
+std::string StrictNumberText(std::string_view text, CalcInput input) {
+  const std::optional<std::string> rewritten = Rewritten(text);
   long double ignored = 0;
-  if (!TryTextToNumber(rewritten, ignored)) {
+  if (!rewritten || !TryTextToNumber(*rewritten, ignored)) {
     throw EConvertError::InvalidFloat(std::string(text), input);
   }
-  return rewritten;
+  return *rewritten;
+}
+
+void RefuseNegativeNumbers(const Options& options) {
+  const CalcInputs& inputs = options.inputs;
+  RefuseNegative(inputs.target_size_text, CalcInput::kTargetSize, options.json);
+  if (inputs.audio_mode == TAudioMode::amBitrate) {
+    RefuseNegative(inputs.audio_bitrate_text, CalcInput::kAudioBitrate, options.json);
+  } else if (inputs.audio_size_text && !options.audio_file) {
+    RefuseNegative(*inputs.audio_size_text, CalcInput::kAudioSize, options.json);
+  }
 }
 
 }  // namespace tovrate::cli

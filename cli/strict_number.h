@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/calc_inputs.h"
+#include "cli/options.h"
 
 namespace tovrate::cli {
 
@@ -16,5 +17,11 @@ namespace tovrate::cli {
 // TextToNumber would refuse the rewritten text, and for a text that holds
 // both "." and another separator ("1.000,5" could mean either).
 std::string StrictNumberText(std::string_view text, CalcInput input);
+
+// Refuses, as a usage error naming the option, a target size, audio bitrate
+// or audio size of `options` that StrictNumberText reads as a number below
+// zero: none of them can be negative. A text that is no number is left for
+// the calculation to refuse. Throws UsageError.
+void RefuseNegativeNumbers(const Options& options);
 
 }  // namespace tovrate::cli

@@ -7,6 +7,7 @@
 #include "controls/accessibility.h"
 #include "controls/event_boundary.h"
 #include "controls/key_press_bridge.h"
+#include "controls/one_line.h"
 
 namespace tovrate::controls {
 
@@ -46,6 +47,7 @@ TComboBox::TComboBox(QWidget* parent, const QString& name) : TControl(parent, na
   setMaxVisibleItems(kVisibleRows);
   setFocusPolicy(Qt::StrongFocus);
   QLineEdit* field = lineEdit();
+  KeepToOneLine(*field);
   // Qt selects the item that matches the text when the field loses the focus
   // or takes Enter (editingFinished); here only a choice from the list
   // selects an item.

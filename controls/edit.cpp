@@ -1,11 +1,13 @@
 #include "controls/edit.h"
 
 #include "controls/event_boundary.h"
+#include "controls/one_line.h"
 
 namespace tovrate::controls {
 
 TEdit::TEdit(QWidget* parent, const QString& name) : TControl(parent, name) {
   setFocusPolicy(Qt::StrongFocus);
+  KeepToOneLine(*this);
   connect(this, &QLineEdit::textChanged, this, [this] { RunGuarded(OnChange); });
 }
 

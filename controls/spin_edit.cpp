@@ -18,6 +18,7 @@
 #include "controls/event_boundary.h"
 #include "controls/key_char.h"
 #include "controls/key_press_bridge.h"
+#include "controls/one_line.h"
 #include "controls/spin_edit_char.h"
 
 namespace tovrate::controls {
@@ -62,6 +63,7 @@ TSpinEdit::TSpinEdit(QWidget* parent, const QString& name)
   InstallAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setText(QStringLiteral("0"));
+  KeepToOneLine(*this);
   setTextMargins(0, 0, kButtonWidth, 0);
   new KeyPressBridge(*this, [this](char32_t& key) {
     if (!AcceptsTyped(key)) {

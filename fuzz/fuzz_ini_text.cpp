@@ -1,5 +1,6 @@
 // Setting a key in any INI text: the key then reads back, every other line
-// and every other key is kept, and setting it again changes nothing. Also
+// and every other key is kept, setting it again changes nothing, and
+// several keys set in one pass give what setting them in turn gives. Also
 // that any file's bytes survive being read as text and written back.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -134,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string section = Clean(input.ConsumeRandomLengthString(16), "]");
   const std::string key = Clean(input.ConsumeRandomLengthString(16), "=");
   const std::string value = Clean(input.ConsumeRandomLengthString(32), "");
+  const std::string second_key = Clean(input.ConsumeRandomLengthString(16), "=");
   const std::string contents = input.ConsumeRemainingBytesAsString();
 
   // Any bytes come back from their text unchanged.
@@ -147,6 +149,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(read.has_value() && *read == value);
   Check(tovrate::SetIniValue(after, section, key, value) == after);
   Check(KeepsEveryOtherLine(contents, after, section, key + "=" + value));
+
+  // Several keys in one pass give what one after another gives.
+  if (!second_key.empty() && second_key.front() != '[' && second_key.front() != ';') {
+    const std::vector<tovrate::IniChange> changes = {
+        {section, key, value}, {"Other", second_key, "2"}, {section, second_key, "3"}};
+    std::string one_after_another = contents;
+    for (const tovrate::IniChange& change : changes) {
+      one_after_another =
+          tovrate::SetIniValue(one_after_another, change.section, change.key, change.value);
+    }
+    Check(tovrate::ApplyIniChanges(contents, changes) == one_after_another);
+  }
 
   std::vector<std::string> sections;
   std::vector<std::string> keys;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovrate {
 
@@ -38,15 +39,17 @@ struct FileStatus {
   unsigned mode = 0;   // the permission bits (rwx for owner, group, others)
   unsigned owner = 0;  // the owning user's and group's numbers
   unsigned group = 0;
-  unsigned links = 1;  // the number of names (hard links) the file has
+  unsigned links = 1;      // the number of names (hard links) the file has
+  std::uint64_t size = 0;  // its length in bytes
 };
 
 // What creating a new file found.
 enum class CreateStatus {
-  kCreated,  // the new file is open for writing
-  kExists,   // the name is taken
-  kRefused,  // the folder allows no new file (access denied)
-  kFailed,   // any other error: no space, no such folder, read-only disk
+  kCreated,      // the new file is open for writing
+  kExists,       // the name is taken
+  kRefused,      // the folder allows no new file (access denied)
+  kFailed,       // any other error: no space, no such folder, read-only disk
+  kUnsupported,  // the file system cannot make a file without a name
 };
 
 class FileSystem {
@@ -101,6 +104,29 @@ class FileSystem {
 
   // Returns once the entries of `folder` (a rename in it) are on the disk.
   virtual bool SyncFolder(const std::string& folder) = 0;
+
+  // Creates a file without a name in `folder`, open for writing, with the
+  // permission bits `mode` less the file-creation mask; it vanishes when
+  // closed unless Link names it. kUnsupported where the file system cannot.
+  [[nodiscard]] virtual CreateStatus CreateUnnamedFile(const std::string& folder, unsigned mode,
+                                                       FileHandle& handle) = 0;
+
+  // Gives the open file `handle`, made by CreateUnnamedFile, the name
+  // `path`, which must not exist.
+  [[nodiscard]] virtual bool Link(FileHandle handle, const std::string& path) = 0;
+
+  // The names of the entries of `folder` ("." and ".." left out); no value
+  // when it cannot be read.
+  [[nodiscard]] virtual std::optional<std::vector<std::string>> FolderEntries(
+      const std::string& folder) = 0;
+
+  // Takes the exclusive advisory lock of `folder` (flock), waiting while
+  // another process holds it. No value when the folder cannot be opened or
+  // locked. The lock is the process's until Unlock, or until it ends.
+  [[nodiscard]] virtual std::optional<FileHandle> LockFolder(const std::string& folder) = 0;
+
+  // Gives back a lock taken by LockFolder.
+  virtual void Unlock(FileHandle lock) = 0;
 };
 
 // The running system's files (POSIX). Lives for the whole run.

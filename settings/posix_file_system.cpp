@@ -1,11 +1,14 @@
 #include "settings/posix_file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 namespace tovrate {
 
@@ -34,6 +37,19 @@ bool IsMissing(int error) {
   return error == ENOENT || error == ENOTDIR;
 }
 
+// What a failed creation's errno says.
+CreateStatus CreateFailure(int error) {
+  switch (error) {
+    case EEXIST:
+      return CreateStatus::kExists;
+    case EACCES:
+    case EPERM:
+      return CreateStatus::kRefused;
+    default:
+      return CreateStatus::kFailed;
+  }
+}
+
 }  // namespace
 
 FileContents PosixFileSystem::ReadFile(const std::string& path) {
@@ -42,7 +58,11 @@ FileContents PosixFileSystem::ReadFile(const std::string& path) {
     return {IsMissing(errno) ? ReadStatus::kMissing : ReadStatus::kFailed, {}};
   }
   FileContents contents{ReadStatus::kRead, {}};
-  char buffer[8192];
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+    contents.bytes.reserve(static_cast<std::size_t>(info.st_size));
+  }
+  char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) {
@@ -81,15 +101,7 @@ CreateStatus PosixFileSystem::CreateNewFile(const std::string& path, unsigned mo
     handle = fd;
     return CreateStatus::kCreated;
   }
-  switch (errno) {
-    case EEXIST:
-      return CreateStatus::kExists;
-    case EACCES:
-    case EPERM:
-      return CreateStatus::kRefused;
-    default:
-      return CreateStatus::kFailed;
-  }
+  return CreateFailure(errno);
 }
 
 std::optional<FileStatus> PosixFileSystem::Status(FileHandle handle) {
@@ -98,7 +110,8 @@ std::optional<FileStatus> PosixFileSystem::Status(FileHandle handle) {
     return std::nullopt;
   }
   return FileStatus{static_cast<unsigned>(info.st_mode) & 0777u, static_cast<unsigned>(info.st_uid),
-                    static_cast<unsigned>(info.st_gid), static_cast<unsigned>(info.st_nlink)};
+                    static_cast<unsigned>(info.st_gid), static_cast<unsigned>(info.st_nlink),
+                    static_cast<std::uint64_t>(info.st_size)};
 }
 
 bool PosixFileSystem::SetPermissionBits(FileHandle handle, unsigned mode) {
@@ -171,6 +184,73 @@ bool PosixFileSystem::SyncFolder(const std::string& folder) {
   const bool synced = ::fsync(fd) == 0;
   ::close(fd);
   return synced;
+}
+
+CreateStatus PosixFileSystem::CreateUnnamedFile(const std::string& folder, unsigned mode,
+                                                FileHandle& handle) {
+#ifdef O_TMPFILE
+  int fd;
+  do {
+    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(mode));
+  } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) {
+    handle = fd;
+    return CreateStatus::kCreated;
+  }
+  // Kernels and file systems without unnamed files answer with one of these.
+  if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+    return CreateStatus::kUnsupported;
+  }
+  return CreateFailure(errno);
+#else
+  static_cast<void>(folder);
+  static_cast<void>(mode);
+  static_cast<void>(handle);
+  return CreateStatus::kUnsupported;
+#endif
+}
+
+bool PosixFileSystem::Link(FileHandle handle, const std::string& path) {
+  // Naming a file by its descriptor alone needs a privilege; its entry in
+  // /proc does not.
+  const std::string self = "/proc/self/fd/" + std::to_string(handle);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+std::optional<std::vector<std::string>> PosixFileSystem::FolderEntries(const std::string& folder) {
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) {
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") {
+      names.emplace_back(name);
+    }
+  }
+  ::closedir(listing);
+  return names;
+}
+
+std::optional<FileHandle> PosixFileSystem::LockFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return std::nullopt;
+  }
+  int result;
+  do {
+    result = ::flock(fd, LOCK_EX);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  return fd;
+}
+
+void PosixFileSystem::Unlock(FileHandle lock) {
+  ::close(lock);  // closing the last descriptor gives the lock back
 }
 
 FileSystem& SystemFileSystem() {

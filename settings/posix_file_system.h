@@ -23,6 +23,12 @@ class PosixFileSystem : public FileSystem {
   bool Rename(const std::string& from, const std::string& to) override;
   bool Remove(const std::string& path) override;
   bool SyncFolder(const std::string& folder) override;
+  CreateStatus CreateUnnamedFile(const std::string& folder, unsigned mode,
+                                 FileHandle& handle) override;
+  bool Link(FileHandle handle, const std::string& path) override;
+  std::optional<std::vector<std::string>> FolderEntries(const std::string& folder) override;
+  std::optional<FileHandle> LockFolder(const std::string& folder) override;
+  void Unlock(FileHandle lock) override;
 };
 
 }  // namespace tovrate

@@ -38,21 +38,20 @@ TIniFile BindSettingsFile() {
 }
 
 void LoadSettings(const TIniFile& settings_file, TSettingsWindow& window) {
-  window.SetRememberBoxTicked(
-      settings_file.ReadBool(kSettingsSection, kRememberKey, kDefaultRemember));
+  // One read of the file for all the keys: a large file costs one pass.
+  const TIniSection form = settings_file.ReadSection(kSettingsSection);
+  window.SetRememberBoxTicked(form.ReadBool(kRememberKey, kDefaultRemember));
   if (!window.RememberBoxTicked()) {
     window.SetRememberSettings(false);
     window.OpenCentred();
     return;
   }
-  window.SetTop(settings_file.ReadInteger(kSettingsSection, kTopKey, kDefaultTop));
-  window.SetLeft(settings_file.ReadInteger(kSettingsSection, kLeftKey, kDefaultLeft));
+  window.SetTop(form.ReadInteger(kTopKey, kDefaultTop));
+  window.SetLeft(form.ReadInteger(kLeftKey, kDefaultLeft));
   for (const SpinFieldKey& spin : kSpinFieldKeys) {
-    window.SetSpinFieldValue(
-        spin.field, settings_file.ReadInteger(kSettingsSection, spin.key, spin.default_value));
+    window.SetSpinFieldValue(spin.field, form.ReadInteger(spin.key, spin.default_value));
   }
-  window.SetTargetSizeTextSilently(
-      settings_file.ReadString(kSettingsSection, kFilmSizeKey, kDefaultFilmSize));
+  window.SetTargetSizeTextSilently(form.ReadString(kFilmSizeKey, kDefaultFilmSize));
   window.SetRememberSettings(true);
 }
 

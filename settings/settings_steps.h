@@ -48,7 +48,8 @@ std::int32_t StoredSpinFieldValue(const TSettingsWindow& window, SpinField field
 TIniFile BindSettingsFile();
 
 // The load, the first steps of the window's creation, after the settings
-// file object is made:
+// file object is made. The file is read once, at the start (ReadSection);
+// then the steps take the keys from what was read:
 // 1. reads "Remember" (default true) and sets the check box to it, which
 //    runs UpdateRememberFlag when the state changes;
 // 2. when the box is now ticked, reads and applies, each straight after it is

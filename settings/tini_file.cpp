@@ -9,12 +9,13 @@
 #include "settings/ini_text.h"
 #include "settings/ini_value.h"
 #include "settings/replace_file.h"
+#include "settings/update_lock.h"
 
 namespace tovrate {
 
 void TIniChanges::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
-  changes_.push_back(Change{std::string(section), std::string(key), std::string(value)});
+  changes_.push_back(IniChange{std::string(section), std::string(key), std::string(value)});
 }
 
 void TIniChanges::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -26,38 +27,105 @@ void TIniChanges::WriteBool(std::string_view section, std::string_view key, bool
 }
 
 std::string TIniChanges::ApplyTo(std::string_view text) const {
-  std::string result(text);
-  for (const Change& change : changes_) {
-    result = SetIniValue(result, change.section, change.key, change.value);
-  }
-  return result;
+  return ApplyIniChanges(text, changes_);
 }
+
+bool TIniChanges::HoldsLineEnd() const {
+  constexpr std::string_view kLineEnds = "\r\n";
+  for (const IniChange& change : changes_) {
+    for (const std::string* text : {&change.section, &change.key, &change.value}) {
+      if (text->find_first_of(kLineEnds) != std::string::npos) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TIniSection::TIniSection(std::string text, std::string_view section) : text_(std::move(text)) {
+  if (const std::optional<std::string_view> lines = FindIniSection(text_, section)) {
+    start_ = static_cast<std::size_t>(lines->data() - text_.data());
+    size_ = lines->size();
+  }
+}
+
+std::string TIniSection::ReadString(std::string_view key, std::string_view default_value) const {
+  if (!start_) {
+    return std::string(default_value);
+  }
+  const std::optional<std::string_view> raw =
+      FindIniKey(std::string_view(text_).substr(*start_, size_), key);
+  return raw ? IniStringValue(*raw) : std::string(default_value);
+}
+
+std::int32_t TIniSection::ReadInteger(std::string_view key, std::int32_t default_value) const {
+  return ParseInt32OrDefault(ReadString(key, ""), default_value);
+}
+
+bool TIniSection::ReadBool(std::string_view key, bool default_value) const {
+  return ReadInteger(key, default_value ? 1 : 0) != 0;
+}
+
+namespace {
+
+// The bytes of `file` followed by blank lines, together at least `at_least`
+// bytes long. (A UTF-16 file's odd last byte pairs with the first byte of
+// the blank lines: that file was no whole UTF-16 text before either.)
+std::string PaddedIniBytes(const IniFileText& file, std::uint64_t at_least) {
+  std::string bytes = EncodeIniFile(file);
+  if (bytes.size() >= at_least) {
+    return bytes;
+  }
+  const std::uint64_t unit = file.encoding == IniEncoding::kUtf8 ? 1 : 2;
+  const std::uint64_t count = (at_least - bytes.size() + unit - 1) / unit;
+  std::string blank = count == 1 ? "\n" : "\n" + std::string(count - 2, ' ') + "\n";
+  std::string padding = EncodeIniFile(IniFileText{file.encoding, std::move(blank), {}});
+  if (file.encoding != IniEncoding::kUtf8) {
+    padding.erase(0, 2);  // the byte-order mark
+  }
+  return bytes + padding;
+}
+
+}  // namespace
 
 TIniFile::TIniFile(std::string file_name, FileSystem& file_system)
     : file_name_(std::move(file_name)), file_system_(&file_system) {}
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view default_value) const {
-  // An unreadable file reads like a missing one: reading reports no error.
-  FileContents contents = file_system_->ReadFile(file_name_);
-  if (contents.status != ReadStatus::kRead) {
-    return std::string(default_value);
-  }
-  const IniFileText file = DecodeIniFile(std::move(contents.bytes));
-  const std::optional<std::string_view> raw = FindIniValue(file.text, section, key);
-  return raw ? IniStringValue(*raw) : std::string(default_value);
+  return ReadSection(section).ReadString(key, default_value);
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
                                    std::int32_t default_value) const {
-  return ParseInt32OrDefault(ReadString(section, key, ""), default_value);
+  return ReadSection(section).ReadInteger(key, default_value);
 }
 
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool default_value) const {
-  return ReadInteger(section, key, default_value ? 1 : 0) != 0;
+  return ReadSection(section).ReadBool(key, default_value);
+}
+
+TIniSection TIniFile::ReadSection(std::string_view section) const {
+  // An unreadable file reads like a missing one: reading reports no error.
+  FileContents contents = file_system_->ReadFile(file_name_);
+  if (contents.status != ReadStatus::kRead) {
+    return TIniSection({}, section);
+  }
+  return TIniSection(DecodeIniFile(std::move(contents.bytes)).text, section);
 }
 
 void TIniFile::Write(const TIniChanges& changes) {
+  if (changes.HoldsLineEnd()) {
+    throw EIniFileException::UnableToWrite(file_name_);
+  }
+  const std::optional<std::string> target = FollowLinks(*file_system_, file_name_);
+  if (!target) {
+    throw EIniFileException::UnableToWrite(file_name_);
+  }
+  const FileUpdateLock lock(*file_system_, *target);
+  if (lock.Held()) {
+    RemoveStaleTemporaryFiles(*file_system_, *target);
+  }
   // A file that exists but cannot be read is not overwritten: its other
   // contents would be lost.
   FileContents contents = file_system_->ReadFile(file_name_);
@@ -66,7 +134,8 @@ void TIniFile::Write(const TIniChanges& changes) {
   }
   IniFileText file = DecodeIniFile(std::move(contents.bytes));
   file.text = changes.ApplyTo(file.text);
-  if (!ReplaceFileContents(*file_system_, file_name_, EncodeIniFile(file))) {
+  const auto padded = [&file](std::uint64_t at_least) { return PaddedIniBytes(file, at_least); };
+  if (!ReplaceFileContents(*file_system_, file_name_, EncodeIniFile(file), padded)) {
     throw EIniFileException::UnableToWrite(file_name_);
   }
 }

@@ -3,12 +3,15 @@
 // on them; ini_text.h gives the file format and the reading rules.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "settings/file_system.h"
+#include "settings/ini_text.h"
 
 namespace tovrate {
 
@@ -23,16 +26,33 @@ class TIniChanges {
   // WriteString of "1" for true, "0" for false.
   void WriteBool(std::string_view section, std::string_view key, bool value);
 
-  // `text` with every change applied in order (SetIniValue).
+  // `text` with every change applied in order (ApplyIniChanges).
   std::string ApplyTo(std::string_view text) const;
 
+  // Whether a section, a key or a value holds a line end ("\r" or "\n"),
+  // which would write lines of its own into the file.
+  [[nodiscard]] bool HoldsLineEnd() const;
+
  private:
-  struct Change {
-    std::string section;
-    std::string key;
-    std::string value;
-  };
-  std::vector<Change> changes_;
+  std::vector<IniChange> changes_;
+};
+
+// One section of an INI file as it was read at one moment, with the reading
+// rules of TIniFile: the load reads the file once through it.
+class TIniSection {
+ public:
+  // As TIniFile's reads, on the section's lines as they were read.
+  [[nodiscard]] std::string ReadString(std::string_view key, std::string_view default_value) const;
+  [[nodiscard]] std::int32_t ReadInteger(std::string_view key, std::int32_t default_value) const;
+  [[nodiscard]] bool ReadBool(std::string_view key, bool default_value) const;
+
+ private:
+  friend class TIniFile;
+  TIniSection(std::string text, std::string_view section);
+
+  std::string text_;                  // the file's whole text, so that no copy of a part is made
+  std::optional<std::size_t> start_;  // where the section's lines lie in it
+  std::size_t size_ = 0;
 };
 
 // An INI file bound to a path. The object holds nothing but the path: every
@@ -66,12 +86,22 @@ class TIniFile {
   // integer is not 0 ("2" and "-1" are true). Never throws.
   bool ReadBool(std::string_view section, std::string_view key, bool default_value) const;
 
+  // The section `section` as the file holds it now, read once; a missing or
+  // unreadable file, or a missing section, reads every key as missing.
+  // Never throws.
+  [[nodiscard]] TIniSection ReadSection(std::string_view section) const;
+
   // Applies all of `changes` to the file's text (TIniChanges::ApplyTo),
   // creating keys, sections or the file as needed, and keeping everything
   // else in the file byte for byte. The file is replaced once, as a whole
   // (ReplaceFileContents), so it holds all of the changes or none of them.
+  // Writers in other processes wait (FileUpdateLock) from the read of the
+  // old text to the rename, so each one's changes apply to what the one
+  // before it wrote: the last writer's value of a key wins, and keys it does
+  // not set stay as the others left them.
   // Throws EIniFileException "Unable to write to <FileName()>" when the write
-  // cannot be made; the file then keeps its old contents.
+  // cannot be made, or when a change holds a line end (HoldsLineEnd); the
+  // file then keeps its old contents.
   void Write(const TIniChanges& changes);
 
   // Write of the one change of `key` in `section` to `value`.

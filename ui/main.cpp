@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "base/decimal_separator.h"
 #include "controls/application.h"
 #include "ui/main_window.h"
 #include "ui/main_window_texts.h"
+#include "ui/startup_messages.h"
 #include "ui/startup_request.h"
 
 #ifndef TOVRATE_VERSION
@@ -48,7 +50,9 @@ int main(int argc, char** argv) {
 
   // Qt sees the program name only: nothing else on the command line is read.
   int qt_argc = 1;
+  auto no_display_guard = std::make_unique<tovrate::ui::StartupMessageGuard>();
   QApplication platform(qt_argc, argv);
+  no_display_guard.reset();
   // Lets docks and Wayland compositors match the window to its launcher:
   // the application's name is the class in the window's WM_CLASS on X11.
   QCoreApplication::setApplicationName(QStringLiteral(TOVRATE_APPLICATION_ID));

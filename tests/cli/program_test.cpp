@@ -2,6 +2,12 @@
 // the bitrate on stdout, warnings and errors on stderr, and exit statuses
 // that say whether the result can be used.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <iterator>
+#include <string_view>
+
 #include "tests/cli/calc_program.h"
 
 namespace tovrate {
@@ -220,6 +226,114 @@ TEST_F(CommandLineTest, UsageErrorsExitWithTwo) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "error: " + message + "\n" + kHint);
+  }
+}
+
+// A size or a bitrate below zero is no input a script means; the window's
+// rules keep their arithmetic.
+TEST_F(CommandLineTest, NegativeNumbersAreUsageErrorsNamingTheOption) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string env;
+    std::string message;  // empty: accepted
+  } cases[] = {
+      {{"-b", "-128"}, kEnglishLocale, "--audio-bitrate: '-128' is negative"},
+      {{"-a", "-50"}, kEnglishLocale, "--audio-size: '-50' is negative"},
+      {{"--size=-700"}, kEnglishLocale, "--size: '-700' is negative"},
+      {{"-s", " -0.5e1 "}, kEnglishLocale, "--size: ' -0.5e1 ' is negative"},
+      {{"-s", "-1,5"}, kRussianLocale, "--size: '-1,5' is negative"},
+      {{"-a", "-1.5"}, kRussianLocale, "--audio-size: '-1.5' is negative"},
+      // Zero of either sign is no negative size.
+      {{"-s", "-0", "-a", "0"}, kEnglishLocale, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    CalcResult r = Run(c.arguments, c.env);
+    if (c.message.empty()) {
+      EXPECT_NE(r.status, 2) << r.err;
+      continue;
+    }
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "error: " + c.message + "\n" + kHint);
+    std::vector<std::string> json = c.arguments;
+    json.push_back("--json");
+    r = Run(json, c.env);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("\"error\":{\"kind\":\"usage\",\"message\":\"" + c.message + "\"}"),
+              std::string::npos)
+        << r.out;
+  }
+  // A text that is no number stays a conversion error.
+  const CalcResult r = Run({"-b", "-x"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "error: --audio-bitrate: '-x' is not a valid floating point value.\n");
+}
+
+// Runs the program with `arguments`, stdout into `out` and stderr the
+// writing end of a pipe whose reading end is closed already; gives the exit
+// status, -1 when a signal ended it.
+int RunWithStderrUnread(const std::vector<std::string>& arguments, const std::string& out) {
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) {
+    return -2;
+  }
+  ::close(pipe_ends[0]);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int null = ::open("/dev/null", O_RDONLY);
+    ::dup2(null, 0);
+    ::dup2(out_fd, 1);
+    ::dup2(pipe_ends[1], 2);
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    std::vector<char*> argv = {const_cast<char*>(TOVRATE_CALC)};
+    for (const std::string& argument : arguments) {
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(TOVRATE_CALC, argv.data());
+    ::_exit(127);
+  }
+  ::close(pipe_ends[1]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The report and its status do not hang on stderr: closed, full, or a pipe
+// that nobody reads.
+TEST_F(CommandLineTest, TheReportAndTheStatusDoNotDependOnStderr) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string out;
+    int status;
+  } cases[] = {
+      {{"-s", "10", "-B"}, "-112\n", 3},  // with the oversize warning
+      {{"-B"}, "933\n", 0},
+      {{"-l", "0", "-B"}, "", 2},  // usage errors
+      {{"--bogus"}, "", 2},
+      {{"-s", "abc", "-B"}, "", 1},  // a conversion error
+  };
+  for (const char* err : {"2>&-", "2>/dev/full", "unread pipe"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << err << " " << testing::PrintToString(c.arguments));
+      int status = -1;
+      if (std::string_view(err) == "unread pipe") {
+        status = RunWithStderrUnread(c.arguments, Path("out"));
+      } else {
+        std::string command = kEnglishLocale + " '" TOVRATE_CALC "'";
+        for (const std::string& argument : c.arguments) {
+          command += " '" + argument + "'";
+        }
+        const int raw =
+            std::system((command + " >'" + Path("out") + "' " + err + " </dev/null").c_str());
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+      }
+      EXPECT_EQ(status, c.status);
+      std::ifstream file(Path("out"), std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), c.out);
+    }
   }
 }
 

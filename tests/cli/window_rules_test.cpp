@@ -53,6 +53,16 @@ TEST_F(WindowRulesTest, OversizeIsReportedWithStatusZero) {
             "warning: Размер звукового файла превышает размер желаемого файла\n");
 }
 
+// The window takes a negative number as it stands, and so do its rules.
+TEST_F(WindowRulesTest, NegativeNumbersKeepTheWindowsArithmetic) {
+  CalcResult r = RunWindow({"--audio-bitrate", "-128"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, Report("5400", "700", "-84.375", "784.375", "1189"));
+  r = RunWindow({"--size", "-700", "--audio-size", "-50", "--bitrate-only"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "-986\n");  // -650 MB over 5400 s
+}
+
 TEST_F(WindowRulesTest, ErrorsExitWithOneAfterTheLinesWritten) {
   CalcResult r = RunWindow({"--size", "abc"});
   EXPECT_EQ(r.status, 1);

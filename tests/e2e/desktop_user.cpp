@@ -125,16 +125,54 @@ bool DesktopUser::PressKey(const std::string& key) const {
 }
 
 void DesktopUser::CloseThroughWindowManager() const {
+  CloseThroughWindowManager({window_});
+}
+
+std::vector<unsigned long> DesktopUser::ManagedWindows(const std::string& title) const {
   Display* display = AsDisplay(connection_);
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window_;
-  event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = CurrentTime;
-  event.xclient.data.l[1] = 2;  // the request comes from a tool acting for the user
-  XSendEvent(display, DefaultRootWindow(display), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  std::vector<unsigned long> found;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, DefaultRootWindow(display),
+                         XInternAtom(display, "_NET_CLIENT_LIST", False), 0, 1024, False, XA_WINDOW,
+                         &type, &format, &count, &left, &data) != Success ||
+      data == nullptr) {
+    return found;
+  }
+  const auto* windows = reinterpret_cast<const Window*>(data);
+  for (unsigned long i = 0; i < count; ++i) {
+    unsigned char* name = nullptr;
+    unsigned long length = 0;
+    if (XGetWindowProperty(display, windows[i], XInternAtom(display, "_NET_WM_NAME", False), 0,
+                           1024, False, utf8, &type, &format, &length, &left, &name) == Success &&
+        name != nullptr) {
+      if (std::string(reinterpret_cast<const char*>(name), length) == title) {
+        found.push_back(windows[i]);
+      }
+      XFree(name);
+    }
+  }
+  XFree(data);
+  return found;
+}
+
+void DesktopUser::CloseThroughWindowManager(const std::vector<unsigned long>& windows) const {
+  Display* display = AsDisplay(connection_);
+  for (const unsigned long window : windows) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;  // the request comes from a tool acting for the user
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  }
   XFlush(display);
 }
 

@@ -62,6 +62,13 @@ class DesktopUser {
   // then sends the window WM_DELETE_WINDOW, as for a click on its close box.
   void CloseThroughWindowManager() const;
 
+  // The windows titled `title` that the window manager manages
+  // (_NET_CLIENT_LIST), for speaking of several copies of a program.
+  std::vector<unsigned long> ManagedWindows(const std::string& title) const;
+  // Asks the window manager to close each of `windows` in one go, as a
+  // logout does.
+  void CloseThroughWindowManager(const std::vector<unsigned long>& windows) const;
+
   // The PRIMARY selection as UTF-8 text; empty when nobody owns it or the
   // owner has not answered within `timeout_ms`.
   std::string PrimarySelection(int timeout_ms) const;

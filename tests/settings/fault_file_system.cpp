@@ -3,10 +3,13 @@
 namespace tovrate {
 
 bool FaultFileSystem::Faulty(const char* call) {
+  if (before_step && !crashed_) {
+    before_step(steps_ + 1, call);
+  }
   ++steps_;
   if (steps_ == fault_step_) {
     faulted_call_ = call;
-    crashed_ = fault_ == Fault::kCrash;
+    crashed_ = fault_ != Fault::kFail;
     return true;
   }
   return crashed_;
@@ -54,7 +57,7 @@ std::optional<std::string> FaultFileSystem::LinkTarget(const std::string& path) 
 }
 
 bool FaultFileSystem::Write(FileHandle handle, std::string_view bytes) {
-  const bool is_fault_step = steps_ + 1 == fault_step_;
+  const bool is_fault_step = steps_ + 1 == fault_step_ && fault_ != Fault::kKill;
   if (Faulty(__func__)) {
     if (is_fault_step) {
       // A torn write: half the bytes land, and the step fails however
@@ -92,6 +95,47 @@ bool FaultFileSystem::Remove(const std::string& path) {
 
 bool FaultFileSystem::SyncFolder(const std::string& folder) {
   return !Faulty(__func__) && PosixFileSystem::SyncFolder(folder);
+}
+
+}  // namespace tovrate
+
+namespace tovrate {
+
+CreateStatus FaultFileSystem::CreateUnnamedFile(const std::string& folder, unsigned mode,
+                                                FileHandle& handle) {
+  if (Faulty(__func__)) {
+    return CreateStatus::kFailed;
+  }
+  if (no_unnamed_files) {
+    return CreateStatus::kUnsupported;
+  }
+  if (refuse_new_files) {
+    return CreateStatus::kRefused;
+  }
+  return PosixFileSystem::CreateUnnamedFile(folder, mode, handle);
+}
+
+bool FaultFileSystem::Link(FileHandle handle, const std::string& path) {
+  return !Faulty(__func__) && PosixFileSystem::Link(handle, path);
+}
+
+std::optional<std::vector<std::string>> FaultFileSystem::FolderEntries(const std::string& folder) {
+  return Faulty(__func__) ? std::nullopt : PosixFileSystem::FolderEntries(folder);
+}
+
+std::optional<FileHandle> FaultFileSystem::LockFolder(const std::string& folder) {
+  if (Faulty(__func__)) {
+    return std::nullopt;
+  }
+  lock_ = PosixFileSystem::LockFolder(folder);
+  return lock_;
+}
+
+void FaultFileSystem::Unlock(FileHandle lock) {
+  // A dying process's locks go with it: given back even after a crash.
+  Faulty(__func__);
+  lock_.reset();
+  PosixFileSystem::Unlock(lock);
 }
 
 }  // namespace tovrate

@@ -3,6 +3,7 @@
 // the way permissions would, also for root.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "settings/posix_file_system.h"
@@ -15,6 +16,8 @@ class FaultFileSystem : public PosixFileSystem {
     kFail,   // the step reports failure; a Write first writes half its bytes
     kCrash,  // as kFail, and every later call changes nothing and fails,
              // as if the process had died there (no clean-up happens)
+    kKill,   // the process dies just before the call: it and every later
+             // call change nothing and fail (a Write writes nothing)
   };
 
   // Puts `fault` on the `step`-th call from now (1 for the next one).
@@ -37,6 +40,14 @@ class FaultFileSystem : public PosixFileSystem {
   int writable_opens = 1 << 30;
   // The number of OpenForWriting calls so far: one per TIniFile write.
   int opens = 0;
+  // Files cannot be made without a name here (CreateUnnamedFile gives
+  // kUnsupported), as on file systems that do not offer that.
+  bool no_unnamed_files = false;
+  // Runs before each call with its number and name: another writer's steps
+  // can be put in between.
+  std::function<void(int step, const char* call)> before_step;
+  // Whether this file system's LockFolder lock is held now.
+  bool HoldsLock() const { return lock_.has_value(); }
 
   FileContents ReadFile(const std::string& path) override;
   OpenStatus OpenForWriting(const std::string& path, FileHandle& handle) override;
@@ -52,6 +63,12 @@ class FaultFileSystem : public PosixFileSystem {
   bool Rename(const std::string& from, const std::string& to) override;
   bool Remove(const std::string& path) override;
   bool SyncFolder(const std::string& folder) override;
+  CreateStatus CreateUnnamedFile(const std::string& folder, unsigned mode,
+                                 FileHandle& handle) override;
+  bool Link(FileHandle handle, const std::string& path) override;
+  std::optional<std::vector<std::string>> FolderEntries(const std::string& folder) override;
+  std::optional<FileHandle> LockFolder(const std::string& folder) override;
+  void Unlock(FileHandle lock) override;
 
  private:
   // Counts the call named `call`; true when it is to fail (the faulty step,
@@ -63,6 +80,7 @@ class FaultFileSystem : public PosixFileSystem {
   Fault fault_ = Fault::kFail;
   bool crashed_ = false;
   std::string faulted_call_;
+  std::optional<FileHandle> lock_;
 };
 
 }  // namespace tovrate

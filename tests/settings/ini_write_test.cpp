@@ -9,9 +9,11 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fault_file_system.h"
 #include "settings/ini_errors.h"
+#include "settings/ini_text.h"
 #include "settings/tini_file.h"
 #include "settings_folder.h"
 
@@ -54,6 +56,8 @@ TEST_F(IniWriteTest, ChangesOnlyTheKeyAndKeepsEverythingElse) {
       {"[Form]\nLeft=3", "[Form]\nLeft=3\nTop=5\n"},
       // A lone "\r" ends a line of its own.
       {"[Form]\nLeft=3\r", "[Form]\nLeft=3\rTop=5\n"},
+      // A new line's lone "\r" would join the next line's "\n".
+      {"; old\r[Form]\n\n[Tail]\n", "; old\r[Form]\nTop=5\r\n\n[Tail]\n"},
       {"[Form]", "[Form]\nTop=5\n"},
       // A missing section goes at the end.
       {"[Other]\nx=1\n", "[Other]\nx=1\n[Form]\nTop=5\n"},
@@ -71,6 +75,58 @@ TEST_F(IniWriteTest, ChangesOnlyTheKeyAndKeepsEverythingElse) {
     }
     TIniFile(Path("t.ini")).WriteString("Form", "Top", "5");
     EXPECT_EQ(FileBytes("t.ini"), c.after);
+  }
+}
+
+// The store applies all its keys in one pass; that must give what setting
+// them one after another gives, on any kind of file.
+TEST(IniChangesTest, OnePassGivesWhatOneChangeAfterAnotherGives) {
+  const std::vector<IniChange> changes = {
+      {"Form", "Top", "5"}, {"Form", "Left", "6"}, {"FORM", "top", "7"},
+      {"Other", "x", "8"},  {"New", "a", "1"},     {"form", "Remember", "1"},
+      {"new", "B", "2"},    {"Second", "k", ""},   {"New", "A", "3"},
+  };
+  const char* const files[] = {
+      "",
+      "[Form]",
+      "[Form]\r\nTop=1\r\n",
+      "x",
+      "[Other]\nx=1",
+      "\xEF\xBB\xBF",
+      "\xEF\xBB\xBF[Form]\nTop=1\n",
+      "[form]\nTop=1\n[Form]\nLeft=2\n",
+      "[Form]\nLeft=3\r",
+      "; c\n[Tail]\n[Form]\n; only a comment\n\n[Other]\n",
+      "[Other]\r\n x = 1 \r\n[Form]\r\n  tOP = 1\r\nTop=2\r\nodd line",
+      "\n\n[Form]\nLeft=1\nLeft=2\n\n; next\n[Tail]\ny=2",
+      "; old\r[Form] tail\n\n\n[Other]\n",
+  };
+  for (const char* file : files) {
+    SCOPED_TRACE(testing::PrintToString(std::string(file)));
+    std::string one_after_another = file;
+    for (const IniChange& change : changes) {
+      one_after_another = SetIniValue(one_after_another, change.section, change.key, change.value);
+    }
+    EXPECT_EQ(ApplyIniChanges(file, changes), one_after_another);
+  }
+}
+
+// A value with a line end would put lines of its own into the file: a paste
+// of "800", "[Other]", "Keep=injected" must not make a section.
+TEST_F(IniWriteTest, RefusesAValueWithALineEndAndLeavesTheFile) {
+  const std::string before = "[Form]\nTop=1\n";
+  for (const char* value :
+       {"800\n[Other]\nKeep=injected", "1400\n", "1400\r", "1400\r\n", "\r\n700", "7\r00", "\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(value)));
+    PutFile("t.ini", before);
+    TIniFile ini(Path("t.ini"));
+    EXPECT_EQ(WriteError([&] { ini.WriteString("Form", "FilmSize", value); }),
+              "Unable to write to " + Path("t.ini"));
+    TIniChanges changes;
+    changes.WriteInteger("Form", "Top", 2);
+    changes.WriteString("Form", "FilmSize", value);
+    EXPECT_EQ(WriteError([&] { ini.Write(changes); }), "Unable to write to " + Path("t.ini"));
+    EXPECT_EQ(FileBytes("t.ini"), before);
   }
 }
 

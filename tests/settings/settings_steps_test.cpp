@@ -345,8 +345,9 @@ TEST_F(SettingsStepsTest, TheStoreKeepsTheUsersFile) {
       EXPECT_EQ(after.inode, before.inode);
       EXPECT_EQ(FileBytes("other.ini"), c.after);
     }
-    EXPECT_FALSE(FileBytes(file + ".tmp")) << "a temporary file is left";
-    EXPECT_FALSE(FileBytes("tovrate.ini.tmp")) << "a temporary file is left";
+    for (const std::string& name : EntryNames()) {
+      EXPECT_FALSE(name.ends_with(".tmp")) << "a new file is left: " << name;
+    }
   }
 }
 

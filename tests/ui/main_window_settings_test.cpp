@@ -1,6 +1,8 @@
 // The settings file as the window loads and stores it.
 #include <gmock/gmock.h>
 
+#include <QClipboard>
+#include <QLineEdit>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -161,6 +163,22 @@ TEST_F(MainWindowSettingsTest, FailedStoreKeepsTheWindowOpen) {
   EXPECT_FALSE(std::filesystem::exists(settings_path));
   form->exitButton->click();
   EXPECT_TRUE(controls::Application->Terminated()) << "the exit button still ends the program";
+}
+
+// A paste of several lines into the target-size box reaches the file as the
+// one line before its first line end: no section or key of its own.
+TEST_F(MainWindowSettingsTest, APastedTextOfSeveralLinesStoresOneLine) {
+  StartWith("[Form]\nFilmSize=700\n");
+  QLineEdit* field = form->targetSizeBox->lineEdit();
+  field->selectAll();
+  QApplication::clipboard()->setText(
+      QStringLiteral("800\r\n[Other]\nKeep=injected\n[Form]\nHour=77"));
+  field->paste();
+  EXPECT_EQ(form->targetSizeBox->Text(), "800");
+  CloseBox();
+  EXPECT_EQ(FileText(),
+            "[Form]\nFilmSize=800\nTop=0\nLeft=0\nHour=1\nMinute=30\nSecond=0\nBlink=2\n"
+            "Remember=1\n");
 }
 
 TEST_F(MainWindowSettingsTest, UntickingAndTickingAgain) {
