@@ -49,8 +49,11 @@ auto ForOption(const std::string& option, Step step) {
 long double PlanNumber(const std::string& option, const std::string& text, CalcInput input) {
   const long double value =
       ForOption(option, [&] { return TextToNumber(StrictNumberText(text, input)); });
-  if (!(value >= 0) || !std::isfinite(value)) {
-    throw UsageError(option + ": '" + text + "' is not a number of zero or more");
+  if (value < 0) {
+    throw UsageError(option + ": '" + text + "' is negative");
+  }
+  if (!std::isfinite(value)) {
+    throw UsageError(option + ": '" + text + "' is not a finite number");
   }
   return value;
 }

@@ -170,8 +170,9 @@ TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
        "--window-rules does not go with a plan"},
       {{"--check", "a.avi"}, "--check needs --media or --size"},
       {{"--check", "a.avi", "--size", "700", "-B"}, "--bitrate-only does not go with --check"},
-      {{"--media", "cd80", "--fps", "25", "-b", "-5"},
-       "--audio-bitrate: '-5' is not a number of zero or more"},
+      {{"--media", "cd80", "--fps", "25", "-b", "-5"}, "--audio-bitrate: '-5' is negative"},
+      {{"--media", "cd80", "--fps", "25", "-b", "128", "-b", "-5"},
+       "--audio-bitrate: '-5' is negative"},
       {{"--media", "cd80", "--fps", "25", "extra"}, "unexpected argument 'extra'"},
   };
   for (const auto& [arguments, message] : usage) {

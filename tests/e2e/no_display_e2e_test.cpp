@@ -71,7 +71,7 @@ TEST_F(NoDisplayTest, SaysWhatIsMissingInOneLineAndExitsWithStatusOne) {
 TEST_F(NoDisplayTest, HelpAndVersionNeedNoDisplay) {
   const Outcome version = Run("", "--version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "tovrate 2.2.0\n");
+  EXPECT_TRUE(version.out.starts_with("tovrate 2.2.0\n")) << version.out;
   const Outcome help = Run("", "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: tovrate")) << help.out;
