@@ -1,10 +1,10 @@
 // TKeyLed itself: the loading state, and handing the LED back once.
 #include "indicator/key_led.h"
 
-#include "indicator/led_backends.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "indicator/led_backends.h"
 
 namespace tovrate::indicator {
 namespace {
