@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The calculation's inputs, declared once. The window's layout and the
 // settings file's defaults take the start values; the in-memory window and
 // the command line each hold one CalcInputs. A new input is a field of

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Floating-point steps that raise errors instead of giving infinities or
 // undefined values. An underflow gives zero (or a denormal) without error.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The program's error classes. Every error carries the message that the
 // default error box shows; only the event boundary catches them.
 #pragma once

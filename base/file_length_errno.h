@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The Windows-style error code of a failed POSIX file operation, so that a
 // failed measurement reports the messages the program's users know.
 #pragma once

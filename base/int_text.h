@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The signed 32-bit integer text rule shared by the duration fields and the
 // settings file, and the plain decimal form the program writes integers in.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // What both programs' --version says after the version line: the copyright
 // and the licence, as GNU programs word them.
 #pragma once

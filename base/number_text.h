@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The two decimal text conversions behind every number the program shows
 // or reads. Both use the current DecimalSeparator(); neither writes nor
 // accepts thousands separators.

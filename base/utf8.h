@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Small UTF-8 helpers. Texts are UTF-8 throughout the program.
 #pragma once
 

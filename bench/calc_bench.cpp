@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Speed of the decimal conversions against the standard library's, and of
 // one calculation through the in-memory window.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 # Makes a large film for bench/plan_bench.cpp: a 20 s noise clip (x264 at
 # 4400 kbit/s, two AAC tracks) repeated by stream copy to SECONDS (default
 # 7200, about 4 GB), as OUT; its extension chooses the container (.mp4,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Speed of planning from a film's headers: the film reader on a large file
 // (its headers and index only), then the plan. The file is the one in
 // TOVRATE_BENCH_FILM, made for example by bench/make_large_film.sh.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Speed of the settings load and store on a normal file and on a 50 MB one
 // (a user's own sections grown large), through the real file system. Each
 // load and each store reads the file once.

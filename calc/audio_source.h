@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The soundtrack's rules: the bitrate scale, the size of a measured file in
 // megabytes, and which controls each mode enables.
 #pragma once

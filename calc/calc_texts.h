@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The texts of the rules: the warnings, the zero-length report text, the
 // report labels, the audio-size box's no-file text, and the target-size
 // box's presets with their disc labels. "\r" is one line break in a message

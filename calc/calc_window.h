@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The interface through which CalculateBitrate reads its inputs from the
 // window and acts on it. The main window implements it over its controls;
 // an in-memory implementation serves the command line and the tests.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The keystroke filter that the duration fields and the target-size box
 // share: digits, backspace and a single comma.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The rules of the hours, minutes and seconds fields: the value of a field's
 // text, the wrap at the field's bounds, the refill of an emptied field and
 // the arrow step. Their keystroke filter is DigitsAndSingleCommaFilter. The

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A calculation window that holds its inputs in memory: the command line's
 // window, and the base of the tests' recording window.
 #pragma once

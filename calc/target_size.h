@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The target-size box's rules: the disc label that belongs to the box's
 // selected entry (kTargetSizePresets) or to its text, the refill of an
 // emptied box and the keystroke filter. The three handler sequences at the

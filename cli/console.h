@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The program's arguments and its two output streams, in UTF-8 on every
 // platform.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>

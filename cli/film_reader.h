@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Reading a film through the film reader module, which is loaded on the
 // first read only: FFmpeg's libraries and the codec libraries they pull
 // in cost a run that reads no film nothing.

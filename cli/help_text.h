@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The texts of --help and --version: the complete reference of the command
 // line, from which the manual page is made.
 #pragma once

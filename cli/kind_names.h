@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The names tovrate-calc's outputs give the kinds of warnings and errors.
 #pragma once
 

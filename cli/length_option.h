@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The two readings of --length: the checked one for scripts, and the
 // window's three field texts.
 #pragma once

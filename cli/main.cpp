@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // tovrate-calc: the bitrate calculation for encode scripts. It runs the
 // window's own calculation through an in-memory window; by default it reads
 // its inputs strictly and says by its exit status whether the result can be

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // What one run of tovrate-calc came to, before it is written out as text or
 // as JSON.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The options of the plan and the check: what they gather while the
 // command line is read, and the checked values.
 #pragma once

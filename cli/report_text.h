@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // An outcome as text for a terminal or a script: the report on stdout, the
 // warnings and the error on stderr.
 #pragma once

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 # The compiler options of our own targets, as interface targets that each of
 # our targets links PRIVATE: they reach our objects and programs only, never
 # Qt's or GoogleTest's imported targets, and a library's users do not inherit

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // What screen readers learn of the controls beyond Qt's own view: the form
 // is a frame, a spin edit a spin button with a value and a text, a track
 // bar a slider whose value is what its position stands for; and

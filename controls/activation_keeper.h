@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Gives the active window and the focused control back after a box or a
 // dialog of the program has been closed.
 #pragma once

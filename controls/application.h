@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TApplication: the application object. It holds the title and the forms,
 // runs the event loop, and shows errors that escape handlers in the default
 // error box.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The application style: the platform's own style, with hints that appear
 // after the mouse has rested 500 ms on a control (how long a hint stays is
 // set per control, SetHint: 2500 ms), check boxes and radio buttons whose

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Qt 6.4's AT-SPI bridge answers a control's extents in window coordinates
 // from a rectangle whose left and top edges it moved to the window's corner
 // but whose right and bottom edges it kept, so the width and height grow by

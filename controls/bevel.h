@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TBevel: one etched horizontal line along its top edge, lowered (a shadow
 // line with a highlight line below it).
 #pragma once

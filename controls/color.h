@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Colours as the window names them: fixed ones as 0xRRGGBB, system ones as a
 // role of the desktop's palette.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TControl: what every control kind shares. A control is a Qt widget made
 // inside a parent with an objectName and placed by SetBounds; the kinds that
 // show a hint or take a font say so with WithHint and WithFont.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 #include "controls/copyable_message_box.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The Qt box behind the program's boxes: Ctrl+C copies its title, text and
 // buttons as a plain-text block, and it is at least as wide as its title
 // needs in the caption bar.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The event boundary: the one place where an error that escapes a handler
 // is caught. Every control runs its handlers through RunGuarded.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Fonts as the layout gives them: a family, a character height in pixels,
 // boldness, a colour and a character set.
 #pragma once

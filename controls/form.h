@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TForm: a top-level window with a fixed client size, its own caption,
 // colour and font, the screen snap, and creation and close events.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TGroupBox: a framed panel with its caption at the top left. Its children
 // are placed relative to its own top-left corner; it takes no focus. Its
 // font is the caption's, and children without a font of their own use it

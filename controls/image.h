@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TImage: shows a picture at its top-left corner, neither stretched nor
 // centred. With AutoSize its size is the picture's, also after SetBounds.
 #pragma once

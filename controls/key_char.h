@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The character that a key press types, worked out from the key and the
 // modifiers. The event's text is used only for plain printable input, since
 // platforms disagree about it for Ctrl combinations (one gives "\x03" for

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The key-press path of the controls whose text lives in a line edit (the
 // spin edit and the combo box): every typed character first passes the
 // control's filter, which may refuse or replace it, and only then reaches

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The text and editable-text views of a single-line edit, for a control
 // kind whose own accessible view replaces Qt's line-edit view: screen
 // readers read the text back, follow the caret and the selection, and edit

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The program's own message boxes: one OK button, owned by the application
 // rather than by any window, so the event loop, the timers and the other
 // windows keep working while a handler waits for its box.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TOpenDialog: the file-open dialog. It belongs to the application, not to
 // a window, and is modal to all of the program's windows.
 #pragma once

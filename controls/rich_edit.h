@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TRichEdit: a read-only box of word-wrapped lines whose text and text
 // colour the program sets. It has no scroll bars, a sunken border, and is no
 // tab stop (a click still gives it the focus, so its text can be copied).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Scaling the layout when the window font's text height differs from the
 // height the layout was designed for.
 #pragma once

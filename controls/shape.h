@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TShape: a rectangle filled with its brush colour and outlined by a black
 // pen 1 px wide.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The start-up show command: how the main window is first shown. Linux has
 // no such command, so the environment variable TOVRATE_SHOW stands for it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The spin edit's own check of a typed character, before the window's
 // handler sees it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // tovrate-calc's command line, then the calculation or the plan it asks for
 // and both of its outputs. The input is the argument list, the arguments separated by
 // NUL bytes. A command line that reads a file is not run: the fuzzer does

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Setting a key in any INI text: the key then reads back, every other line
 // and every other key is kept, setting it again changes nothing, and
 // several keys set in one pass give what setting them in turn gives. Also

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The 32-bit integer rule against a reading of its own, and the round trip
 // of Int32ToText through ParseInt32.
 #include <cstddef>

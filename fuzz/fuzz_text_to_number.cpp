@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TextToNumber against a grammar of its own and the C library's reading, and
 // the number -> text -> number round trip. The first byte picks the decimal
 // separator; the rest is the text.

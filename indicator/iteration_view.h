@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The program's view of a LED whose real state can be read at any moment
 // (an X server's indicator, a LED-class device): a snapshot taken at the
 // first look in an event-loop iteration and kept until the loop has control

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TKeyLed: the keyboard-LED component through which the window switches the
 // Scroll Lock LED. The platform work is done by a LedBackend chosen when the
 // component is made (MakeKeyLed); the component itself only refuses writes

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Linux: the X server's indicator, the LED class or nothing, as the
 // session allows, chosen when the LED is first needed.
 #include <cstdlib>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A system with no LED backend of ours: every write does nothing.
 #include "indicator/key_led.h"
 #include "indicator/led_backends.h"

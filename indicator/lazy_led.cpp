@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A backend made at its first use, so that nothing of the LED's platform is
 // opened for a run that never blinks.
 #include <utility>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // What a platform offers for switching the Scroll Lock LED. TKeyLed owns
 // one backend and hands it every write that is not refused while loading.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The LED backends, one file each; the build includes those its target
 // system has (the no-op, the one made on first use and the Windows contract
 // everywhere; X11 and the LED class, directly and through logind, on Linux;

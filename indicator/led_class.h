@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The kernel's LED class as the Linux backends read it: each keyboard's
 // Scroll Lock LED appears as "<root>/<device>::scrolllock" with the
 // attributes "brightness", "max_brightness" and "trigger".

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The LED class through logind: a user's seat session may set the
 // brightness of its seat's LEDs (Session.SetBrightness) without root and
 // without a udev rule. Each call waits for logind's answer, so the LED has

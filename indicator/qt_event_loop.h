@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Ends a LED view snapshot through the Qt event loop.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The kernel's LED class written directly. Writing needs root or a udev
 // rule that grants the access. While the program drives a LED its trigger is
 // "none", so that the keyboard's own Scroll Lock state does not take it

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The Windows calls behind the keyboard-LED contract, as a table that the
 // real system (windows_keyboard_win32.cpp, Windows builds only) or a test's
 // recording fake fills in.

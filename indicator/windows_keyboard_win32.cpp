@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The WindowsKeyboard table over the real user32 and kernel32 functions.
 #include <windows.h>
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The Windows keyboard-LED contract, per family. Plain C++ over the
 // WindowsKeyboard table, so that it builds and is tested everywhere.
 #include <utility>

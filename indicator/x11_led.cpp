@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The X server's "Scroll Lock" indicator, set through XKB. Any client may
 // set a named indicator; the server then lights the keyboards' LEDs. The
 // backend keeps a connection of its own, so it does not depend on the

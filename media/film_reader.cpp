@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The film reader module: a film's length, frame rate, audio streams and
 // payloads from its headers and index through libavformat.
 extern "C" {

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 # cmake -DPAGE=FILE -P name_no_file_value.cmake
 # Has the tovrate-calc man page that help2man made give the no-file value
 # through the string its include file defines, which falls back to a name

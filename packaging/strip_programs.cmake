@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 # Run by CPack once the package's files are staged: strips every program in
 # bin/ of its symbols and every module in lib/tovrate/ of what it does not
 # need to be loaded, and both of the .comment and .note sections, as

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // What a film file tells about itself through its headers and its index,
 // and the one function of the film reader module that finds it out.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The plan of a film that fills its target: what every part of the file
 // takes, and the video bitrate that fills the rest.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A frame rate as the encoder takes it: a whole or decimal number, or a
 // fraction.
 #pragma once

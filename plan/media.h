@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The discs a plan can fill: their user-data capacity and what one file's
 // file system takes of it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The file operations behind the INI file. TIniFile reads and writes through
 // this interface, so that a test can refuse or interrupt any single step of
 // a write; SystemFileSystem() is the real one.

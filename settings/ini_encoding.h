@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The character encoding of a settings file. The INI layer works on UTF-8
 // text; a UTF-16 file with a byte-order mark (as the Windows profile
 // functions can write one) is read as the same text and written back in

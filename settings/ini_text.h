@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The text of an INI file as the Windows private-profile functions read and
 // change it: section header lines "[Name]", key lines "Key=Value", and every
 // other line (comments, blank lines, anything unknown) carried along as it

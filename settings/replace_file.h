@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Replacing a file's whole contents without ever leaving a half-written file.
 #pragma once
 

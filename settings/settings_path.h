@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Where the settings file lies: beside the program file, named after it, or
 // in the user's configuration folder when the program is installed or its
 // own folder cannot take the file.

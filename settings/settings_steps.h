@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The settings steps of the main window: the load at its creation, the
 // store at its close through the close box, and the flag update when the
 // remember-settings box changes. They act on the window through

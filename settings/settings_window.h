@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The window as the settings load and store see it. The main window
 // implements it over its controls; the tests use a fake.
 #pragma once

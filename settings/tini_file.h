@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The INI-file object the settings are read and written with. It has the
 // semantics of the Windows private-profile functions as the program relies
 // on them; ini_text.h gives the file format and the reading rules.

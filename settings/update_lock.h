@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Keeps the writers of one file, in any number of processes, from
 // interleaving their read-change-replace steps.
 #pragma once

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 """Checks the include arrows between the product's folders.
 
     check_layers.py [ROOT]    (default: the tree this script belongs to)

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 """Measures what each muxer adds to the packets it stores.
 
 For every container and muxer the plan knows, it encodes noise clips of two

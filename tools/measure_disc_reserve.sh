@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 # Measures the sectors a disc's file system takes with one file on it, for
 # the reserve in plan/media.cpp. Needs xorriso, udftools and genisoimage.
 #

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 # Shared set-up for ./run and ./test: sourced, not run.
 # Installs the missing Debian packages and configures and builds a CMake
 # preset's folder.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 """Checks or adds the licence lines at the top of every source file.
 
     spdx_headers.py --check [ROOT]    (default: the tree this script belongs to)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Making one control of the main window from its layout row: its caption or
 // text, font, hint and bounds.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Why the window cannot open for want of a graphical session, and the one
 // line that says so.
 #pragma once

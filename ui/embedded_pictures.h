@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The program's pictures as raw pixels, compiled in from ui/resources by
 // tools/embed_pictures.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The program entry: the application object, its title, the main window,
 // and the event loop. The window takes no command-line arguments; only
 // --version and --help are answered on the terminal instead.

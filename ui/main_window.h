@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The main window: its controls, named after their roles, and its handlers.
 // The rules it applies live in calc/ and settings/; the handlers reach them
 // through small adapters over the controls.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The names that screen readers speak for the controls, from the captions
 // that describe them, and the scale's position as the bitrate it stands for.
 #include "base/int_text.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The soundtrack: the bitrate scale, the two modes and measuring a file.
 #include "base/file_length.h"
 #include "calc/audio_source.h"

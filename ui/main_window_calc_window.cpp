@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The start button: the calculation over the main window's controls.
 #include "calc/calc_texts.h"
 #include "calc/calculate_bitrate.h"

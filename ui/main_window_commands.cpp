@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The window's creation and close, and its commands: help, exit, restore
 // size and the greetings.
 #include "controls/application.h"

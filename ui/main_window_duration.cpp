@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The hours, minutes and seconds fields: refill, wrap-around and the
 // window's keystroke filter. The spin edit itself checks characters first.
 #include "calc/digits_and_comma_filter.h"

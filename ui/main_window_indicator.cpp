@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The Scroll Lock indicator: the on-screen lamp, the blink timer and the
 // keyboard LED.
 #include "calc/calc_texts.h"

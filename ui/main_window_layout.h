@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The main window's layout as data: every control's name, member, parent,
 // place, tab order, texts and font. The window builds itself from these
 // tables, and this is the one place where its controls' names are given.

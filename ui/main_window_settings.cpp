@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The settings file: loaded at the window's creation, stored at its close
 // through the close box, and the remember flag that decides what is stored.
 #include "settings/settings_steps.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The target-size box and its disc label.
 #include "calc/target_size.h"
 #include "ui/main_window.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The main window's texts: its title, the controls' captions, hints and
 // spoken names, and the boxes' texts. "\r" is one line break in a message
 // box.

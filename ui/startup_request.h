@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // What a start of the program asks for besides the window: its version or
 // its usage on the terminal, and a warning for a show command it does not
 // know.

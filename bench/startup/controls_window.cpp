@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A floor of the start-up benchmark: Qt's own controls in the main window's
 // mix and places, with one font and none of the program's code. What the
 // program costs beyond this is ours.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The baseline of the start-up benchmark: a minimal Qt Widgets program that
 // only shows an empty window of the main window's size.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A floor of the start-up benchmark: the empty window with one Cyrillic
 // label, which pays for the font database and the first shaped text.
 #include <QApplication>

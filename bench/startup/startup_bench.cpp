@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Start-up benchmark: runs a program and its floors in turn, takes for each
 // run the time from start until its first top-level window is mapped and the
 // peak memory at that moment, ends the program, and prints the medians and

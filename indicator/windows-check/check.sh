@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 # Builds the Windows keyboard-LED backend, the calculation core with the
 # command-line calculator, and the program file's resources with the mingw-w64
 # cross compiler, then runs them as run.sh does. By hand; the main build

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 # Runs what a Windows check folder holds (see CMakeLists.txt beside this)
 # under Wine: the LED check program, on a private Xvfb when there is one (so
 # that it gets the keyboard), and the calculator. It builds nothing: the main

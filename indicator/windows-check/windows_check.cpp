@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Checks the Windows keyboard-LED backend against the real system: the
 // family identification, the thread's keyboard state table, and, when the
 // program can own the foreground window, that each indicator-on tick

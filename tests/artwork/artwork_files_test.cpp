@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The generated pictures as the window and the program file use them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Measuring files where the failure needs a POSIX system to arise, and the
 // mapping of errno values to the Windows-style codes.
 #include <fcntl.h>

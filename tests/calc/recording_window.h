@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // An in-memory calculation window that records the calls that act on the
 // window, in order, as "Name(argument)" strings. The reads (Get...) are not
 // recorded: the tests pin down the order of what the calculation does to the

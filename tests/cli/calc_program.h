@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Runs the tovrate-calc program with its stdout and stderr caught in files.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // tovrate-calc --json: one object that a program can read, also after
 // warnings and errors.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // tovrate-calc's plan mode and check, run as scripts run them.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // tovrate-calc as an encode script calls it: strict input, the report or
 // the bitrate on stdout, warnings and errors on stderr, and exit statuses
 // that say whether the result can be used.

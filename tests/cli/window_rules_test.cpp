@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // tovrate-calc --window-rules: the window's report for every input, with
 // the window's corrections, and exit status 0 after warnings.
 

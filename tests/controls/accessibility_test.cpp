@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // What screen readers get from the controls beyond Qt's own view: a spin
 // edit's text as well as its value, a track bar's value as what the
 // position stands for, the combo box's inner field named, and notifications.

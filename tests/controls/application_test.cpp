@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TApplication and the form's life: creation, the show command, the close
 // and Terminate.
 #include "controls/application.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Radio buttons and check boxes: which changes raise the click event, the
 // radio group's exclusivity and tab stop, the check box's word wrap.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The combo box: change events only for the user's edits and choices, the
 // selected item kept by the box itself, typed characters through OnKeyPress.
 #include "controls/combo_box.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TForm on the offscreen platform, whose frame is a plain 2 px border once
 // the window is shown. Frame sizes under a real window manager need an X
 // server.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The placement, scaling and filter arithmetic of the frame, as tables.
 #include <gtest/gtest.h>
 

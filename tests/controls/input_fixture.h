@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A shown, active window that holds the input controls under test, with the
 // alert sounds counted, escaping errors collected and a comma as the
 // decimal separator.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The character of a key press: from the key and the modifiers, the same on
 // every platform whatever text the platform reports.
 #include "controls/key_char.h"

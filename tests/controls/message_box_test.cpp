@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The program's own boxes and the default error box, answered through the
 // message box seam while their callers wait in the event loop.
 #include "controls/message_box.h"

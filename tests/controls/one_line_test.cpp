@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The single-line fields hold no line end: a paste keeps what comes before
 // the first one, in every kind of field, and the change event never sees
 // more than one line.

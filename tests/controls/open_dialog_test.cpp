@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TOpenDialog through its seam: what the dialog is opened with, and what a
 // confirmation or a cancel leaves behind.
 #include "controls/open_dialog.h"

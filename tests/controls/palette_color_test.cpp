@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Fixed colours stay as written in every colour group; system colours follow
 // the application palette, also when it changes later.
 #include "controls/palette_color.h"

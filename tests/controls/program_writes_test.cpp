@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // What a write by code raises, per kind: the edits, spin edits, track bars
 // and check boxes raise their event when the state changes, the combo box
 // and the radio button never, and a write of the current state raises

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The spin edit: its value rule and limits, the typed-character path with
 // its own check and the beep, the typing-disabled mode, the arrows and keys.
 #include "controls/spin_edit.h"

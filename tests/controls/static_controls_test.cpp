@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The static controls: rich edit lines and colours, and what the image,
 // bevel and shape paint.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TTimer: the interval rules. The tests compare the order in which timers
 // fire, never how long anything took: Qt fires expired timers in the order
 // of their deadlines, however late the event loop gets to them.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The track bar: a change event for every movement by the user, also one
 // that leaves the position unchanged, and for every position change by code.
 #include "controls/track_bar.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The mouse wheel changes a combo box, a track bar or a spin edit only while
 // it has the keyboard focus.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A person at the private X server's screen, as the tests of the real
 // program see it: finds the program's window, reads where it is, uses the
 // mouse, reads what the mouse selected, and closes the window through the

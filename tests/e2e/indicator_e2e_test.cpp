@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The real program blinking the X server's "Scroll Lock" indicator, as
 // another X client sees it: lit and dark on alternate ticks, and dark after
 // a close through the close box.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The program as a user gets it from `cmake --install`: started from a
 // prefix it cannot write, as an unprivileged user (root would ignore the
 // permissions) with a home folder of its own. The close box must close the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The real program without a graphical session: one line that says why, in
 // the user's language, and exit status 1 instead of Qt's abort; --help and
 // --version still answer.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The real program on a private Xvfb with the openbox window manager, and a
 // person at its screen. The program runs as a copy in the test's own folder,
 // so its settings file (the program's path with ".ini") is the test's own

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Qt's own texts in the real program, such as the file dialog's, are
 // Russian like the program's, when Qt's Russian translation is installed.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The Orca screen reader on a private X server, as a blind user runs it: a
 // session bus of its own (the AT-SPI bus and registry start from it on
 // demand), speech-dispatcher with an output that speaks to no device, and

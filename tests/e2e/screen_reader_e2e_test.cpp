@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The real program read by Orca as a blind user works it, with the keyboard
 // alone: the result of Start is spoken although the focus goes elsewhere,
 // the bitrate scale is spoken as the bitrate it stands for, and a field's

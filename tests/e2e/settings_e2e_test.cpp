@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The real program's settings file under a window manager: the window opens
 // where the stored left and top edges put its outer frame, through the
 // screen snap, and a close through the close box stores the position and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Two copies of the real program closed at the same moment, as a logout
 // closes them: both end without an error box, and the settings file they
 // share keeps every key once and the user's own section.

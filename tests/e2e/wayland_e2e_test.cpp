@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The real program on weston, a strict Wayland compositor, through Qt's own
 // title bar: maximising and restoring keep the program and its input, and
 // every close ends the process.

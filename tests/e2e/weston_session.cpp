@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 #include "tests/e2e/weston_session.h"
 
 // Qt before Xlib, whose macros clash with Qt's names.

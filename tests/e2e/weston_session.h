@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A Wayland desktop for tests of the real program: weston nested in a
 // private Xvfb (its X11 backend, pixman renderer), so that a person can use
 // it through the X server's pointer and keyboard (xdotool), and the screen

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The real program's window under a window manager: it maps with its title
 // and designed client size at the first start's place, the start button
 // fills the report, the close box ends the program normally, and docks can

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // An event loop that the test turns by hand: callbacks posted to it run when
 // the test calls Iterate, the way queued calls run once a handler returns.
 #pragma once

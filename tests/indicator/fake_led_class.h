@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A LED-class tree in a fresh temporary folder, laid out as the kernel lays
 // out /sys/class/leds, removed again with everything in it.
 #pragma once

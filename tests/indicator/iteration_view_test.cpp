@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The view of a LED that can be read at any moment: one snapshot per
 // event-loop iteration.
 #include "indicator/iteration_view.h"

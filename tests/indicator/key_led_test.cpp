@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // TKeyLed itself: the loading state, and handing the LED back once.
 #include "indicator/key_led.h"
 

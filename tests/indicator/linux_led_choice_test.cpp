@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The Linux LED choice as a table over the session's facts, and which facts
 // it asks for.
 #include "indicator/linux_led_choice.h"

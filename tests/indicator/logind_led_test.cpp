@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The LED class through logind, against python3-dbusmock's logind on a
 // private bus: which session may drive the LEDs, the blink, the hand-back,
 // and a refusal.

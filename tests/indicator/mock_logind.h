@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // logind as python3-dbusmock plays it (its logind template), on a private
 // bus of the test's own that stands for the system bus. Its sessions get
 // what the template leaves out: Session.SetBrightness, which here writes the

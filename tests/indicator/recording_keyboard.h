@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A WindowsKeyboard that records every call as a line of text and plays the
 // thread's keyboard state from a record the test owns. As on Windows, a
 // synthesised key press does not change the thread's state: only the

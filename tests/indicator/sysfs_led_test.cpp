@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The LED-class backend against a fake /sys/class/leds tree.
 #include <gtest/gtest.h>
 #include <unistd.h>

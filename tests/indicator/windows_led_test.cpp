@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The Windows keyboard-LED contract per family, through TKeyLed, against a
 // recording keyboard table.
 #include <gmock/gmock.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The X11 backend for real, on a private Xvfb. A client of the test's own
 // stays connected throughout: it reads the "Scroll Lock" indicator back,
 // plays the user pressing Scroll Lock, and keeps Xvfb from resetting its

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The X server probe against a real Xwayland, run rootless under a headless
 // weston of the test's own, and against Xvfb: Xwayland's indicators reach no
 // keyboard, Xvfb's stand for an X server's own.

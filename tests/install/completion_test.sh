@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 # completion_test.sh COMPLETION_FILE TOVRATE_CALC
 # Drives tovrate-calc's bash completion as bash does on a Tab: in a shell
 # with bash-completion loaded, each command line is split into COMP_WORDS

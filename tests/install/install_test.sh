@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 # install_test.sh BUILD_DIR ICON_FOLDER VERSION APPLICATION_ID
 # Installs the build into a fresh prefix and checks what a desktop and a
 # user find there: every file in its place, the desktop entry and the

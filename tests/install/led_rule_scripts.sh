@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 # led_rule_scripts.sh CONTROL_DIR RULE_FILE
 # Run in a mount namespace of its own (unshare -m) as root: puts a LED class
 # of two keyboard LEDs on a tmpfs over /sys, applies the rule's RUN commands

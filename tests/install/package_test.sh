@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 # package_test.sh BUILD_DIR VERSION APPLICATION_ID
 # Makes the Debian package with CPack, checks its name, file list and
 # fields with dpkg-deb, has lintian find no error or warning in it and

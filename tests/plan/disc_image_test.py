@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 """A file of exactly the planned size fits each medium's file system.
 
     disc_image_test.py TOVRATE_CALC

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 """tovrate-calc's plan against Debian's ffmpeg, x264 and mkvmerge.
 
     encode_e2e_test.py TOVRATE_CALC

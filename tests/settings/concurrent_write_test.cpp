@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Two writers of one settings file at once: in threads whose steps are put
 // in between each other's at every point, and in two real processes. Each
 // write waits for the other, reports success only when its keys reached the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The real file system with faults on demand: any single step of a write can
 // fail or crash the "process", and the folder or the file can refuse changes
 // the way permissions would, also for root.

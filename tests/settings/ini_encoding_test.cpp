@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Reading a UTF-16 settings file as text and writing it back byte for byte.
 #include "settings/ini_encoding.h"
 

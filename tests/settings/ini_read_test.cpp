@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Reading an INI file: which line a key is found on, the string rule (quotes,
 // the 2047-character cut), the integer and the boolean rule.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Writing an INI file: what changes in the file and what stays, the file's
 // permission bits, and the write failure with its message.
 #include <gtest/gtest.h>

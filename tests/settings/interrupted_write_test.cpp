@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A write that fails, crashes or is killed at any single step: the file then
 // holds either its old contents or the new ones, whole, a failure is
 // reported, and no new file outlives the next write.

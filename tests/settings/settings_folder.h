@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A fresh folder for each test, with helpers to put files in it, read them
 // back and make the folder or a file refuse changes for real.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The settings file's path: beside the program file, named after it, or in
 // the user's configuration folder.
 #include "settings/settings_path.h"

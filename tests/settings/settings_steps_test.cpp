@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The load, the store and the flag update against a fake window that logs
 // every call, on real settings files.
 #include "settings/settings_steps.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // GoogleTest entry for tests that need a QApplication. Tests drive widgets
 // with QTest's key and mouse functions and wait with QTest::qWaitFor.
 #include <gtest/gtest.h>

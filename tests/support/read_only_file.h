@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Making a file that the program cannot open for writing, also when the
 // tests run as root, whom permission bits do not stop.
 #pragma once

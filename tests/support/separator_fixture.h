@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Runs a test with a chosen decimal separator and puts "." back afterwards.
 #pragma once
 

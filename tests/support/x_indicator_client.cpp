@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 #include "tests/support/x_indicator_client.h"
 
 #include <X11/XKBlib.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A second X client for the X11 tests: it reads the "Scroll Lock" indicator
 // back, plays another client (the user's Scroll Lock key) setting it, and,
 // while connected, keeps Xvfb from resetting its state. Xlib stays in the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A private X server for tests that need a real window: Xvfb on a free
 // display number, started with -noreset so that its state (the keyboard
 // indicators included) survives the test's connections coming and going,

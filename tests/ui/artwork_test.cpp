@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The built-in pictures for screens of every device pixel ratio: the banner
 // keeps its place in the window and gets finer pixels, the icon's picture
 // is the one drawn for the size in device pixels.

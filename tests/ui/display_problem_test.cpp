@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // What the program says when it finds no graphical session: which platform
 // Qt tried, which variable was missing or which display did not answer.
 #include "ui/display_problem.h"

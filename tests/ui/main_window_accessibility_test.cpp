@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The window as a screen reader sees it through Qt's accessibility layer:
 // names, roles, values, and the report after Start.
 #include <QAccessible>

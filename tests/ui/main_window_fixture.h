@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // A real main window for offscreen tests: created as the program creates
 // it (FormCreate included), with every message box recorded and answered
 // at once unless a test takes over the box seam.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The window as built: names, texts, initial state, tab cycles, and the
 // commands of the start, help, restore and greetings buttons.
 #include <gmock/gmock.h>

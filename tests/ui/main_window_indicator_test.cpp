@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The Scroll Lock indicator as the window drives it: the lamp, the blink
 // timer and the keyboard LED, through a recording LED.
 #include <gmock/gmock.h>

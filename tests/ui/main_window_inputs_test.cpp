@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The window's inputs driven by keys and the mouse: the duration fields, the
 // target-size box and its disc label, and the audio source.
 #include <gmock/gmock.h>

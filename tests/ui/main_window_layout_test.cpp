@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // What any good layout of the window keeps, checked on the window as built
 // rather than against the table it was built from: every control of a group
 // lies inside the group and clear of the others, and every caption fits its

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The window under the pointer: check boxes and radio buttons take clicks
 // anywhere in their designed bounds, and the group boxes' frames run through
 // their captions' middle, where the layout's controls expect them.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The window under a dark colour scheme: the system colours follow the
 // application palette, the fixed ones keep their values.
 #include <QApplication>

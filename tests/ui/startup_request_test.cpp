@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // What a start asks for on the command line and in TOVRATE_SHOW.
 #include "ui/startup_request.h"
 

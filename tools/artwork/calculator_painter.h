@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The pocket calculator that the banner and every icon show: one drawing,
 // laid out per size so that small pictures stay on whole pixels.
 #pragma once

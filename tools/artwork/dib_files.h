@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Writers of the Windows bitmap formats: the banner's BMP file and the
 // application icon's ICO file, both built from device-independent bitmaps.
 #pragma once

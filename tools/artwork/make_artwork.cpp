@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // make_artwork: draws the program's pictures and writes them into a folder
 // (by default ui/resources of this source tree):
 //   banner.bmp           the 295 x 64 banner, 24 bpp

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Reducing a true-colour picture to a palette for the icon file's 4 and
 // 8 bits-per-pixel images.
 #pragma once

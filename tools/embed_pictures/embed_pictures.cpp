@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // Build tool: decodes the program's pictures and writes them as a C++ source
 // of raw pixels, so that the program shows them without decoding anything.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 #include "tools/screenshot/top_level_window.h"
 
 #include <X11/Xatom.h>

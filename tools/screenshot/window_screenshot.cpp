@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // window_screenshot TITLE OUT.png [SECONDS]: waits until a top-level window
 // titled TITLE is shown on the X display, and saves a picture of it, frame
 // included, once what it shows has settled.
