@@ -20,6 +20,8 @@ namespace {
 constexpr int kStartTimeoutMs = 15000;
 constexpr int kExitTimeoutMs = 10000;
 
+}  // namespace
+
 bool OnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::stringstream folders(path == nullptr ? "" : path);
@@ -31,8 +33,6 @@ bool OnPath(const std::string& name) {
   }
   return false;
 }
-
-}  // namespace
 
 std::filesystem::path FsPath(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));

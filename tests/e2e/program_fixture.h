@@ -28,6 +28,9 @@ inline constexpr const char* kWindowTitle = "MIRDANE Tovrate v2.2";
 // are not the program's.
 std::string ProgramLeakOptions(const std::string& suppressions = TOVRATE_LSAN_SUPPRESSIONS);
 
+// Whether an executable `name` is in a folder of PATH.
+bool OnPath(const std::string& name);
+
 // The UTF-8 `path` as a file system path.
 std::filesystem::path FsPath(const std::string& path);
 

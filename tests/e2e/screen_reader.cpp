@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "tests/e2e/desktop_user.h"
+#include "tests/e2e/program_fixture.h"
 
 namespace tovrate::testing {
 
@@ -26,18 +27,6 @@ namespace {
 // slows only the program, not them.
 constexpr int kGreetingTimeoutMs = 60000;
 constexpr int kBusTimeoutMs = 10000;
-
-bool Installed(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::stringstream folders(path == nullptr ? "" : path);
-  std::string folder;
-  while (std::getline(folders, folder, ':')) {
-    if (!folder.empty() && access((folder + "/" + name).c_str(), X_OK) == 0) {
-      return true;
-    }
-  }
-  return false;
-}
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::create_directories(path.parent_path());
@@ -117,7 +106,7 @@ ScreenReader::~ScreenReader() {
 std::vector<std::string> ScreenReader::MissingPrograms() {
   std::vector<std::string> missing;
   for (const char* program : {"orca", "speech-dispatcher", "dbus-daemon"}) {
-    if (!Installed(program)) {
+    if (!OnPath(program)) {
       missing.emplace_back(program);
     }
   }

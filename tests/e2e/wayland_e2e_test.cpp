@@ -42,17 +42,6 @@ ScreenPoint Offset(ScreenPoint origin, ScreenPoint by) {
   return {origin.x + by.x, origin.y + by.y};
 }
 
-bool OnPath(const std::string& name) {
-  std::stringstream folders(std::getenv("PATH") == nullptr ? "" : std::getenv("PATH"));
-  std::string folder;
-  while (std::getline(folders, folder, ':')) {
-    if (!folder.empty() && std::filesystem::exists(folder + "/" + name)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 bool Running(pid_t pid) {
   int status = 0;
   return waitpid(pid, &status, WNOHANG) == 0;
