@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <utility>
 
 #include "base/number_text.h"
 #include "calc/calc_texts.h"
+#include "cli/json_line.h"
 #include "cli/kind_names.h"
 
 namespace tovrate::cli {
@@ -47,6 +49,10 @@ std::string JsonReport(const Outcome& outcome) {
   object["video_mb"] = LineValue(outcome, kVideoSizeLabel);
   object["bitrate_kbps"] = BitrateValue(outcome);
   object["report"] = outcome.report_lines;
+  return JsonLine(std::move(object), outcome);
+}
+
+std::string JsonLine(nlohmann::ordered_json object, const Outcome& outcome) {
   object["warnings"] = Json::array();
   for (const Warning& warning : outcome.warnings) {
     object["warnings"].push_back({{"kind", KindName(warning.kind)}, {"text", warning.text}});

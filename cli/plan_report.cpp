@@ -5,7 +5,9 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <utility>
 
+#include "cli/json_line.h"
 #include "cli/kind_names.h"
 
 namespace tovrate::cli {
@@ -146,15 +148,7 @@ std::string PlanJson(const Outcome& outcome, bool checking) {
                         {"encoder_bitrate_kbps", plan.encoder_bitrate_kbps}};
     }
   }
-  object["warnings"] = Json::array();
-  for (const Warning& warning : outcome.warnings) {
-    object["warnings"].push_back({{"kind", KindName(warning.kind)}, {"text", warning.text}});
-  }
-  object["error"] = nullptr;
-  if (outcome.error) {
-    object["error"] = {{"kind", outcome.error->kind}, {"message", outcome.error->message}};
-  }
-  return object.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  return JsonLine(std::move(object), outcome);
 }
 
 }  // namespace tovrate::cli
