@@ -2,8 +2,13 @@
 // SPDX-FileCopyrightText: the Tovrate authors
 
 // The LED-class backend against a fake /sys/class/leds tree.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "indicator/key_led.h"
 #include "indicator/led_backends.h"
@@ -20,6 +25,31 @@ using testing::TriggerListing;
 constexpr const char* kFirst = "input3::scrolllock";
 constexpr const char* kSecond = "input7::scrolllock";
 constexpr const char* kCapsLock = "input3::capslock";
+
+// Runs `check` in a child process as the user running the tests, or, for
+// root, who may write any file, as nobody after giving `tree` to nobody;
+// whether it held.
+bool WithoutPrivileges(const std::string& tree, const std::function<bool()>& check) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0) {
+      constexpr uid_t kNobody = 65534;
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(tree)) {
+        if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) {
+          _exit(2);
+        }
+      }
+      if (chown(tree.c_str(), kNobody, kNobody) != 0 || setgroups(0, nullptr) != 0 ||
+          setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0) {
+        _exit(2);
+      }
+    }
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
 
 enum class HandBack { kRestore, kDestroy };
 
@@ -110,10 +140,9 @@ TEST(SysfsLedChoiceTest, WithoutAWritableScrollLockLedThereIsNoBackend) {
 
   tree.AddLed(kFirst, "0", "1", TriggerListing("kbd-scrolllock"));
   std::filesystem::permissions(tree.Path(kFirst, "brightness"), std::filesystem::perms::owner_read);
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "root may write any file";
-  }
-  EXPECT_EQ(MakeSysfsLed(tree.Root(), nullptr), nullptr);
+  EXPECT_TRUE(WithoutPrivileges(tree.Root(), [&] {
+    return MakeSysfsLed(tree.Root(), nullptr) == nullptr;
+  })) << "a LED whose brightness its user may not write is no backend";
 }
 
 }  // namespace
