@@ -131,14 +131,14 @@ void TIniFile::Write(const TIniChanges& changes) {
   }
   // A file that exists but cannot be read is not overwritten: its other
   // contents would be lost.
-  FileContents contents = file_system_->ReadFile(file_name_);
+  FileContents contents = file_system_->ReadFile(*target);
   if (contents.status == ReadStatus::kFailed) {
     throw EIniFileException::UnableToWrite(file_name_);
   }
   IniFileText file = DecodeIniFile(std::move(contents.bytes));
   file.text = changes.ApplyTo(file.text);
   const auto padded = [&file](std::uint64_t at_least) { return PaddedIniBytes(file, at_least); };
-  if (!ReplaceFileContents(*file_system_, file_name_, EncodeIniFile(file), padded)) {
+  if (!ReplaceFileContents(*file_system_, *target, EncodeIniFile(file), padded)) {
     throw EIniFileException::UnableToWrite(file_name_);
   }
 }
