@@ -120,16 +120,12 @@ std::optional<std::string> FollowLinks(FileSystem& file_system, const std::strin
   return std::nullopt;
 }
 
-bool ReplaceFileContents(FileSystem& file_system, const std::string& path, std::string_view bytes,
+bool ReplaceFileContents(FileSystem& file_system, const std::string& target, std::string_view bytes,
                          const PaddedContents& padded) {
-  const std::optional<std::string> target = FollowLinks(file_system, path);
-  if (!target) {
-    return false;
-  }
   // Opening the old file for writing tells whether it may be changed at all:
   // renaming over a read-only file would succeed where a write must fail.
   FileHandle old_file = -1;
-  const OpenStatus opened = file_system.OpenForWriting(*target, old_file);
+  const OpenStatus opened = file_system.OpenForWriting(target, old_file);
   if (opened == OpenStatus::kFailed) {
     return false;
   }
@@ -145,9 +141,9 @@ bool ReplaceFileContents(FileSystem& file_system, const std::string& path, std::
     }
   }
 
-  const std::string temporary = TemporaryFileName(*target);
+  const std::string temporary = TemporaryFileName(target);
   NewFile new_file;
-  const CreateStatus created = MakeNewFile(file_system, *target, temporary,
+  const CreateStatus created = MakeNewFile(file_system, target, temporary,
                                            old_status ? old_status->mode : kNewFileMode, new_file);
   if (created == CreateStatus::kRefused && old_status) {
     return WriteInPlace(file_system, old_file, bytes, old_status->size, padded);
@@ -168,7 +164,7 @@ bool ReplaceFileContents(FileSystem& file_system, const std::string& path, std::
   if (old_status) {
     file_system.Close(old_file);
   }
-  return WriteAndRename(file_system, *target, temporary, new_file, bytes, old_status);
+  return WriteAndRename(file_system, target, temporary, new_file, bytes, old_status);
 }
 
 }  // namespace tovrate

@@ -35,23 +35,23 @@ std::optional<std::string> FollowLinks(FileSystem& file_system, const std::strin
 // least the given number of bytes long (the old file's length).
 using PaddedContents = std::function<std::string(std::uint64_t at_least)>;
 
-// Gives the file `path` the contents `bytes`, creating it when it is
-// missing. Returns false when that cannot be done: the file exists but
+// Gives the file `target` the contents `bytes`, creating it when it is
+// missing. `target` is the end of a path's links (FollowLinks), so that a
+// link stays a link and the caller that followed them reads and locks the
+// same file. Returns false when that cannot be done: the file exists but
 // cannot be written (read-only), its folder is missing, the disk is full, or
 // any step below fails.
 //
-// A symbolic link is followed (FollowLinks): its target is written and the
-// link stays a link. The new contents go to a new file beside the target,
-// made without a name where the file system allows that. It gets the old
-// file's permission bits, owner and group (a new file gets the usual bits,
-// 0666 less the file-creation mask), is synced, named
-// TemporaryFileName(target) and at once renamed over the old one, so a crash
-// or a failure at any step leaves either the old file or the new one, whole.
-// A failed step removes the new file again; a crash leaves none behind
-// unless it comes between the naming and the rename (or anywhere after the
-// creation where files cannot be made without a name). The folder's entries
-// are synced after the rename, best effort: some file systems refuse that,
-// and the file is already in place.
+// The new contents go to a new file beside `target`, made without a name
+// where the file system allows that. It gets the old file's permission bits,
+// owner and group (a new file gets the usual bits, 0666 less the
+// file-creation mask), is synced, named TemporaryFileName(target) and at
+// once renamed over the old one, so a crash or a failure at any step leaves
+// either the old file or the new one, whole. A failed step removes the new
+// file again; a crash leaves none behind unless it comes between the naming
+// and the rename (or anywhere after the creation where files cannot be made
+// without a name). The folder's entries are synced after the rename, best
+// effort: some file systems refuse that, and the file is already in place.
 //
 // The old file is overwritten in place where a new file cannot stand in for
 // it: the folder allows no new file, the file has other hard links (which
@@ -60,7 +60,7 @@ using PaddedContents = std::function<std::string(std::uint64_t at_least)>;
 // contents are shorter, `padded` gives what is written first, so that a
 // crash before the cut leaves the new contents and lines without keys, and
 // nothing of the old file's end.
-bool ReplaceFileContents(FileSystem& file_system, const std::string& path, std::string_view bytes,
+bool ReplaceFileContents(FileSystem& file_system, const std::string& target, std::string_view bytes,
                          const PaddedContents& padded = {});
 
 }  // namespace tovrate

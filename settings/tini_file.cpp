@@ -71,22 +71,22 @@ bool TIniSection::ReadBool(std::string_view key, bool default_value) const {
 
 namespace {
 
-// The bytes of `file` followed by blank lines, together at least `at_least`
-// bytes long. (A UTF-16 file's odd last byte pairs with the first byte of
-// the blank lines: that file was no whole UTF-16 text before either.)
-std::string PaddedIniBytes(const IniFileText& file, std::uint64_t at_least) {
-  std::string bytes = EncodeIniFile(file);
+// The file's bytes `bytes`, in `encoding`, followed by blank lines,
+// together at least `at_least` bytes long. (A UTF-16 file's odd last byte
+// pairs with the first byte of the blank lines: that file was no whole
+// UTF-16 text before either.)
+std::string PaddedIniBytes(std::string_view bytes, IniEncoding encoding, std::uint64_t at_least) {
   if (bytes.size() >= at_least) {
-    return bytes;
+    return std::string(bytes);
   }
-  const std::uint64_t unit = file.encoding == IniEncoding::kUtf8 ? 1 : 2;
+  const std::uint64_t unit = encoding == IniEncoding::kUtf8 ? 1 : 2;
   const std::uint64_t count = (at_least - bytes.size() + unit - 1) / unit;
   std::string blank = count == 1 ? "\n" : "\n" + std::string(count - 2, ' ') + "\n";
-  std::string padding = EncodeIniFile(IniFileText{file.encoding, std::move(blank), {}});
-  if (file.encoding != IniEncoding::kUtf8) {
+  std::string padding = EncodeIniFile(IniFileText{encoding, std::move(blank), {}});
+  if (encoding != IniEncoding::kUtf8) {
     padding.erase(0, 2);  // the byte-order mark
   }
-  return bytes + padding;
+  return std::string(bytes) + padding;
 }
 
 }  // namespace
@@ -131,14 +131,17 @@ void TIniFile::Write(const TIniChanges& changes) {
   }
   // A file that exists but cannot be read is not overwritten: its other
   // contents would be lost.
-  FileContents contents = file_system_->ReadFile(file_name_);
+  FileContents contents = file_system_->ReadFile(*target);
   if (contents.status == ReadStatus::kFailed) {
     throw EIniFileException::UnableToWrite(file_name_);
   }
   IniFileText file = DecodeIniFile(std::move(contents.bytes));
   file.text = changes.ApplyTo(file.text);
-  const auto padded = [&file](std::uint64_t at_least) { return PaddedIniBytes(file, at_least); };
-  if (!ReplaceFileContents(*file_system_, file_name_, EncodeIniFile(file), padded)) {
+  const std::string bytes = EncodeIniFile(file);
+  const auto padded = [&bytes, &file](std::uint64_t at_least) {
+    return PaddedIniBytes(bytes, file.encoding, at_least);
+  };
+  if (!ReplaceFileContents(*file_system_, *target, bytes, padded)) {
     throw EIniFileException::UnableToWrite(file_name_);
   }
 }

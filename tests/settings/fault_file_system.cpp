@@ -100,10 +100,6 @@ bool FaultFileSystem::SyncFolder(const std::string& folder) {
   return !Faulty(__func__) && PosixFileSystem::SyncFolder(folder);
 }
 
-}  // namespace tovrate
-
-namespace tovrate {
-
 CreateStatus FaultFileSystem::CreateUnnamedFile(const std::string& folder, unsigned mode,
                                                 FileHandle& handle) {
   if (Faulty(__func__)) {

@@ -34,7 +34,8 @@ class FaultFileSystem : public PosixFileSystem {
   // empty while none has.
   const std::string& FaultedCall() const { return faulted_call_; }
 
-  // CreateNewFile gives kRefused: the folder allows no new file.
+  // CreateNewFile and CreateUnnamedFile give kRefused: the folder allows no
+  // new file.
   bool refuse_new_files = false;
   // SetOwner fails: this process may not give a file away.
   bool refuse_owner_change = false;

@@ -6,6 +6,7 @@
 // reported, and no new file outlives the next write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
