@@ -17,6 +17,11 @@ namespace tovrate {
 
 namespace {
 
+// The entry in /proc through which an open file can be named.
+std::string ProcEntry(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
+}
+
 // Opens without blocking (a FIFO or a device in the file's place would wait
 // for a partner otherwise) and checks that a plain file was opened.
 int OpenPlainFile(const std::string& path, int flags) {
@@ -197,6 +202,13 @@ CreateStatus PosixFileSystem::CreateUnnamedFile(const std::string& folder, unsig
     fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(mode));
   } while (fd < 0 && errno == EINTR);
   if (fd >= 0) {
+    // Such a file is named through its entry in /proc (Link); where there is
+    // none, as in a chroot without /proc, it could never be named, so a
+    // named file serves instead.
+    if (::access(ProcEntry(fd).c_str(), F_OK) != 0) {
+      ::close(fd);
+      return CreateStatus::kUnsupported;
+    }
     handle = fd;
     return CreateStatus::kCreated;
   }
@@ -216,8 +228,8 @@ CreateStatus PosixFileSystem::CreateUnnamedFile(const std::string& folder, unsig
 bool PosixFileSystem::Link(FileHandle handle, const std::string& path) {
   // Naming a file by its descriptor alone needs a privilege; its entry in
   // /proc does not.
-  const std::string self = "/proc/self/fd/" + std::to_string(handle);
-  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  return ::linkat(AT_FDCWD, ProcEntry(handle).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) ==
+         0;
 }
 
 std::optional<std::vector<std::string>> PosixFileSystem::FolderEntries(const std::string& folder) {
