@@ -6,8 +6,11 @@
 // accepts thousands separators.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/calc_inputs.h"
 
 namespace tovrate {
 
@@ -36,8 +39,9 @@ std::string NumberToText(long double value);
 // lies just below it) and the values up to it read as that value.
 // With "," as separator "12," is 12, ",5" is 0.5 and "," is 0.
 // Throws EConvertError ("'<text>' is not a valid floating point value",
-// the text unchanged) for any other text.
-long double TextToNumber(std::string_view text);
+// the text unchanged, naming `input` where the text is one) for any other
+// text.
+long double TextToNumber(std::string_view text, std::optional<CalcInput> input = std::nullopt);
 
 // TextToNumber without the error: false when the text is refused.
 [[nodiscard]] bool TryTextToNumber(std::string_view text, long double& value);

@@ -223,10 +223,10 @@ bool TryTextToNumber(std::string_view text, long double& value) {
   return true;
 }
 
-long double TextToNumber(std::string_view text) {
+long double TextToNumber(std::string_view text, std::optional<CalcInput> input) {
   long double value;
   if (!TryTextToNumber(text, value)) {
-    throw EConvertError::InvalidFloat(std::string(text));
+    throw EConvertError::InvalidFloat(std::string(text), input);
   }
   return value;
 }

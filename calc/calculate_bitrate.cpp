@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/checked_float.h"
-#include "base/errors.h"
 #include "base/number_text.h"
 #include "calc/audio_source.h"
 #include "calc/calc_texts.h"
@@ -25,18 +24,9 @@ struct Pass {
   double video;
 };
 
-// TextToNumber of the text of `input`; the conversion error names the input.
-long double InputNumber(const std::string& text, CalcInput input) {
-  long double value = 0;
-  if (!TryTextToNumber(text, value)) {
-    throw EConvertError::InvalidFloat(text, input);
-  }
-  return value;
-}
-
 // Megabytes -> kilobits: x 1024, then x 8, rounded to double once formed.
 double MegabytesToKilobits(const std::string& text, CalcInput input) {
-  return FormDouble(InputNumber(text, input) * 1024 * 8);
+  return FormDouble(TextToNumber(text, input) * 1024 * 8);
 }
 
 Pass ReadPass(TCalcWindow& window, TAudioMode mode) {
@@ -47,7 +37,7 @@ Pass ReadPass(TCalcWindow& window, TAudioMode mode) {
   pass.length = DurationSeconds(hours, minutes, seconds);
   pass.total = MegabytesToKilobits(window.GetTargetSizeText(), CalcInput::kTargetSize);
   if (mode == TAudioMode::amBitrate) {
-    pass.audio = FormDouble(InputNumber(window.GetAudioBitrateText(), CalcInput::kAudioBitrate) *
+    pass.audio = FormDouble(TextToNumber(window.GetAudioBitrateText(), CalcInput::kAudioBitrate) *
                             pass.length);
   } else {
     // A window that gives no size after the no-file replacement is read as

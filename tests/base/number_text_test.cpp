@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -126,12 +127,14 @@ TEST_F(TextToNumberTest, RefusalRaisesConvertErrorWithTheWholeText) {
     FAIL() << "no error";
   } catch (const EConvertError& error) {
     EXPECT_STREQ(error.what(), "' 1.5 ' is not a valid floating point value");
+    EXPECT_EQ(error.Input(), std::nullopt);
   }
   try {
-    TextToNumber("");
+    TextToNumber("", CalcInput::kAudioSize);
     FAIL() << "no error";
   } catch (const EConvertError& error) {
     EXPECT_STREQ(error.what(), "'' is not a valid floating point value");
+    EXPECT_EQ(error.Input(), CalcInput::kAudioSize);
   }
 }
 

@@ -81,8 +81,9 @@ $(diff <(echo "$listed") <(echo "$all") || true)"
 [ "$(offers "tovrate-calc --")" = "$listed" ] || fail "'--' does not offer every option"
 
 no_file="Нет файла"
-# A line, "|", and what a Tab at its end offers, parted by ";". A folder is
-# offered by its name: bash adds the "/" as it inserts it.
+# A line, "|", and what a Tab at its end offers, parted by ";", as the
+# completion gives it (quoted for the shell). A folder is offered by its
+# name: bash adds the "/" as it inserts it.
 while IFS='|' read -r line offered; do
   IFS=';' read -r -a offered <<<"$offered"
   expect "$line" "${offered[@]}"
@@ -109,13 +110,13 @@ tovrate-calc --audio-file music/|music/track.ac3
 tovrate-calc --json=|
 tovrate-calc -- |
 tovrate-calc -- --le|
+tovrate-calc --audio-size |Нет\ файла
+tovrate-calc -a Н|Нет\ файла
+tovrate-calc --audio-size=|Нет\ файла
+tovrate-calc --audio-size 9|
 CASES
-expect "tovrate-calc --audio-size " "Нет\\ файла"
-expect "tovrate-calc -a Н" "Нет\\ файла"
-expect "tovrate-calc --audio-size=" "Нет\\ файла"
-expect "tovrate-calc --audio-size 9" ""
 # The offer, typed as offered, is the value itself.
-offered=$(offers "tovrate-calc --audio-size ")
-[ "$(eval "printf %s $offered")" = "$no_file" ] || fail "the no-file offer '$offered' is not '$no_file'"
+offer=$(offers "tovrate-calc --audio-size ")
+[ "$(eval "printf %s $offer")" = "$no_file" ] || fail "the no-file offer '$offer' is not '$no_file'"
 
 [ "$failures" -eq 0 ]

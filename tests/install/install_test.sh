@@ -10,25 +10,20 @@
 # completion offering tovrate-calc's options.
 set -euo pipefail
 build=$1 icons=$2 version=$3 id=$4
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=install_checks.sh
+source "$here/install_checks.sh"
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 entry=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
-for file in bin/tovrate bin/tovrate-calc "share/applications/$id.desktop" \
-  "share/metainfo/$id.metainfo.xml" share/man/man1/tovrate.1.gz share/man/man1/tovrate-calc.1.gz \
-  lib/udev/rules.d/70-tovrate-scrolllock.rules share/bash-completion/completions/tovrate-calc \
-  share/doc/tovrate/copyright share/doc/tovrate/changelog.gz; do
+while read -r file; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
-done
+done < <(installed_files "$id")
 for program in tovrate tovrate-calc; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program cannot be run"
 done
@@ -60,10 +55,7 @@ for icon in "${named[@]}"; do
 done
 
 for program in tovrate tovrate-calc; do
-  said=$("$prefix/bin/$program" --version) || fail "$program --version failed"
-  [ "$(head -n 1 <<<"$said")" = "$program $version" ] || fail "$program --version said '$said'"
-  grep -qx "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>." \
-    <<<"$said" || fail "$program --version states no licence: '$said'"
+  check_version "$prefix/bin/$program" "$version"
 done
 usage=$("$prefix/bin/tovrate" --help) || fail "tovrate --help failed"
 grep -q "TOVRATE_SHOW" <<<"$usage" || fail "tovrate --help does not name TOVRATE_SHOW"
@@ -102,26 +94,14 @@ for locale in C C.UTF-8 ru_RU.UTF-8; do
   done
 done
 
-# The completion, in a shell of its own, as bash-completion loads it.
-completion=/usr/share/bash-completion/bash_completion
-if [ -f "$completion" ]; then
-  offered=$(PATH="$prefix/bin:$PATH" bash --norc -c '
-    source "$1"
-    source "$2"
-    COMP_WORDS=(tovrate-calc --)
-    COMP_CWORD=1
-    COMP_LINE="tovrate-calc --"
-    COMP_POINT=${#COMP_LINE}
-    handler=$(complete -p tovrate-calc | sed -n "s/.* -F \([^ ]*\) .*/\1/p")
-    [ -n "$handler" ] || exit 1
-    "$handler" tovrate-calc -- tovrate-calc
-    printf "%s\n" "${COMPREPLY[@]}"' bash "$completion" \
-    "$prefix/share/bash-completion/completions/tovrate-calc")
-  for option in --length --size --help; do
-    grep -q -- "^$option" <<<"$offered" || fail "completion does not offer $option: $offered"
-  done
-else
-  echo "bash-completion is not installed: the completion is not tried" >&2
-fi
+# The installed completion, as its own test drives the source's.
+status=0
+bash "$here/completion_test.sh" "$prefix/share/bash-completion/completions/tovrate-calc" \
+  "$prefix/bin/tovrate-calc" || status=$?
+case $status in
+  0) ;;
+  77) echo "bash-completion is not installed: the completion is not tried" >&2 ;;
+  *) fail "the installed completion" ;;
+esac
 
 [ "$failures" -eq 0 ]

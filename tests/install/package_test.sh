@@ -14,6 +14,8 @@
 set -euo pipefail
 build=$1 version=$2 id=$3
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=install_checks.sh
+source "$here/install_checks.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "installing the package needs root" >&2
@@ -34,11 +36,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null)
 package=$work/tovrate_${version}_$(dpkg --print-architecture).deb
@@ -48,14 +45,9 @@ package=$work/tovrate_${version}_$(dpkg --print-architecture).deb
 }
 
 files=$(dpkg-deb -c "$package" | awk '{print $6}')
-for file in usr/bin/tovrate usr/bin/tovrate-calc "usr/share/applications/$id.desktop" \
-  "usr/share/metainfo/$id.metainfo.xml" usr/share/man/man1/tovrate.1.gz \
-  usr/share/man/man1/tovrate-calc.1.gz usr/lib/udev/rules.d/70-tovrate-scrolllock.rules \
-  usr/share/bash-completion/completions/tovrate-calc \
-  usr/share/doc/tovrate/copyright usr/share/doc/tovrate/changelog.gz \
-  "usr/share/icons/hicolor/48x48/apps/$id.png"; do
-  grep -qx "\./$file" <<<"$files" || fail "the package lacks /$file"
-done
+while read -r file; do
+  grep -qxF "./usr/$file" <<<"$files" || fail "the package lacks /usr/$file"
+done < <(installed_files "$id"; echo "share/icons/hicolor/48x48/apps/$id.png")
 outside=$(grep -v '^\./usr/' <<<"$files" | grep -vx '\./' || true)
 [ -z "$outside" ] || fail "the package puts files outside /usr: $outside"
 
@@ -119,10 +111,9 @@ else
   done
 fi
 
-said=$(/usr/bin/tovrate-calc --version) || fail "/usr/bin/tovrate-calc --version failed"
-[ "$(head -n 1 <<<"$said")" = "tovrate-calc $version" ] || fail "/usr/bin/tovrate-calc --version said '$said'"
-said=$(/usr/bin/tovrate --version) || fail "/usr/bin/tovrate --version failed"
-[ "$(head -n 1 <<<"$said")" = "tovrate $version" ] || fail "/usr/bin/tovrate --version said '$said'"
+for program in tovrate-calc tovrate; do
+  check_version "/usr/bin/$program" "$version"
+done
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=300 tovrate >/dev/null
 installed=no

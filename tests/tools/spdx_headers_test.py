@@ -17,40 +17,47 @@ TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pa
 LICENCE = "SPDX-License-Identifier: GPL-3.0-or-later"
 COPYRIGHT = "SPDX-FileCopyrightText: the Tovrate authors"
 
+
+def lines(opening, closing="", newline="\n"):
+    """The two lines as comments between `opening` and `closing`."""
+    return "".join(f"{opening} {text}{closing}{newline}" for text in (LICENCE, COPYRIGHT))
+
+
+# Files whose lines go on top, with a blank line before the text: the path,
+# the comment mark of its kind and the text.
+ON_TOP = [
+    ("base/a.cpp", "//", "// A comment.\nint x;\n"),
+    ("base/a.h", "//", "#pragma once\n"),
+    ("base/CMakeLists.txt", "#", "add_library(a a.cpp)\n"),
+    ("packaging/a.rules", "#", 'ACTION=="add"\n'),
+    ("packaging/a.bash-completion", "#", "complete -F _a a\n"),
+    ("packaging/a.h2m", "#", "[SEE ALSO]\n"),
+    ("packaging/a.desktop.in", "#", "[Desktop Entry]\n"),
+]
+
 # Each kind of source file: its path, its text, and its text once stamped.
-KINDS = [
-    ("base/a.cpp", "// A comment.\nint x;\n",
-     f"// {LICENCE}\n// {COPYRIGHT}\n\n// A comment.\nint x;\n"),
-    ("base/a.h", "#pragma once\n", f"// {LICENCE}\n// {COPYRIGHT}\n\n#pragma once\n"),
-    ("base/CMakeLists.txt", "add_library(a a.cpp)\n",
-     f"# {LICENCE}\n# {COPYRIGHT}\n\nadd_library(a a.cpp)\n"),
-    ("cmake/Options.cmake", "\nset(A 1)\n", f"# {LICENCE}\n# {COPYRIGHT}\n\nset(A 1)\n"),
-    ("tools/a.py", "#!/usr/bin/env python3\n\"\"\"Doc.\"\"\"\n",
-     f"#!/usr/bin/env python3\n# {LICENCE}\n# {COPYRIGHT}\n\n\"\"\"Doc.\"\"\"\n"),
+KINDS = [(path, text, lines(mark) + "\n" + text) for path, mark, text in ON_TOP] + [
+    # A blank first line is the one after the lines.
+    ("cmake/Options.cmake", "\nset(A 1)\n", lines("#") + "\nset(A 1)\n"),
+    ("tools/a.py", '#!/usr/bin/env python3\n"""Doc."""\n',
+     '#!/usr/bin/env python3\n' + lines("#") + '\n"""Doc."""\n'),
     ("tests/a.sh", "#!/usr/bin/env bash\nset -e\n",
-     f"#!/usr/bin/env bash\n# {LICENCE}\n# {COPYRIGHT}\n\nset -e\n"),
-    ("packaging/a.rules", "ACTION==\"add\"\n", f"# {LICENCE}\n# {COPYRIGHT}\n\nACTION==\"add\"\n"),
-    ("packaging/a.bash-completion", "complete -F _a a\n",
-     f"# {LICENCE}\n# {COPYRIGHT}\n\ncomplete -F _a a\n"),
-    ("packaging/a.h2m", "[SEE ALSO]\n", f"# {LICENCE}\n# {COPYRIGHT}\n\n[SEE ALSO]\n"),
-    ("packaging/a.desktop.in", "[Desktop Entry]\n",
-     f"# {LICENCE}\n# {COPYRIGHT}\n\n[Desktop Entry]\n"),
+     "#!/usr/bin/env bash\n" + lines("#") + "\nset -e\n"),
     # No blank line in a man page, and XML keeps its declaration first.
-    ("packaging/a.1.in", ".TH A 1\n", f'.\\" {LICENCE}\n.\\" {COPYRIGHT}\n.TH A 1\n'),
+    ("packaging/a.1.in", ".TH A 1\n", lines('.\\"') + ".TH A 1\n"),
     ("packaging/a.metainfo.xml.in", '<?xml version="1.0"?>\n<component/>\n',
-     f'<?xml version="1.0"?>\n<!-- {LICENCE} -->\n<!-- {COPYRIGHT} -->\n<component/>\n'),
+     '<?xml version="1.0"?>\n' + lines("<!--", " -->") + "<component/>\n"),
     ("ui/a.manifest", '<?xml version="1.0" standalone="yes"?>\n<assembly/>',
-     f'<?xml version="1.0" standalone="yes"?>\n<!-- {LICENCE} -->\n<!-- {COPYRIGHT} -->\n'
-     '<assembly/>'),
-    ("ui/a.rc", "1 24 \"a.manifest\"\r\n",
-     f"// {LICENCE}\r\n// {COPYRIGHT}\r\n\r\n1 24 \"a.manifest\"\r\n"),
-    ("base/empty.h", "", f"// {LICENCE}\n// {COPYRIGHT}\n"),
+     '<?xml version="1.0" standalone="yes"?>\n' + lines("<!--", " -->") + "<assembly/>"),
+    ("ui/a.rc", '1 24 "a.manifest"\r\n',
+     lines("//", newline="\r\n") + '\r\n1 24 "a.manifest"\r\n'),
+    ("base/empty.h", "", lines("//")),
 ]
 
 # Executable scripts without an ending, found by their "#!" line.
 SCRIPTS = [
-    ("run", "#!/usr/bin/env bash\necho\n", f"#!/usr/bin/env bash\n# {LICENCE}\n# {COPYRIGHT}\n\necho\n"),
-    ("packaging/postinst", "#!/bin/sh\nset -e\n", f"#!/bin/sh\n# {LICENCE}\n# {COPYRIGHT}\n\nset -e\n"),
+    ("run", "#!/usr/bin/env bash\necho\n", "#!/usr/bin/env bash\n" + lines("#") + "\necho\n"),
+    ("packaging/postinst", "#!/bin/sh\nset -e\n", "#!/bin/sh\n" + lines("#") + "\nset -e\n"),
 ]
 
 # What is no source file stays as it is, stamped tree or not.
