@@ -124,23 +124,22 @@ std::int64_t FilePackets(const std::string& path, double length, const Options& 
 std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
                                           const std::optional<plan::FilmFacts>& source,
                                           Outcome& outcome) {
-  const std::int64_t samples = options.plan.samples_per_packet;
   std::vector<plan::AudioTrack> tracks;
-  if (options.plan.audio.empty()) {
-    if (source) {
-      for (const plan::AudioFacts& audio : source->audio) {
-        tracks.push_back({audio.bytes, audio.packets});
-      }
-      return tracks;
+  if (options.plan.audio.empty() && source) {
+    for (const plan::AudioFacts& audio : source->audio) {
+      tracks.push_back({audio.bytes, audio.packets});
     }
-    // The report's soundtrack, in the encoder's kbit/s.
-    const long double kbps =
-        PlanNumber(options.inputs.audio_bitrate_text, CalcInput::kAudioBitrate);
-    tracks.push_back({WholeBytes(kbps * 1000 / 8 * length, CalcInput::kAudioBitrate),
-                      plan::AudioPacketCount(length, samples)});
     return tracks;
   }
-  for (const AudioTrackOption& track : options.plan.audio) {
+  // Without any audio option, the report's soundtrack, in the encoder's
+  // kbit/s.
+  const std::vector<AudioTrackOption> given =
+      options.plan.audio.empty()
+          ? std::vector<AudioTrackOption>{{AudioTrackOption::Kind::kBitrate,
+                                           options.inputs.audio_bitrate_text}}
+          : options.plan.audio;
+  const std::int64_t samples = options.plan.samples_per_packet;
+  for (const AudioTrackOption& track : given) {
     switch (track.kind) {
       case AudioTrackOption::Kind::kBitrate: {
         const long double kbps = PlanNumber(track.value, CalcInput::kAudioBitrate);
