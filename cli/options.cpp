@@ -70,6 +70,13 @@ struct Gathered {
   }
 };
 
+// The reading of a plan-only option whose text CheckPlanArguments checks.
+template <std::optional<std::string> PlanArguments::*kText>
+void PlanOnlyText(Gathered& g, const std::string& name, const char* value) {
+  g.plan.*kText = value;
+  g.PlanOnly(name);
+}
+
 // One option: its names, whether it takes a value, the input it gives (for
 // naming it in errors) and its reading. A new option is one row.
 struct OptionRow {
@@ -127,28 +134,12 @@ constexpr OptionRow kOptionRows[] = {
     // The plan and the check.
     {"container", 0, true, std::nullopt,
      [](Gathered& g, const std::string&, const char* value) { g.plan.container = value; }},
-    {"muxer", 0, true, std::nullopt,
-     [](Gathered& g, const std::string& name, const char* value) {
-       g.plan.muxer = value;
-       g.PlanOnly(name);
-     }},
+    {"muxer", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::muxer>},
     {"media", 0, true, std::nullopt,
      [](Gathered& g, const std::string&, const char* value) { g.plan.media = value; }},
-    {"discs", 0, true, std::nullopt,
-     [](Gathered& g, const std::string& name, const char* value) {
-       g.plan.discs = value;
-       g.PlanOnly(name);
-     }},
-    {"fps", 0, true, std::nullopt,
-     [](Gathered& g, const std::string& name, const char* value) {
-       g.plan.fps = value;
-       g.PlanOnly(name);
-     }},
-    {"audio-codec", 0, true, std::nullopt,
-     [](Gathered& g, const std::string& name, const char* value) {
-       g.plan.audio_codec = value;
-       g.PlanOnly(name);
-     }},
+    {"discs", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::discs>},
+    {"fps", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::fps>},
+    {"audio-codec", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::audio_codec>},
     {"extra-file", 0, true, std::nullopt,
      [](Gathered& g, const std::string& name, const char* value) {
        g.options.plan.extra_files.emplace_back(value);

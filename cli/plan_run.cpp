@@ -49,21 +49,20 @@ auto ForOption(const std::string& option, Step step) {
 
 // A number of the command line that a plan needs: read strictly, not below
 // zero and finite.
-long double PlanNumber(const std::string& option, const std::string& text, CalcInput input) {
+long double PlanNumber(const std::string& text, CalcInput input) {
+  const std::string option = InputOptionName(input);
   const long double value =
       ForOption(option, [&] { return TextToNumber(StrictNumberText(text, input)); });
-  if (value < 0) {
-    throw UsageError(option + ": '" + text + "' is negative");
-  }
+  RefuseNegative(value, text, input);
   if (!std::isfinite(value)) {
     throw UsageError(option + ": '" + text + "' is not a finite number");
   }
   return value;
 }
 
-std::int64_t WholeBytes(long double bytes, const std::string& option) {
+std::int64_t WholeBytes(long double bytes, CalcInput input) {
   if (bytes > 9.0e18L) {
-    throw UsageError(option + ": too large");
+    throw UsageError(InputOptionName(input) + ": too large");
   }
   return static_cast<std::int64_t>(std::ceil(bytes));
 }
@@ -91,8 +90,7 @@ Target TargetOf(const Options& options) {
     target.text = discs + std::string(plan.medium->name);
     return target;
   }
-  const long double mebibytes =
-      PlanNumber("--size", options.inputs.target_size_text, CalcInput::kTargetSize);
+  const long double mebibytes = PlanNumber(options.inputs.target_size_text, CalcInput::kTargetSize);
   target.bytes = static_cast<std::int64_t>(std::floor(mebibytes * kMebibyte));
   if (mebibytes * kMebibyte > 9.0e18L || target.bytes <= 0) {
     throw UsageError("--size: '" + options.inputs.target_size_text + "' is no size of a file");
@@ -126,35 +124,32 @@ std::int64_t FilePackets(const std::string& path, double length, const Options& 
 std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
                                           const std::optional<plan::FilmFacts>& source,
                                           Outcome& outcome) {
-  const std::int64_t samples = options.plan.samples_per_packet;
   std::vector<plan::AudioTrack> tracks;
-  if (options.plan.audio.empty()) {
-    if (source) {
-      for (const plan::AudioFacts& audio : source->audio) {
-        tracks.push_back({audio.bytes, audio.packets});
-      }
-      return tracks;
+  if (options.plan.audio.empty() && source) {
+    for (const plan::AudioFacts& audio : source->audio) {
+      tracks.push_back({audio.bytes, audio.packets});
     }
-    // The report's soundtrack, in the encoder's kbit/s.
-    const long double kbps =
-        PlanNumber("--audio-bitrate", options.inputs.audio_bitrate_text, CalcInput::kAudioBitrate);
-    tracks.push_back({WholeBytes(kbps * 1000 / 8 * length, "--audio-bitrate"),
-                      plan::AudioPacketCount(length, samples)});
     return tracks;
   }
-  for (const AudioTrackOption& track : options.plan.audio) {
+  // Without any audio option, the report's soundtrack, in the encoder's
+  // kbit/s.
+  const std::vector<AudioTrackOption> given =
+      options.plan.audio.empty()
+          ? std::vector<AudioTrackOption>{{AudioTrackOption::Kind::kBitrate,
+                                           options.inputs.audio_bitrate_text}}
+          : options.plan.audio;
+  const std::int64_t samples = options.plan.samples_per_packet;
+  for (const AudioTrackOption& track : given) {
     switch (track.kind) {
       case AudioTrackOption::Kind::kBitrate: {
-        const long double kbps =
-            PlanNumber("--audio-bitrate", track.value, CalcInput::kAudioBitrate);
-        tracks.push_back({WholeBytes(kbps * 1000 / 8 * length, "--audio-bitrate"),
+        const long double kbps = PlanNumber(track.value, CalcInput::kAudioBitrate);
+        tracks.push_back({WholeBytes(kbps * 1000 / 8 * length, CalcInput::kAudioBitrate),
                           plan::AudioPacketCount(length, samples)});
         break;
       }
       case AudioTrackOption::Kind::kSize: {
-        const long double mebibytes =
-            PlanNumber("--audio-size", track.value, CalcInput::kAudioSize);
-        tracks.push_back({WholeBytes(mebibytes * kMebibyte, "--audio-size"),
+        const long double mebibytes = PlanNumber(track.value, CalcInput::kAudioSize);
+        tracks.push_back({WholeBytes(mebibytes * kMebibyte, CalcInput::kAudioSize),
                           plan::AudioPacketCount(length, samples)});
         break;
       }

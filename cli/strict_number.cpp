@@ -35,15 +35,22 @@ std::optional<std::string> Rewritten(std::string_view text) {
   return rewritten;
 }
 
-void RefuseNegative(std::string_view text, CalcInput input, bool json) {
+// A text that is no number is left alone.
+void RefuseNegativeText(std::string_view text, CalcInput input, bool json) {
   const std::optional<std::string> rewritten = Rewritten(text);
   long double value = 0;
-  if (rewritten && TryTextToNumber(*rewritten, value) && value < 0) {
-    throw UsageError(InputOptionName(input) + ": '" + std::string(text) + "' is negative", json);
+  if (rewritten && TryTextToNumber(*rewritten, value)) {
+    RefuseNegative(value, text, input, json);
   }
 }
 
 }  // namespace
+
+void RefuseNegative(long double value, std::string_view text, CalcInput input, bool json) {
+  if (value < 0) {
+    throw UsageError(InputOptionName(input) + ": '" + std::string(text) + "' is negative", json);
+  }
+}
 
 std::string StrictNumberText(std::string_view text, CalcInput input) {
   const std::optional<std::string> rewritten = Rewritten(text);
@@ -56,11 +63,11 @@ std::string StrictNumberText(std::string_view text, CalcInput input) {
 
 void RefuseNegativeNumbers(const Options& options) {
   const CalcInputs& inputs = options.inputs;
-  RefuseNegative(inputs.target_size_text, CalcInput::kTargetSize, options.json);
+  RefuseNegativeText(inputs.target_size_text, CalcInput::kTargetSize, options.json);
   if (inputs.audio_mode == TAudioMode::amBitrate) {
-    RefuseNegative(inputs.audio_bitrate_text, CalcInput::kAudioBitrate, options.json);
+    RefuseNegativeText(inputs.audio_bitrate_text, CalcInput::kAudioBitrate, options.json);
   } else if (inputs.audio_size_text && !options.audio_file) {
-    RefuseNegative(*inputs.audio_size_text, CalcInput::kAudioSize, options.json);
+    RefuseNegativeText(*inputs.audio_size_text, CalcInput::kAudioSize, options.json);
   }
 }
 

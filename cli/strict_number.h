@@ -21,6 +21,10 @@ namespace tovrate::cli {
 // both "." and another separator ("1.000,5" could mean either).
 std::string StrictNumberText(std::string_view text, CalcInput input);
 
+// Throws UsageError naming the option of `input` when `value`, read from
+// `text`, is below zero: no size or bitrate can be negative.
+void RefuseNegative(long double value, std::string_view text, CalcInput input, bool json = false);
+
 // Refuses, as a usage error naming the option, a target size, audio bitrate
 // or audio size of `options` that StrictNumberText reads as a number below
 // zero: none of them can be negative. A text that is no number is left for
