@@ -3,6 +3,7 @@
 
 #include "cli/plan_report.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <utility>
