@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +12,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QTest>
-#include <chrono>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -24,29 +22,9 @@ namespace tovrate::indicator::testing {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 const QString kLogind = QStringLiteral("org.freedesktop.login1");
 const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
 const QString kMockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
-
-// Reads what a child writes to `fd` up to its first line end.
-std::string ReadLine(int fd) {
-  std::string line;
-  pollfd ready{fd, POLLIN, 0};
-  const auto deadline = Clock::now() + std::chrono::seconds(15);
-  while (Clock::now() < deadline) {
-    if (poll(&ready, 1, 100) <= 0) {
-      continue;
-    }
-    char c;
-    if (read(fd, &c, 1) <= 0 || c == '\n') {
-      break;
-    }
-    line += c;
-  }
-  return line;
-}
 
 void QuietStandardStreams() {
   const int null = open("/dev/null", O_RDWR);
@@ -84,7 +62,7 @@ MockLogind::MockLogind() {
     _exit(127);
   }
   close(pipe_fds[1]);
-  const std::string address = ReadLine(pipe_fds[0]);
+  const std::string address = tovrate::testing::ReadLineFromChild(pipe_fds[0], 15000);
   close(pipe_fds[0]);
   if (address.empty()) {
     problem_ = "dbus-daemon did not start (Debian package dbus-daemon)";

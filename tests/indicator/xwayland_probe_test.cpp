@@ -6,13 +6,11 @@
 // keyboard, Xvfb's stand for an X server's own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <QTest>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,8 +20,6 @@
 
 namespace tovrate::indicator {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 bool Installed(const char* tool) {
   const std::string command = std::string("command -v ") + tool + " >/dev/null 2>&1";
@@ -66,19 +62,7 @@ class XwaylandServer {
         Spawn({"Xwayland", "-rootless", "-noreset", "-displayfd", std::to_string(pipe_fds[1])},
               {runtime_entry, wayland_entry}, pipe_fds[1]);
     close(pipe_fds[1]);
-    std::string number;
-    pollfd ready{pipe_fds[0], POLLIN, 0};
-    const auto deadline = Clock::now() + std::chrono::seconds(15);
-    while (Clock::now() < deadline) {
-      if (poll(&ready, 1, 100) <= 0) {
-        continue;
-      }
-      char c;
-      if (read(pipe_fds[0], &c, 1) <= 0 || c == '\n') {
-        break;
-      }
-      number += c;
-    }
+    const std::string number = tovrate::testing::ReadLineFromChild(pipe_fds[0], 15000);
     close(pipe_fds[0]);
     if (number.empty()) {
       problem_ = "Xwayland did not start";
