@@ -62,9 +62,6 @@ struct X11LedProbe {
 // (`post` ends the snapshot); a write that differs from the view sets the
 // indicator to the wanted state. Linux builds only.
 X11LedProbe ProbeX11Led(const std::string& display, PostToEventLoop post);
-// The probe's backend: null unless the display is an X server with the
-// indicator.
-std::unique_ptr<LedBackend> MakeX11Led(const std::string& display, PostToEventLoop post);
 
 // Where the kernel lists its LED-class devices.
 inline constexpr const char* kLedClassRoot = "/sys/class/leds";

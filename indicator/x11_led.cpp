@@ -105,8 +105,4 @@ X11LedProbe ProbeX11Led(const std::string& display, PostToEventLoop post) {
   return probe;
 }
 
-std::unique_ptr<LedBackend> MakeX11Led(const std::string& display, PostToEventLoop post) {
-  return ProbeX11Led(display, std::move(post)).led;
-}
-
 }  // namespace tovrate::indicator

@@ -3,57 +3,26 @@
 
 #include "tests/indicator/mock_logind.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QTest>
-#include <chrono>
-#include <cstdlib>
-#include <string_view>
-#include <vector>
 
+#include "tests/indicator/quiet_child.h"
 #include "tests/support/xvfb_server.h"
 
 namespace tovrate::indicator::testing {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 const QString kLogind = QStringLiteral("org.freedesktop.login1");
 const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
 const QString kMockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
-
-// Reads what a child writes to `fd` up to its first line end.
-std::string ReadLine(int fd) {
-  std::string line;
-  pollfd ready{fd, POLLIN, 0};
-  const auto deadline = Clock::now() + std::chrono::seconds(15);
-  while (Clock::now() < deadline) {
-    if (poll(&ready, 1, 100) <= 0) {
-      continue;
-    }
-    char c;
-    if (read(fd, &c, 1) <= 0 || c == '\n') {
-      break;
-    }
-    line += c;
-  }
-  return line;
-}
-
-void QuietStandardStreams() {
-  const int null = open("/dev/null", O_RDWR);
-  dup2(null, STDIN_FILENO);
-  dup2(null, STDOUT_FILENO);
-  dup2(null, STDERR_FILENO);
-}
 
 // A Python text literal of `text`, which holds no quote or backslash.
 QString PythonText(const std::string& text) {
@@ -72,49 +41,20 @@ MockLogind::MockLogind() {
     problem_ = "no pipe";
     return;
   }
-  // Only async-signal-safe calls after a fork: Qt's D-Bus thread may run.
-  const std::string print = "--print-address=" + std::to_string(pipe_fds[1]);
-  bus_ = fork();
-  if (bus_ == 0) {
-    close(pipe_fds[0]);
-    QuietStandardStreams();
-    // The session configuration: the test's own user may do anything on it.
-    execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile",
-           "--address=unix:tmpdir=/tmp", print.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  // The session configuration: the test's own user may do anything on it.
+  bus_ = SpawnQuietly({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                       "--address=unix:tmpdir=/tmp",
+                       "--print-address=" + std::to_string(pipe_fds[1])});
   close(pipe_fds[1]);
-  const std::string address = ReadLine(pipe_fds[0]);
+  const std::string address = tovrate::testing::ReadLineFromChild(pipe_fds[0], 15000);
   close(pipe_fds[0]);
   if (address.empty()) {
     problem_ = "dbus-daemon did not start (Debian package dbus-daemon)";
     return;
   }
 
-  std::vector<std::string> environment = {"DBUS_SYSTEM_BUS_ADDRESS=" + address};
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (!std::string_view(*entry).starts_with("DBUS_SYSTEM_BUS_ADDRESS=")) {
-      environment.emplace_back(*entry);
-    }
-  }
-  std::vector<char*> envp;
-  for (std::string& entry : environment) {
-    envp.push_back(entry.data());
-  }
-  envp.push_back(nullptr);
-  std::string python = TOVRATE_DBUSMOCK_PYTHON;
-  std::string module_flag = "-m";
-  std::string module = "dbusmock";
-  std::string template_flag = "--template";
-  std::string name = "logind";
-  char* argv[] = {python.data(),        module_flag.data(), module.data(),
-                  template_flag.data(), name.data(),        nullptr};
-  mock_ = fork();
-  if (mock_ == 0) {
-    QuietStandardStreams();
-    execve(argv[0], argv, envp.data());
-    _exit(127);
-  }
+  mock_ = SpawnQuietly({TOVRATE_DBUSMOCK_PYTHON, "-m", "dbusmock", "--template", "logind"},
+                       {"DBUS_SYSTEM_BUS_ADDRESS=" + address});
   connection_name_ = QStringLiteral("mock-logind-client-%1").arg(mock_);
   QDBusConnection bus =
       QDBusConnection::connectToBus(QString::fromStdString(address), connection_name_);

@@ -9,7 +9,7 @@
 
 #include <sys/types.h>
 
-#include <QDBusConnection>
+#include <QString>
 #include <QVariant>
 #include <string>
 

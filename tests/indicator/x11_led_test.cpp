@@ -42,7 +42,7 @@ class X11LedTest : public ::testing::Test {
   void SetIndicatorElsewhere(bool lit) const { client_->Set(lit); }
 
   TKeyLed MakeLoadedLed(PostToEventLoop post) const {
-    auto backend = MakeX11Led(server_.Display(), std::move(post));
+    auto backend = ProbeX11Led(server_.Display(), std::move(post)).led;
     EXPECT_NE(backend, nullptr);
     TKeyLed led(std::move(backend));
     led.Loaded();

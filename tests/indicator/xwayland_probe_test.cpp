@@ -4,26 +4,21 @@
 // The X server probe against a real Xwayland, run rootless under a headless
 // weston of the test's own, and against Xvfb: Xwayland's indicators reach no
 // keyboard, Xvfb's stand for an X server's own.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <QTest>
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "indicator/led_backends.h"
+#include "tests/indicator/quiet_child.h"
 #include "tests/support/xvfb_server.h"
 
 namespace tovrate::indicator {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 bool Installed(const char* tool) {
   const std::string command = std::string("command -v ") + tool + " >/dev/null 2>&1";
@@ -49,9 +44,9 @@ class XwaylandServer {
     runtime_ = pattern;
     const std::string runtime_entry = "XDG_RUNTIME_DIR=" + runtime_.string();
     const std::string wayland_entry = "WAYLAND_DISPLAY=tovrate-led";
-    compositor_ = Spawn({"weston", "--backend=headless-backend.so", "--socket=tovrate-led",
-                         "--idle-time=0", "--no-config"},
-                        {runtime_entry}, -1);
+    compositor_ = testing::SpawnQuietly({"weston", "--backend=headless-backend.so",
+                                         "--socket=tovrate-led", "--idle-time=0", "--no-config"},
+                                        {runtime_entry}, {"WAYLAND_DISPLAY", "DISPLAY"});
     if (!QTest::qWaitFor([&] { return std::filesystem::exists(runtime_ / "tovrate-led"); },
                          15000)) {
       problem_ = "weston did not start";
@@ -62,23 +57,11 @@ class XwaylandServer {
       problem_ = "no pipe";
       return;
     }
-    xwayland_ =
-        Spawn({"Xwayland", "-rootless", "-noreset", "-displayfd", std::to_string(pipe_fds[1])},
-              {runtime_entry, wayland_entry}, pipe_fds[1]);
+    xwayland_ = testing::SpawnQuietly(
+        {"Xwayland", "-rootless", "-noreset", "-displayfd", std::to_string(pipe_fds[1])},
+        {runtime_entry, wayland_entry}, {"DISPLAY"});
     close(pipe_fds[1]);
-    std::string number;
-    pollfd ready{pipe_fds[0], POLLIN, 0};
-    const auto deadline = Clock::now() + std::chrono::seconds(15);
-    while (Clock::now() < deadline) {
-      if (poll(&ready, 1, 100) <= 0) {
-        continue;
-      }
-      char c;
-      if (read(pipe_fds[0], &c, 1) <= 0 || c == '\n') {
-        break;
-      }
-      number += c;
-    }
+    const std::string number = tovrate::testing::ReadLineFromChild(pipe_fds[0], 15000);
     close(pipe_fds[0]);
     if (number.empty()) {
       problem_ = "Xwayland did not start";
@@ -107,42 +90,6 @@ class XwaylandServer {
   const std::string& Display() const { return display_; }
 
  private:
-  // Only async-signal-safe calls after the fork; `keep_fd` stays open.
-  static pid_t Spawn(const std::vector<std::string>& argv,
-                     const std::vector<std::string>& environment, int keep_fd) {
-    std::vector<std::string> entries = environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-      const std::string_view text(*entry);
-      if (!text.starts_with("XDG_RUNTIME_DIR=") && !text.starts_with("WAYLAND_DISPLAY=") &&
-          !text.starts_with("DISPLAY=")) {
-        entries.emplace_back(text);
-      }
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : entries) {
-      envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    std::vector<std::string> args = argv;
-    std::vector<char*> arg_pointers;
-    for (std::string& arg : args) {
-      arg_pointers.push_back(arg.data());
-    }
-    arg_pointers.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int null = open("/dev/null", O_RDWR);
-      dup2(null, STDIN_FILENO);
-      if (keep_fd != STDOUT_FILENO) {
-        dup2(null, STDOUT_FILENO);
-      }
-      dup2(null, STDERR_FILENO);
-      execvpe(arg_pointers[0], arg_pointers.data(), envp.data());
-      _exit(127);
-    }
-    return pid;
-  }
-
   std::filesystem::path runtime_;
   pid_t compositor_ = -1;
   pid_t xwayland_ = -1;

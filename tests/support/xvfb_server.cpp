@@ -80,20 +80,7 @@ XvfbServer::XvfbServer(bool window_manager) {
   }
   close(pipe_fds[1]);
   // Xvfb writes its display number to the pipe once it accepts connections.
-  std::string number;
-  pollfd ready{pipe_fds[0], POLLIN, 0};
-  const auto deadline = Clock::now() + std::chrono::seconds(15);
-  while (Clock::now() < deadline) {
-    if (poll(&ready, 1, 100) <= 0) {
-      continue;
-    }
-    char c;
-    const ssize_t n = read(pipe_fds[0], &c, 1);
-    if (n <= 0 || c == '\n') {
-      break;
-    }
-    number += c;
-  }
+  const std::string number = ReadLineFromChild(pipe_fds[0], 15000);
   close(pipe_fds[0]);
   if (number.empty()) {
     problem_ = "Xvfb did not start (is the xvfb package installed?)";
@@ -144,6 +131,23 @@ int WaitForExit(pid_t pid, int timeout_ms) {
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   return -1;
+}
+
+std::string ReadLineFromChild(int fd, int timeout_ms) {
+  std::string line;
+  pollfd ready{fd, POLLIN, 0};
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (Clock::now() < deadline) {
+    if (poll(&ready, 1, 100) <= 0) {
+      continue;
+    }
+    char c;
+    if (read(fd, &c, 1) <= 0 || c == '\n') {
+      break;
+    }
+    line += c;
+  }
+  return line;
 }
 
 }  // namespace tovrate::testing

@@ -46,4 +46,9 @@ class XvfbServer {
 // when it is still running (it is then killed) or died of a signal.
 int WaitForExit(pid_t pid, int timeout_ms);
 
+// What a child process writes to the pipe `fd` before its first line end
+// (a display number, a bus address), waiting up to `timeout_ms`; what came
+// until then when the time runs out or the pipe closes first.
+std::string ReadLineFromChild(int fd, int timeout_ms);
+
 }  // namespace tovrate::testing
