@@ -4,13 +4,11 @@
 // Measuring files where the failure needs a POSIX system to arise, and the
 // mapping of errno values to the Windows-style codes.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +20,7 @@
 #include "base/errors.h"
 #include "base/file_length.h"
 #include "base/file_length_errno.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/read_only_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -62,26 +61,14 @@ TEST_F(FileLengthPosixTest, TheFileIsClosedAfterMeasuring) {
 // "nobody" in a child process (root reads any file), -1 when it throws
 // none; no value when this process cannot change its user.
 std::optional<int> MeasureErrorCodeAsNobody(const std::string& path) {
-  if (::geteuid() != 0) {
-    return MeasureErrorCode(path);  // already unprivileged
-  }
-  const pid_t child = ::fork();
-  if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    constexpr gid_t kNoGroup = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNoGroup, kNoGroup, kNoGroup) != 0 ||
-        ::setresuid(kNobody, kNobody, kNobody) != 0) {
-      ::_exit(255);
-    }
+  const std::optional<int> result = RunAsNobody([&] {
     const int code = MeasureErrorCode(path);
-    ::_exit(code == -1 ? 0 : (code > 0 && code < 250 ? code : 254));
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) == 255) {
+    return code == -1 ? 0 : (code > 0 && code < 250 ? code : 254);
+  });
+  if (!result) {
     return std::nullopt;
   }
-  return WEXITSTATUS(status) == 0 ? -1 : WEXITSTATUS(status);
+  return *result == 0 ? -1 : *result;
 }
 
 TEST_F(FileLengthPosixTest, AFileThatCanOnlyBeReadIsMeasured) {

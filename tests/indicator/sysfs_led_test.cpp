@@ -2,9 +2,7 @@
 // SPDX-FileCopyrightText: the Tovrate authors
 
 // The LED-class backend against a fake /sys/class/leds tree.
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "indicator/led_backends.h"
 #include "tests/indicator/fake_event_loop.h"
 #include "tests/indicator/fake_led_class.h"
+#include "tests/support/as_nobody.h"
 
 namespace tovrate::indicator {
 namespace {
@@ -26,29 +25,16 @@ constexpr const char* kFirst = "input3::scrolllock";
 constexpr const char* kSecond = "input7::scrolllock";
 constexpr const char* kCapsLock = "input3::capslock";
 
-// Runs `check` in a child process as the user running the tests, or, for
-// root, who may write any file, as nobody after giving `tree` to nobody;
-// whether it held.
-bool WithoutPrivileges(const std::string& tree, const std::function<bool()>& check) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0) {
-      constexpr uid_t kNobody = 65534;
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(tree)) {
-        if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) {
-          _exit(2);
-        }
-      }
-      if (chown(tree.c_str(), kNobody, kNobody) != 0 || setgroups(0, nullptr) != 0 ||
-          setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0) {
-        _exit(2);
-      }
+// Whether `check` holds for nobody, once `tree` is nobody's: root may write
+// any file.
+bool HoldsForNobody(const std::string& tree, const std::function<bool()>& check) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(tree)) {
+    if (lchown(entry.path().c_str(), kNobodyUser, kNobodyGroup) != 0) {
+      return false;
     }
-    _exit(check() ? 0 : 1);
   }
-  int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+  return chown(tree.c_str(), kNobodyUser, kNobodyGroup) == 0 &&
+         RunAsNobody([&] { return check() ? 0 : 1; }) == std::optional(0);
 }
 
 enum class HandBack { kRestore, kDestroy };
@@ -140,7 +126,7 @@ TEST(SysfsLedChoiceTest, WithoutAWritableScrollLockLedThereIsNoBackend) {
 
   tree.AddLed(kFirst, "0", "1", TriggerListing("kbd-scrolllock"));
   std::filesystem::permissions(tree.Path(kFirst, "brightness"), std::filesystem::perms::owner_read);
-  EXPECT_TRUE(WithoutPrivileges(tree.Root(), [&] {
+  EXPECT_TRUE(HoldsForNobody(tree.Root(), [&] {
     return MakeSysfsLed(tree.Root(), nullptr) == nullptr;
   })) << "a LED whose brightness its user may not write is no backend";
 }
