@@ -91,9 +91,7 @@ class WaylandProgram : public TempFolderTest {
 
   // Starts the program and gives where its client area shows.
   ScreenPoint Start(bool maximised = false, const std::vector<std::string>& environment = {}) {
-    std::vector<std::string> full = {"LC_ALL=C.UTF-8", ProgramLeakOptions()};
-    full.insert(full.end(), environment.begin(), environment.end());
-    running_ = session_->Spawn({program_}, full);
+    running_ = session_->Spawn({program_}, ProgramStartEnvironment(environment));
     EXPECT_GT(running_, 0);
     return WaitForWindow(maximised);
   }
