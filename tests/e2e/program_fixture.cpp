@@ -47,6 +47,12 @@ std::string ProgramLeakOptions(const std::string& suppressions) {
   return options + "suppressions=" + suppressions;
 }
 
+std::vector<std::string> ProgramStartEnvironment(const std::vector<std::string>& added) {
+  std::vector<std::string> environment = {"LC_ALL=C.UTF-8", ProgramLeakOptions()};
+  environment.insert(environment.end(), added.begin(), added.end());
+  return environment;
+}
+
 void ProgramTest::SetUp() {
   for (const char* tool : {"Xvfb", "openbox", "xdotool"}) {
     if (!OnPath(tool)) {
@@ -90,9 +96,7 @@ std::string ProgramTest::ReadSettings(const std::string& missing) const {
 }
 
 void ProgramTest::StartProgram(const std::vector<std::string>& environment) {
-  std::vector<std::string> full = {"LC_ALL=C.UTF-8", ProgramLeakOptions()};
-  full.insert(full.end(), environment.begin(), environment.end());
-  StartCommand({program_}, full);
+  StartCommand({program_}, ProgramStartEnvironment(environment));
 }
 
 void ProgramTest::StartCommand(const std::vector<std::string>& argv,

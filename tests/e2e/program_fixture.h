@@ -28,6 +28,10 @@ inline constexpr const char* kWindowTitle = "MIRDANE Tovrate v2.2";
 // are not the program's.
 std::string ProgramLeakOptions(const std::string& suppressions = TOVRATE_LSAN_SUPPRESSIONS);
 
+// The environment the tests start the program in: the C locale with UTF-8
+// ("." separates decimals) and ProgramLeakOptions, with `added` after them.
+std::vector<std::string> ProgramStartEnvironment(const std::vector<std::string>& added = {});
+
 // Whether an executable `name` is in a folder of PATH.
 bool OnPath(const std::string& name);
 
@@ -48,9 +52,9 @@ class ProgramTest : public TempFolderTest {
   // The settings file's contents; `missing` when there is no file.
   std::string ReadSettings(const std::string& missing = "<no settings file>") const;
 
-  // Starts the program in the C locale with UTF-8 ("." separates decimals),
-  // with `environment` added, and waits until the window manager has framed its window; a fatal
-  // failure when that does not happen.
+  // Starts the program with ProgramStartEnvironment(environment) and waits until
+  // the window manager has framed its window; a fatal failure when that
+  // does not happen.
   void StartProgram(const std::vector<std::string>& environment = {});
   // Starts `argv` (a program, or a command that runs one) with `environment`
   // added, and waits as StartProgram does.

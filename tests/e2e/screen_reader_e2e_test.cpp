@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,28 +49,13 @@ class E2eScreenReader : public ProgramTest {
   // Waits until Orca speaks, after the first `mark` utterances, one that
   // holds `text`.
   bool Speaks(std::size_t mark, const std::string& text) const {
-    return WaitUntil(
-        [&] {
-          const std::vector<std::string> spoken = Reader().Utterances();
-          return std::any_of(
-              spoken.begin() + static_cast<std::ptrdiff_t>(std::min(mark, spoken.size())),
-              spoken.end(),
-              [&](const std::string& u) { return u.find(text) != std::string::npos; });
-        },
-        kSpeechTimeoutMs);
+    return SpeaksOne(mark, [&](const std::string& u) { return u.find(text) != std::string::npos; });
   }
 
   // Waits until Orca speaks, after the first `mark` utterances, `text`
   // as a whole utterance.
   bool Says(std::size_t mark, const std::string& text) const {
-    return WaitUntil(
-        [&] {
-          const std::vector<std::string> spoken = Reader().Utterances();
-          return std::find(
-                     spoken.begin() + static_cast<std::ptrdiff_t>(std::min(mark, spoken.size())),
-                     spoken.end(), text) != spoken.end();
-        },
-        kSpeechTimeoutMs);
+    return SpeaksOne(mark, [&](const std::string& u) { return u == text; });
   }
 
   // Presses Tab until Orca sees the focus on `target` ("[role | name]"),
@@ -90,6 +76,19 @@ class E2eScreenReader : public ProgramTest {
   }
 
  private:
+  // Waits until Orca speaks, after the first `mark` utterances, one that
+  // `matches`.
+  bool SpeaksOne(std::size_t mark, const std::function<bool(const std::string&)>& matches) const {
+    return WaitUntil(
+        [&] {
+          const std::vector<std::string> spoken = Reader().Utterances();
+          return std::any_of(
+              spoken.begin() + static_cast<std::ptrdiff_t>(std::min(mark, spoken.size())),
+              spoken.end(), matches);
+        },
+        kSpeechTimeoutMs);
+  }
+
   std::unique_ptr<ScreenReader> reader_;
 };
 

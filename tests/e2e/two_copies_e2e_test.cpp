@@ -37,7 +37,7 @@ TEST_F(TwoCopiesTest, ClosedTogetherTheyLoseNothingAndShowNoBox) {
   ASSERT_NO_FATAL_FAILURE(
       WriteSettings("[Form]\nTop=100\nLeft=200\nHour=2\nFilmSize=1400\n"
                     "[Other]\nKeep=mine\n"));
-  const std::vector<std::string> environment = {"LC_ALL=C.UTF-8", ProgramLeakOptions()};
+  const std::vector<std::string> environment = ProgramStartEnvironment();
   for (int round = 1; round <= Rounds(); ++round) {
     SCOPED_TRACE(::testing::Message() << "round " << round);
     const pid_t first = Server().Spawn({Path("tovrate")}, environment);

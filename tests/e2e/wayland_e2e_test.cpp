@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
 
 #include "tests/e2e/desktop_user.h"
 #include "tests/e2e/program_fixture.h"
@@ -91,9 +92,7 @@ class WaylandProgram : public TempFolderTest {
 
   // Starts the program and gives where its client area shows.
   ScreenPoint Start(bool maximised = false, const std::vector<std::string>& environment = {}) {
-    std::vector<std::string> full = {"LC_ALL=C.UTF-8", ProgramLeakOptions()};
-    full.insert(full.end(), environment.begin(), environment.end());
-    running_ = session_->Spawn({program_}, full);
+    running_ = session_->Spawn({program_}, ProgramStartEnvironment(environment));
     EXPECT_GT(running_, 0);
     return WaitForWindow(maximised);
   }
@@ -105,18 +104,25 @@ class WaylandProgram : public TempFolderTest {
                                 Offset(client, kBeyondTheDesignedArea));
   }
 
+  // Whether the window shows now, maximised or not as `maximised` says;
+  // where its client area starts goes to `client`.
+  bool ShowsAs(bool maximised, std::optional<ScreenPoint>& client) const {
+    client = session_->FindPicture(TOVRATE_BANNER);
+    return client && Maximised(*client) == maximised;
+  }
+
+  // The failure message of a window that did not show as `maximised` says.
+  std::string NotShownAs(bool maximised) const {
+    return std::string("the window did not show ") + (maximised ? "maximised" : "normal") +
+           "; the program " + (Running(running_) ? "runs" : "has ended");
+  }
+
   // Waits until the window shows, maximised or not as `maximised` says, and
   // gives where its client area starts.
   ScreenPoint WaitForWindow(bool maximised) {
     std::optional<ScreenPoint> now;
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-          now = session_->FindPicture(TOVRATE_BANNER);
-          return now && Maximised(*now) == maximised;
-        },
-        kShowTimeoutMs))
-        << "the window did not show " << (maximised ? "maximised" : "normal") << "; the program "
-        << (Running(running_) ? "runs" : "has ended");
+    EXPECT_TRUE(WaitUntil([&] { return ShowsAs(maximised, now); }, kShowTimeoutMs))
+        << NotShownAs(maximised);
     return now.value_or(ScreenPoint{});
   }
 
@@ -129,16 +135,10 @@ class WaylandProgram : public TempFolderTest {
     EXPECT_TRUE(WaitUntil(
         [&] {
           session_->Click(Offset(client, button));
-          return WaitUntil(
-              [&] {
-                now = session_->FindPicture(TOVRATE_BANNER);
-                return now && Maximised(*now) == maximised;
-              },
-              kClickAnswerMs);
+          return WaitUntil([&] { return ShowsAs(maximised, now); }, kClickAnswerMs);
         },
         kShowTimeoutMs))
-        << "the window did not show " << (maximised ? "maximised" : "normal") << "; the program "
-        << (Running(running_) ? "runs" : "has ended");
+        << NotShownAs(maximised);
     return now.value_or(ScreenPoint{});
   }
 

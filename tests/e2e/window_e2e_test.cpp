@@ -88,7 +88,7 @@ std::string EntryValue(const std::string& path, const std::string& key) {
 }
 
 TEST_F(E2eWindow, WindowClassIsTheDesktopEntrysWindowClass) {
-  if (Output("command -v xprop").empty()) {
+  if (!OnPath("xprop")) {
     GTEST_SKIP() << "xprop (x11-utils) is not installed";
   }
   ASSERT_NO_FATAL_FAILURE(StartProgram());
