@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "cli/film_reader.h"
 #include "plan/container.h"
 #include "plan/film_plan.h"
 #include "plan/media.h"
+#include "reader/film_reader.h"
 
 namespace {
 
@@ -23,17 +23,19 @@ void PlanFromHeaders(benchmark::State& state) {
     return;
   }
   // The module is loaded once, as in one run of the program.
-  (void)tovrate::cli::ReadFilm(film, tovrate::cli::FilmReading::kPackets);
+  (void)tovrate::reader::ReadFilm(film, tovrate::reader::FilmReading::kPackets);
   for (auto _ : state) {
-    const tovrate::plan::FilmFacts facts =
-        tovrate::cli::ReadFilm(film, tovrate::cli::FilmReading::kPackets);
+    const tovrate::reader::FilmFacts facts =
+        tovrate::reader::ReadFilm(film, tovrate::reader::FilmReading::kPackets);
     tovrate::plan::PlanInputs inputs;
     const tovrate::plan::Medium medium = *tovrate::plan::FindMedium("dvd+r");
     inputs.target_bytes = medium.CapacityBytes();
     inputs.filesystem_bytes = medium.FilesystemBytes();
     inputs.length_seconds = facts.length_seconds;
-    inputs.frame_rate = facts.frame_rate.value_or(tovrate::plan::FrameRate{25, 1});
-    for (const tovrate::plan::AudioFacts& audio : facts.audio) {
+    inputs.frame_rate = facts.frame_rate ? tovrate::plan::FrameRate{facts.frame_rate->frames,
+                                                                    facts.frame_rate->seconds}
+                                         : tovrate::plan::FrameRate{25, 1};
+    for (const tovrate::reader::AudioFacts& audio : facts.audio) {
       inputs.audio.push_back({audio.bytes, audio.packets});
     }
     inputs.overhead = tovrate::plan::LargestOverhead();

@@ -10,10 +10,10 @@
 #include "base/errors.h"
 #include "base/file_length.h"
 #include "base/number_text.h"
-#include "cli/film_reader.h"
 #include "cli/kind_names.h"
 #include "cli/strict_number.h"
 #include "plan/audio_codec.h"
+#include "reader/film_reader.h"
 
 namespace tovrate::cli {
 
@@ -105,7 +105,7 @@ Target TargetOf(const Options& options) {
 std::int64_t FilePackets(const std::string& path, double length, const Options& options,
                          Outcome& outcome) {
   try {
-    const plan::FilmFacts facts = ReadFilm(path, FilmReading::kPackets);
+    const reader::FilmFacts facts = reader::ReadFilm(path, reader::FilmReading::kPackets);
     if (facts.audio.size() == 1) {
       return facts.audio.front().packets;
     }
@@ -113,7 +113,7 @@ std::int64_t FilePackets(const std::string& path, double length, const Options& 
                                 "--audio-file '" + path + "' holds " +
                                     std::to_string(facts.audio.size()) +
                                     " audio streams: its packets are assumed from --audio-codec"});
-  } catch (const plan::EFilmError& error) {
+  } catch (const reader::EFilmError& error) {
     outcome.warnings.push_back(
         {PlanWarningKind::kPacketsAssumed, "--audio-file '" + path + "': " + error.what() +
                                                ": its packets are assumed from --audio-codec"});
@@ -122,11 +122,11 @@ std::int64_t FilePackets(const std::string& path, double length, const Options& 
 }
 
 std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
-                                          const std::optional<plan::FilmFacts>& source,
+                                          const std::optional<reader::FilmFacts>& source,
                                           Outcome& outcome) {
   std::vector<plan::AudioTrack> tracks;
   if (options.plan.audio.empty() && source) {
-    for (const plan::AudioFacts& audio : source->audio) {
+    for (const reader::AudioFacts& audio : source->audio) {
       tracks.push_back({audio.bytes, audio.packets});
     }
     return tracks;
@@ -201,11 +201,11 @@ Outcome Guarded(Work work) {
 Outcome Plan(const Options& options) {
   return Guarded([&](Outcome& outcome) {
     const PlanOptions& plan = options.plan;
-    std::optional<plan::FilmFacts> source;
+    std::optional<reader::FilmFacts> source;
     if (plan.source) {
       source = ForOption("--source '" + *plan.source + "'", [&] {
         MeasureFileLength(*plan.source);
-        return ReadFilm(*plan.source, FilmReading::kPackets);
+        return reader::ReadFilm(*plan.source, reader::FilmReading::kPackets);
       });
     }
     double length = 0;
@@ -220,8 +220,8 @@ Outcome Plan(const Options& options) {
       throw UsageError("--source '" + *plan.source + "' tells no length: give --length");
     }
     std::optional<plan::FrameRate> rate = plan.frame_rate;
-    if (!rate && source) {
-      rate = source->frame_rate;
+    if (!rate && source && source->frame_rate) {
+      rate = plan::FrameRate{source->frame_rate->frames, source->frame_rate->seconds};
     }
     if (!rate) {
       throw UsageError("--source '" + *plan.source + "' tells no frame rate: give --fps");
@@ -278,7 +278,7 @@ Outcome Check(const Options& options) {
     for (std::size_t i = 0; i < plan.check_files.size(); ++i) {
       CheckedFile file{plan.check_files[i], result.files[i], std::nullopt, std::nullopt};
       try {
-        const plan::FilmFacts facts = ReadFilm(file.path, FilmReading::kHeaders);
+        const reader::FilmFacts facts = reader::ReadFilm(file.path, reader::FilmReading::kHeaders);
         if (facts.payload_bytes) {
           file.overhead_bytes = file.standing.size_bytes - *facts.payload_bytes;
         }
@@ -286,7 +286,7 @@ Outcome Check(const Options& options) {
           file.corrected_bitrate_kbps = plan::EncoderBitrateKbps(
               *facts.video_payload_bytes + file.standing.LeftBytes(), facts.length_seconds);
         }
-      } catch (const plan::EFilmError&) {
+      } catch (const reader::EFilmError&) {
         // Not a film the libraries read: its size is all there is to check.
       }
       check.files.push_back(file);

@@ -16,22 +16,24 @@ extern "C" {
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
-#include "plan/film_facts.h"
+#include "reader/film_facts.h"
+#include "reader/film_reader_abi.h"
 
 namespace {
 
-using tovrate::plan::AudioFacts;
-using tovrate::plan::EFilmError;
-using tovrate::plan::FilmFacts;
-using tovrate::plan::FrameRate;
+using tovrate::reader::AudioFacts;
+using tovrate::reader::EFilmError;
+using tovrate::reader::FilmFacts;
+using tovrate::reader::FrameRate;
 
 struct CloseInput {
   void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
@@ -293,19 +295,102 @@ FilmFacts Read(const char* path, bool count_packets) {
   return facts;
 }
 
-}  // namespace
+// A film with more audio streams than the caller's facts hold.
+class ETooManyAudioTracks : public EFilmError {
+ public:
+  using EFilmError::EFilmError;
+};
 
-extern "C" __attribute__((visibility("default"))) bool tovrate_read_film(const char* path,
-                                                                         bool count_packets,
-                                                                         FilmFacts* facts,
-                                                                         std::string* error) {
-  try {
-    *facts = Read(path, count_packets);
-    return true;
-  } catch (const std::exception& failure) {
-    *error = failure.what();
-    return false;
+// `facts` into the caller's struct, which holds TOVRATE_FILM_MAX_AUDIO_TRACKS
+// streams at most.
+void Fill(const FilmFacts& facts, tovrate_film_facts& out) {
+  if (facts.audio.size() > TOVRATE_FILM_MAX_AUDIO_TRACKS) {
+    throw ETooManyAudioTracks(
+        "the film has " + std::to_string(facts.audio.size()) + " audio streams, more than the " +
+        std::to_string(TOVRATE_FILM_MAX_AUDIO_TRACKS) + " the film reader takes");
+  }
+  const std::uint32_t size = out.struct_size;
+  out = tovrate_film_facts{};
+  out.struct_size = size;
+  out.length_seconds = facts.length_seconds;
+  if (facts.frame_rate) {
+    out.has_frame_rate = 1;
+    out.frame_rate_frames = facts.frame_rate->frames;
+    out.frame_rate_seconds = facts.frame_rate->seconds;
+  }
+  out.audio_count = static_cast<std::uint32_t>(facts.audio.size());
+  for (std::size_t i = 0; i < facts.audio.size(); ++i) {
+    out.audio[i] = {facts.audio[i].bytes, facts.audio[i].packets};
+  }
+  if (facts.payload_bytes) {
+    out.has_payload_bytes = 1;
+    out.payload_bytes = *facts.payload_bytes;
+  }
+  if (facts.video_payload_bytes) {
+    out.has_video_payload_bytes = 1;
+    out.video_payload_bytes = *facts.video_payload_bytes;
   }
 }
 
-static_assert(std::is_same_v<decltype(&tovrate_read_film), tovrate::plan::ReadFilmFunction>);
+// `text` into the caller's `size` bytes, cut at a character's end.
+void PutMessage(std::string_view text, char* message, std::size_t size) {
+  if (message == nullptr || size == 0) {
+    return;
+  }
+  std::size_t length = std::min(text.size(), size - 1);
+  if (length < text.size()) {
+    // Not inside a UTF-8 sequence: back to the byte that starts one.
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+      --length;
+    }
+  }
+  std::memcpy(message, text.data(), length);
+  message[length] = '\0';
+}
+
+std::int32_t Refuse(std::int32_t result, std::string_view why, char* message, std::size_t size) {
+  PutMessage(why, message, size);
+  return result;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) std::uint32_t tovrate_film_reader_version() {
+  return TOVRATE_FILM_READER_VERSION;
+}
+
+extern "C" __attribute__((visibility("default"))) std::int32_t tovrate_read_film(
+    const char* path, std::uint32_t flags, tovrate_film_facts* facts, char* message,
+    std::size_t message_size) {
+  try {
+    // Nothing is written to a struct of another size: it is not ours.
+    if (facts == nullptr) {
+      return Refuse(TOVRATE_FILM_BAD_CALL, "no facts to fill", message, message_size);
+    }
+    if (facts->struct_size != sizeof(tovrate_film_facts)) {
+      return Refuse(TOVRATE_FILM_BAD_CALL,
+                    "the facts are " + std::to_string(facts->struct_size) +
+                        " bytes, the film reader's " + std::to_string(sizeof(tovrate_film_facts)),
+                    message, message_size);
+    }
+    if (path == nullptr) {
+      return Refuse(TOVRATE_FILM_BAD_CALL, "no path", message, message_size);
+    }
+    if ((flags & ~TOVRATE_READ_COUNT_PACKETS) != 0) {
+      return Refuse(TOVRATE_FILM_BAD_CALL, "unknown flags " + std::to_string(flags), message,
+                    message_size);
+    }
+    Fill(Read(path, (flags & TOVRATE_READ_COUNT_PACKETS) != 0), *facts);
+    return TOVRATE_FILM_OK;
+  } catch (const ETooManyAudioTracks& failure) {
+    return Refuse(TOVRATE_FILM_TOO_MANY_AUDIO_TRACKS, failure.what(), message, message_size);
+  } catch (const EFilmError& failure) {
+    return Refuse(TOVRATE_FILM_NOT_READ, failure.what(), message, message_size);
+  } catch (const std::bad_alloc&) {
+    return Refuse(TOVRATE_FILM_FAILED, "out of memory", message, message_size);
+  } catch (const std::exception& failure) {
+    return Refuse(TOVRATE_FILM_FAILED, failure.what(), message, message_size);
+  } catch (...) {
+    return Refuse(TOVRATE_FILM_FAILED, "an unknown failure", message, message_size);
+  }
+}

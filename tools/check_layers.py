@@ -8,10 +8,12 @@
 
 Reads every #include of the C++ files in the product's folders and prints
 "path:line: ..." for each one that points where its folder may not look:
-base is the bottom, calc and plan stand on base only, settings, controls
-and indicator each on base only, ui on all of those, media (the reading of
-films) on plan and base, and cli on calc, plan and base; plan, media and cli
-without Qt. The tests, tools and benchmarks are not checked.
+base is the bottom, calc and reader (the film facts and the loading of the
+film reader module) stand on base only, plan on reader and base, settings,
+controls and indicator each on base only, ui on all of those but plan,
+media (the film reader module) on reader, plan and base, and cli on calc,
+plan, reader and base; reader, plan, media and cli without Qt. The tests,
+tools and benchmarks are not checked.
 
 Exit status: 0 when every arrow is allowed, 1 when one is not, 2 when ROOT
 holds none of the product's folders.
@@ -28,13 +30,14 @@ ALLOWED = {
     "settings": {"base", "settings"},
     "controls": {"base", "controls"},
     "indicator": {"base", "indicator"},
-    "ui": {"base", "calc", "settings", "controls", "indicator", "ui"},
-    "plan": {"base", "plan"},
-    "media": {"base", "plan", "media"},
-    "cli": {"base", "calc", "plan", "cli"},
+    "reader": {"base", "reader"},
+    "ui": {"base", "calc", "settings", "controls", "indicator", "reader", "ui"},
+    "plan": {"base", "reader", "plan"},
+    "media": {"base", "reader", "plan", "media"},
+    "cli": {"base", "calc", "plan", "reader", "cli"},
 }
 # Folders that stay free of Qt, so that they build without it.
-WITHOUT_QT = {"plan", "media", "cli"}
+WITHOUT_QT = {"reader", "plan", "media", "cli"}
 
 SOURCE_SUFFIXES = (".h", ".hh", ".hpp", ".c", ".cc", ".cpp", ".cxx", ".inl", ".ipp")
 

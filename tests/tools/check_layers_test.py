@@ -14,8 +14,8 @@ import unittest
 CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
                        "tools", "check_layers.py")
 
-FOLDERS = ["base", "calc", "settings", "controls", "indicator", "ui", "plan", "media", "cli", "tests",
-           "tools"]
+FOLDERS = ["base", "calc", "settings", "controls", "indicator", "ui", "reader", "plan", "media",
+           "cli", "tests", "tools"]
 
 
 def include(folder):
@@ -37,12 +37,13 @@ CLEAN = {
     "controls/a.cpp": include("controls") + include("base") + "#include <QWidget>\n",
     "indicator/a.cpp": include("indicator") + include("base") + "#include <QObject>\n",
     "indicator/windows-check/a.cpp": include("indicator") + "#include <windows.h>\n",
-    "ui/a.cpp": "".join(include(folder) for folder in FOLDERS[:6]) + "#include <QString>\n",
-    "plan/a.cpp": include("plan") + include("base") + "#include <string>\n",
-    "media/a.cpp": include("media") + include("plan") + include("base")
+    "ui/a.cpp": "".join(include(folder) for folder in FOLDERS[:7]) + "#include <QString>\n",
+    "reader/a.cpp": include("reader") + include("base") + "#include <dlfcn.h>\n",
+    "plan/a.cpp": include("plan") + include("reader") + include("base") + "#include <string>\n",
+    "media/a.cpp": include("media") + include("reader") + include("plan") + include("base")
     + "#include <libavformat/avformat.h>\n",
-    "cli/a.cpp": include("cli") + include("calc") + include("plan") + include("base")
-    + "#include <string>\n",
+    "cli/a.cpp": include("cli") + include("calc") + include("plan") + include("reader")
+    + include("base") + "#include <string>\n",
     "tests/a.cpp": include("ui") + include("tests") + "#include <QString>\n",
     "tools/a.cpp": include("ui") + include("tools") + "#include <QString>\n",
 }
@@ -62,6 +63,13 @@ FORBIDDEN = [
     ("indicator/windows-check/x.cpp", '"calc/b.h"'),
     ("ui/x.cpp", '"tests/b.h"'),
     ("ui/x.cpp", '"tools/b.h"'),
+    ("ui/x.cpp", '"plan/b.h"'),
+    ("ui/x.cpp", '"media/b.h"'),
+    ("reader/x.cpp", '"plan/b.h"'),
+    ("reader/x.cpp", '"media/b.h"'),
+    ("reader/x.cpp", '"cli/b.h"'),
+    ("reader/x.cpp", '"calc/b.h"'),
+    ("reader/x.h", "<QString>"),
     ("plan/x.cpp", '"calc/b.h"'),
     ("plan/x.cpp", "<QString>"),
     ("media/x.cpp", '"cli/b.h"'),
