@@ -10,8 +10,8 @@ Reads every #include of the C++ files in the product's folders and prints
 "path:line: ..." for each one that points where its folder may not look:
 base is the bottom, calc and plan stand on base only, settings, controls
 and indicator each on base only, ui on all of those, media (the reading of
-films) on plan and base, and cli on calc, plan and base; plan, media and cli
-without Qt. The tests, tools and benchmarks are not checked.
+films) and encode (running the encoder) on plan and base, and cli on calc,
+plan, encode and base; plan, media, encode and cli without Qt. The tests, tools and benchmarks are not checked.
 
 Exit status: 0 when every arrow is allowed, 1 when one is not, 2 when ROOT
 holds none of the product's folders.
@@ -31,10 +31,11 @@ ALLOWED = {
     "ui": {"base", "calc", "settings", "controls", "indicator", "ui"},
     "plan": {"base", "plan"},
     "media": {"base", "plan", "media"},
-    "cli": {"base", "calc", "plan", "cli"},
+    "encode": {"base", "plan", "encode"},
+    "cli": {"base", "calc", "plan", "encode", "cli"},
 }
 # Folders that stay free of Qt, so that they build without it.
-WITHOUT_QT = {"plan", "media", "cli"}
+WITHOUT_QT = {"plan", "media", "encode", "cli"}
 
 SOURCE_SUFFIXES = (".h", ".hh", ".hpp", ".c", ".cc", ".cpp", ".cxx", ".inl", ".ipp")
 

@@ -14,8 +14,8 @@ import unittest
 CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
                        "tools", "check_layers.py")
 
-FOLDERS = ["base", "calc", "settings", "controls", "indicator", "ui", "plan", "media", "cli", "tests",
-           "tools"]
+FOLDERS = ["base", "calc", "settings", "controls", "indicator", "ui", "plan", "media", "encode",
+           "cli", "tests", "tools"]
 
 
 def include(folder):
@@ -41,8 +41,9 @@ CLEAN = {
     "plan/a.cpp": include("plan") + include("base") + "#include <string>\n",
     "media/a.cpp": include("media") + include("plan") + include("base")
     + "#include <libavformat/avformat.h>\n",
-    "cli/a.cpp": include("cli") + include("calc") + include("plan") + include("base")
-    + "#include <string>\n",
+    "encode/a.cpp": include("encode") + include("plan") + include("base") + "#include <spawn.h>\n",
+    "cli/a.cpp": include("cli") + include("calc") + include("plan") + include("encode")
+    + include("base") + "#include <string>\n",
     "tests/a.cpp": include("ui") + include("tests") + "#include <QString>\n",
     "tools/a.cpp": include("ui") + include("tools") + "#include <QString>\n",
 }
@@ -67,6 +68,10 @@ FORBIDDEN = [
     ("media/x.cpp", '"cli/b.h"'),
     ("media/x.cpp", '"calc/b.h"'),
     ("media/x.cpp", "<QObject>"),
+    ("encode/x.cpp", '"cli/b.h"'),
+    ("encode/x.cpp", '"calc/b.h"'),
+    ("encode/x.cpp", '"media/b.h"'),
+    ("encode/x.cpp", "<QProcess>"),
     ("cli/x.cpp", '"media/b.h"'),
     ("cli/x.cpp", '"settings/b.h"'),
     ("cli/x.cpp", '"ui/b.h"'),
