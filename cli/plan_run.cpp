@@ -12,6 +12,7 @@
 #include "base/number_text.h"
 #include "cli/film_reader.h"
 #include "cli/kind_names.h"
+#include "cli/plan_names.h"
 #include "cli/strict_number.h"
 #include "plan/audio_codec.h"
 
@@ -162,19 +163,28 @@ std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
   return tracks;
 }
 
+// "avi", "mkv (mkvmerge)" where more than one muxer writes the container,
+// or "the largest of avi, mkv, mp4".
 std::string ContainerText(const PlanOptions& plan) {
   if (!plan.container) {
-    return "the largest of avi, mkv, mp4";
+    return "the largest of " + Names(plan::Containers());
   }
-  switch (*plan.container) {
-    case plan::Container::kAvi:
-      return "avi";
-    case plan::Container::kMkv:
-      return plan.muxer == plan::Muxer::kMkvmerge ? "mkv (mkvmerge)" : "mkv (ffmpeg)";
-    case plan::Container::kMp4:
-      return "mp4";
+  std::string text(plan.container->name);
+  if (plan.container->Writers().size() > 1 && plan.muxer) {
+    text += " (" + std::string(plan.muxer->name) + ")";
   }
-  return "";
+  return text;
+}
+
+// What the container adds as its muxer writes it, or the largest overhead
+// of all without a container.
+plan::Overhead OverheadOf(const PlanOptions& plan) {
+  if (plan.container && plan.muxer) {
+    if (const auto overhead = plan.container->OverheadBy(plan.muxer->name)) {
+      return *overhead;
+    }
+  }
+  return plan::LargestOverhead();
 }
 
 // Runs `work` and records an error it raises in the outcome.
@@ -238,8 +248,7 @@ Outcome Plan(const Options& options) {
     for (const std::string& path : plan.extra_files) {
       inputs.extra_bytes += FileBytes("--extra-file", path);
     }
-    inputs.overhead =
-        plan.container ? plan::OverheadOf(*plan.container, plan.muxer) : plan::LargestOverhead();
+    inputs.overhead = OverheadOf(plan);
 
     PlanOutcome result;
     result.length_seconds = length;
