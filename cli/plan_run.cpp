@@ -92,10 +92,12 @@ Target TargetOf(const Options& options) {
     return target;
   }
   const long double mebibytes = PlanNumber(options.inputs.target_size_text, CalcInput::kTargetSize);
-  target.bytes = static_cast<std::int64_t>(std::floor(mebibytes * kMebibyte));
-  if (mebibytes * kMebibyte > 9.0e18L || target.bytes <= 0) {
+  // Checked before the cast: a size beyond 64 bits has no whole number of bytes.
+  const long double bytes = std::floor(mebibytes * kMebibyte);
+  if (!(bytes > 0 && bytes <= 9.0e18L)) {
     throw UsageError("--size: '" + options.inputs.target_size_text + "' is no size of a file");
   }
+  target.bytes = static_cast<std::int64_t>(bytes);
   target.per_disc_usable = target.bytes / plan.discs;
   target.text =
       options.inputs.target_size_text + " MiB" + (plan.discs > 1 ? " on " + discs + "discs" : "");

@@ -187,6 +187,11 @@ TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
       {{"--fps", "25"}, "--fps needs --container or --media"},
       {{"-s", "700", "--extra-file", "x.srt"}, "--extra-file needs --container or --media"},
       {{"--media", "cd80", "--size", "700", "--fps", "25"}, "give only one of --media and --size"},
+      // Beyond a 64-bit count of bytes, and less than one byte.
+      {{"--size", "70222222222222222222222222222222", "--container", "avi", "--fps", "25"},
+       "--size: '70222222222222222222222222222222' is no size of a file"},
+      {{"--size", "0.0000001", "--container", "avi", "--fps", "25"},
+       "--size: '0.0000001' is no size of a file"},
       {{"--media", "cd80", "--fps", "25", "--window-rules"},
        "--window-rules does not go with a plan"},
       {{"--check", "a.avi"}, "--check needs --media or --size"},
