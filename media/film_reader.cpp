@@ -25,6 +25,7 @@ extern "C" {
 #include <string_view>
 #include <vector>
 
+#include "plan/audio_codec.h"
 #include "reader/film_facts.h"
 #include "reader/film_reader_abi.h"
 
@@ -125,20 +126,8 @@ int SamplesPerPacket(const AVCodecParameters& codec) {
   if (codec.frame_size > 0) {
     return codec.frame_size;
   }
-  switch (codec.codec_id) {
-    case AV_CODEC_ID_MP2:
-    case AV_CODEC_ID_MP3:
-      return 1152;
-    case AV_CODEC_ID_AC3:
-    case AV_CODEC_ID_EAC3:
-      return 1536;
-    case AV_CODEC_ID_DTS:
-      return 512;
-    case AV_CODEC_ID_OPUS:
-      return 960;
-    default:
-      return 1024;
-  }
+  const auto known = tovrate::plan::FindLibavAudioCodec(avcodec_get_name(codec.codec_id));
+  return known ? static_cast<int>(known->samples_per_packet) : 1024;
 }
 
 // A stream's payload and packets as the file tells them: its index, its
