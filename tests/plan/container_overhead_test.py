@@ -36,6 +36,8 @@ import tempfile
 import unittest
 from fractions import Fraction
 
+# The measurement itself is the tool's; no bytecode of it in the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import measure_container_overhead as measure  # noqa: E402
 
