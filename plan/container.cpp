@@ -12,18 +12,19 @@ namespace {
 // The overheads, as {fixed, per video packet, per audio packet} bytes, were
 // measured with Debian's ffmpeg 5.1 and mkvmerge 74 by
 // tools/measure_container_overhead.py (x264 video with B-frames, no, one
-// and two audio tracks, 20 and 60 s) and rounded up: a per-packet part to
-// the next whole byte and one more, the fixed part (its fit and its worst
-// misfit) to whole 4 KiB and 16 KiB more. The fits, in bytes:
-//   AVI (MP3)           10055 + 21.05 a video packet + 26.07 an audio one
-//   MKV, ffmpeg (AAC)     759 +  7.11 + 7.08
-//   MKV, mkvmerge (AAC)  6450 +  6.78 + 2.23 (it laces audio)
-//   MP4 (AAC)            1445 +  4.10 + 9.30
-// AVI's part per packet is its chunk header, the idx1 entry, the OpenDML
-// index entry and the padding to an even size.
+// and two audio tracks, 20 and 60 s; each slope from the difference of two
+// lengths, the fixed part the largest rest of any clip) and rounded up: a
+// per-packet part to the next whole byte and one more, the fixed part to
+// whole 4 KiB and 16 KiB more. The measurements, in bytes:
+//   AVI (MP3)           14374 + 24.52 a video packet + 24.00 an audio one
+//   MKV, ffmpeg (AAC)     878 +  7.21 + 7.04
+//   MKV, mkvmerge (AAC)  6933 +  7.17 + 2.02 (it laces audio)
+//   MP4 (AAC)            1449 +  4.05 + 9.85
+// AVI's part per packet is its chunk header, its idx1 entry and the padding
+// to an even size; past 1 GiB ffmpeg writes OpenDML index entries instead.
 constexpr std::array kContainers = {
-    Container{"avi", "avi", "avi", {{{"ffmpeg", {32768, 23, 28}}}}},
-    Container{"mkv", "matroska", "mkv", {{{"ffmpeg", {20480, 9, 9}}, {"mkvmerge", {24576, 8, 4}}}}},
+    Container{"avi", "avi", "avi", {{{"ffmpeg", {32768, 26, 25}}}}},
+    Container{"mkv", "matroska", "mkv", {{{"ffmpeg", {20480, 9, 9}}, {"mkvmerge", {24576, 9, 4}}}}},
     Container{"mp4", "mp4", "mp4", {{{"ffmpeg", {20480, 6, 11}}}}},
 };
 
