@@ -16,6 +16,7 @@
 #include "controls/accessibility.h"
 #include "controls/application.h"
 #include "controls/event_boundary.h"
+#include "controls/on_window.h"
 #include "controls/palette_color.h"
 #include "controls/scaling.h"
 
@@ -211,12 +212,14 @@ void TForm::ScaleBy(int numerator, int denominator) {
   scale_numerator_ *= numerator;
   scale_denominator_ *= denominator;
   ApplySizeLimits();
+  PlacesChanged(*this);
 }
 
 void TForm::PlaceLikeScaledChildren(QWidget& child) const {
   if (scale_numerator_ != scale_denominator_) {
     child.setGeometry(ScaleRect(child.geometry(), scale_numerator_, scale_denominator_));
   }
+  PlacesChanged(child);
 }
 
 int TForm::TextHeight() const {
@@ -292,6 +295,9 @@ void TForm::moveEvent(QMoveEvent* event) {
 
 void TForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // A larger window (maximised) brings controls placed beyond the designed
+  // size into view, and the designed size takes them away again.
+  PlacesChanged(*this);
   if (event->spontaneous()) {
     NoteWindowManagerActivity();
   }
