@@ -12,12 +12,9 @@ bool LiesOnWindow(const QWidget& control) {
   // An empty control still stands at its place: a label without text does
   // not come and go with its caption.
   QRect area(QPoint(0, 0), control.size().expandedTo(QSize(1, 1)));
+  // Below its window a widget always has a parent.
   for (const QWidget* widget = &control; !widget->isWindow(); widget = widget->parentWidget()) {
-    const QWidget* parent = widget->parentWidget();
-    if (parent == nullptr) {
-      break;
-    }
-    area = area.translated(widget->pos()) & parent->rect();
+    area = area.translated(widget->pos()) & widget->parentWidget()->rect();
     if (area.isEmpty()) {
       return false;
     }
