@@ -22,11 +22,15 @@ enum ExitStatus : int {
   kFailed = 1,     // a calculation or file error, or the output failed
   kUsage = 2,      // the command line cannot be run
   kNotUsable = 3,  // a complete report that ends with the oversize warning
+  // The encode stopped by a signal: 128 and the signal's number, as a
+  // shell gives it.
+  kInterrupted = 130,  // SIGINT
+  kTerminated = 143,   // SIGTERM
 };
 
 // The plan's own warnings: no room left for video; a track's packets
-// assumed from its codec.
-enum class PlanWarningKind { kNoRoom, kPacketsAssumed };
+// assumed from its codec; no try of the encode made a file that fits.
+enum class PlanWarningKind { kNoRoom, kPacketsAssumed, kNoFit };
 
 struct Warning {
   using Kind = std::variant<TWarningKind, PlanWarningKind>;
@@ -36,7 +40,7 @@ struct Warning {
 
 struct Failure {
   // "usage", "conversion", "file", "overflow", "zero-divide",
-  // "invalid-operation", "film" or "program".
+  // "invalid-operation", "film", "program" or "interrupted".
   std::string kind;
   // The message as it follows "error: ", with the option it comes from in
   // front where there is one ("--size: 'abc' is not a valid floating point
@@ -67,6 +71,22 @@ struct CheckedFile {
 struct CheckOutcome {
   std::vector<CheckedFile> files;
   plan::FileStanding whole{0, 0};
+  bool AllFit() const {
+    for (const CheckedFile& file : files) {
+      if (!file.standing.Fits()) {
+        return false;
+      }
+    }
+    return whole.Fits();
+  }
+};
+
+// What --encode made.
+struct EncodeSummary {
+  int tries = 0;                   // second passes run
+  std::optional<int> kept_try;     // whose files took the output's names
+  std::int64_t bitrate_kbps = 0;   // the kept try's, or the last one's
+  std::vector<std::string> files;  // the output's names, one a disc
 };
 
 struct Outcome {
@@ -78,6 +98,7 @@ struct Outcome {
   // Set in plan mode and by --check instead of the report lines.
   std::optional<PlanOutcome> plan;
   std::optional<CheckOutcome> check;
+  std::optional<EncodeSummary> encode;
 };
 
 }  // namespace tovrate::cli

@@ -4,6 +4,7 @@
 #include "cli/plan_run.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "base/calc_inputs.h"
@@ -48,8 +49,8 @@ auto ForOption(const std::string& option, Step step) {
   }
 }
 
-// A number of the command line that a plan needs: read strictly, not below
-// zero and finite.
+}  // namespace
+
 long double PlanNumber(const std::string& text, CalcInput input) {
   const std::string option = InputOptionName(input);
   const long double value =
@@ -60,6 +61,8 @@ long double PlanNumber(const std::string& text, CalcInput input) {
   }
   return value;
 }
+
+namespace {
 
 std::int64_t WholeBytes(long double bytes, CalcInput input) {
   if (bytes > 9.0e18L) {
@@ -189,9 +192,9 @@ plan::Overhead OverheadOf(const PlanOptions& plan) {
   return plan::LargestOverhead();
 }
 
-// Runs `work` and records an error it raises in the outcome.
-template <typename Work>
-Outcome Guarded(Work work) {
+}  // namespace
+
+Outcome Guarded(const std::function<void(Outcome&)>& work) {
   Outcome outcome;
   try {
     work(outcome);
@@ -208,65 +211,98 @@ Outcome Guarded(Work work) {
   return outcome;
 }
 
-}  // namespace
+SourcePlan PlanWithSource(const Options& options, Outcome& outcome) {
+  const PlanOptions& plan = options.plan;
+  SourcePlan planned;
+  std::optional<reader::FilmFacts>& source = planned.source;
+  if (plan.source) {
+    source = ForOption("--source '" + *plan.source + "'", [&] {
+      planned.source_bytes = MeasureFileLength(*plan.source);
+      return reader::ReadFilm(*plan.source, reader::FilmReading::kPackets);
+    });
+  }
+  double length = 0;
+  if (plan.length_given) {
+    length = static_cast<double>(std::stoll(options.inputs.seconds_text));
+  } else if (!source) {
+    length = static_cast<double>(kStartInputs.hours) * 3600 + kStartInputs.minutes * 60 +
+             kStartInputs.seconds;
+  } else if (source->length_seconds > 0) {
+    length = source->length_seconds;
+  } else {
+    throw UsageError("--source '" + *plan.source + "' tells no length: give --length");
+  }
+  std::optional<plan::FrameRate> rate = plan.frame_rate;
+  if (!rate && source && source->frame_rate) {
+    rate = plan::FrameRate{source->frame_rate->frames, source->frame_rate->seconds};
+  }
+  if (!rate) {
+    throw UsageError("--source '" + *plan.source + "' tells no frame rate: give --fps");
+  }
+
+  const Target target = TargetOf(options);
+  plan::PlanInputs inputs;
+  inputs.target_bytes = target.bytes;
+  inputs.filesystem_bytes = target.filesystem_bytes;
+  inputs.files = plan.discs;
+  inputs.length_seconds = length;
+  inputs.frame_rate = *rate;
+  inputs.audio = AudioTracks(options, length, source, outcome);
+  for (const std::string& path : plan.extra_files) {
+    inputs.extra_bytes += FileBytes("--extra-file", path);
+  }
+  inputs.overhead = OverheadOf(plan);
+
+  PlanOutcome result;
+  result.length_seconds = length;
+  result.frame_rate = *rate;
+  result.target = target.text;
+  result.container = ContainerText(plan);
+  result.plan = plan::PlanFilm(inputs);
+  if (!result.plan.HasRoom()) {
+    outcome.warnings.push_back(
+        {PlanWarningKind::kNoRoom,
+         "the audio, the extra files and the container's overhead leave no room for "
+         "video in the target"});
+    outcome.status = kNotUsable;
+  }
+  planned.plan = result;
+  planned.per_disc_usable_bytes = target.per_disc_usable;
+  return planned;
+}
 
 Outcome Plan(const Options& options) {
-  return Guarded([&](Outcome& outcome) {
-    const PlanOptions& plan = options.plan;
-    std::optional<reader::FilmFacts> source;
-    if (plan.source) {
-      source = ForOption("--source '" + *plan.source + "'", [&] {
-        MeasureFileLength(*plan.source);
-        return reader::ReadFilm(*plan.source, reader::FilmReading::kPackets);
-      });
-    }
-    double length = 0;
-    if (plan.length_given) {
-      length = static_cast<double>(std::stoll(options.inputs.seconds_text));
-    } else if (!source) {
-      length = static_cast<double>(kStartInputs.hours) * 3600 + kStartInputs.minutes * 60 +
-               kStartInputs.seconds;
-    } else if (source->length_seconds > 0) {
-      length = source->length_seconds;
-    } else {
-      throw UsageError("--source '" + *plan.source + "' tells no length: give --length");
-    }
-    std::optional<plan::FrameRate> rate = plan.frame_rate;
-    if (!rate && source && source->frame_rate) {
-      rate = plan::FrameRate{source->frame_rate->frames, source->frame_rate->seconds};
-    }
-    if (!rate) {
-      throw UsageError("--source '" + *plan.source + "' tells no frame rate: give --fps");
-    }
+  return Guarded([&](Outcome& outcome) { outcome.plan = PlanWithSource(options, outcome).plan; });
+}
 
-    const Target target = TargetOf(options);
-    plan::PlanInputs inputs;
-    inputs.target_bytes = target.bytes;
-    inputs.filesystem_bytes = target.filesystem_bytes;
-    inputs.files = plan.discs;
-    inputs.length_seconds = length;
-    inputs.frame_rate = *rate;
-    inputs.audio = AudioTracks(options, length, source, outcome);
-    for (const std::string& path : plan.extra_files) {
-      inputs.extra_bytes += FileBytes("--extra-file", path);
-    }
-    inputs.overhead = OverheadOf(plan);
+CheckOutcome CheckPaths(const std::vector<std::string>& paths, const Options& options) {
+  const Target target = TargetOf(options);
+  std::vector<std::int64_t> sizes;
+  for (const std::string& path : paths) {
+    sizes.push_back(FileBytes("--check", path));
+  }
+  const plan::CheckResult result =
+      plan::CheckFiles(sizes, target.per_disc_usable, target.bytes - target.filesystem_bytes);
 
-    PlanOutcome result;
-    result.length_seconds = length;
-    result.frame_rate = *rate;
-    result.target = target.text;
-    result.container = ContainerText(plan);
-    result.plan = plan::PlanFilm(inputs);
-    if (!result.plan.HasRoom()) {
-      outcome.warnings.push_back(
-          {PlanWarningKind::kNoRoom,
-           "the audio, the extra files and the container's overhead leave no room for "
-           "video in the target"});
-      outcome.status = kNotUsable;
+  CheckOutcome check;
+  check.whole = result.whole;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    CheckedFile file{paths[i], result.files[i], std::nullopt, std::nullopt};
+    try {
+      const reader::FilmFacts facts = reader::ReadFilm(file.path, reader::FilmReading::kHeaders);
+      if (facts.payload_bytes) {
+        file.overhead_bytes = file.standing.size_bytes - *facts.payload_bytes;
+      }
+      if (facts.video_payload_bytes && facts.length_seconds > 0) {
+        file.corrected_bitrate_kbps = plan::EncoderBitrateKbps(
+            *facts.video_payload_bytes + file.standing.LeftBytes(), facts.length_seconds);
+      }
+    } catch (const reader::EFilmError&) {
+      // Not a film the libraries read: its size is all there is to check.
     }
-    outcome.plan = result;
-  });
+    check.files.push_back(file);
+  }
+  return check;
 }
 
 Outcome Check(const Options& options) {
@@ -276,36 +312,10 @@ Outcome Check(const Options& options) {
       throw UsageError("--check: " + std::to_string(plan.check_files.size()) + " file(s) for " +
                        std::to_string(plan.discs) + " disc(s); give one file a disc");
     }
-    const Target target = TargetOf(options);
-    std::vector<std::int64_t> sizes;
-    for (const std::string& path : plan.check_files) {
-      sizes.push_back(FileBytes("--check", path));
-    }
-    const plan::CheckResult result =
-        plan::CheckFiles(sizes, target.per_disc_usable, target.bytes - target.filesystem_bytes);
-
-    CheckOutcome check;
-    check.whole = result.whole;
-    for (std::size_t i = 0; i < plan.check_files.size(); ++i) {
-      CheckedFile file{plan.check_files[i], result.files[i], std::nullopt, std::nullopt};
-      try {
-        const reader::FilmFacts facts = reader::ReadFilm(file.path, reader::FilmReading::kHeaders);
-        if (facts.payload_bytes) {
-          file.overhead_bytes = file.standing.size_bytes - *facts.payload_bytes;
-        }
-        if (facts.video_payload_bytes && facts.length_seconds > 0) {
-          file.corrected_bitrate_kbps = plan::EncoderBitrateKbps(
-              *facts.video_payload_bytes + file.standing.LeftBytes(), facts.length_seconds);
-        }
-      } catch (const reader::EFilmError&) {
-        // Not a film the libraries read: its size is all there is to check.
-      }
-      check.files.push_back(file);
-    }
-    if (!result.AllFit()) {
+    outcome.check = CheckPaths(plan.check_files, options);
+    if (!outcome.check->AllFit()) {
       outcome.status = kNotUsable;
     }
-    outcome.check = check;
   });
 }
 

@@ -80,6 +80,16 @@ std::string Joined(const std::vector<double>& seconds) {
 
 }  // namespace
 
+std::optional<std::string> SubtitleCodecFor(const std::string& format) {
+  if (format == "matroska") {
+    return "copy";
+  }
+  if (format == "mp4") {
+    return "mov_text";
+  }
+  return std::nullopt;
+}
+
 bool CanRunTwoPasses(const std::string& video_encoder) {
   return video_encoder != "libsvtav1";
 }
@@ -93,12 +103,13 @@ void CheckEncoderOptions(const std::vector<std::string>& options) {
   }
 }
 
-std::vector<std::string> FirstPassCommand(const FilmJob& job, std::int64_t bitrate_kbps) {
+std::vector<std::string> FirstPassCommand(const FilmJob& job, std::int64_t bitrate_kbps,
+                                          const std::string& format) {
   std::vector<std::string> command = Start(job.ffmpeg);
   Append(command, {"-i", job.source});
   AppendLength(command, job);
   AppendVideo(command, job, bitrate_kbps, 1);
-  Append(command, {"-an", "-sn", "-dn", "-f", "null", "/dev/null"});
+  Append(command, {"-an", "-sn", "-dn", "-f", format, "/dev/null"});
   return command;
 }
 

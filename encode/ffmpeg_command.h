@@ -47,6 +47,11 @@ struct FilmJob {
   std::string pass_log_prefix;
 };
 
+// The codec ffmpeg stores subtitle files in for its container `format`
+// ("copy" for Matroska, "mov_text" for MP4), or none where it takes none
+// (AVI).
+[[nodiscard]] std::optional<std::string> SubtitleCodecFor(const std::string& format);
+
 // Whether the video encoder can run two passes in Debian's ffmpeg 5.1;
 // libsvtav1's wrapper there writes no statistics.
 [[nodiscard]] bool CanRunTwoPasses(const std::string& video_encoder);
@@ -57,9 +62,13 @@ struct FilmJob {
 void CheckEncoderOptions(const std::vector<std::string>& options);
 
 // The first pass: the video only, at `bitrate_kbps`, its statistics to
-// the prefix, its output to nowhere.
+// the prefix, its output to /dev/null in the second pass's `format`:
+// ffmpeg chooses how it keeps the frame rate by the muxer, and the
+// second pass must see the first one's frames (x264 refuses an MP4 pass
+// after one into ffmpeg's null muxer: "Incomplete MB-tree stats file").
 [[nodiscard]] std::vector<std::string> FirstPassCommand(const FilmJob& job,
-                                                        std::int64_t bitrate_kbps);
+                                                        std::int64_t bitrate_kbps,
+                                                        const std::string& format);
 
 // The second pass at `bitrate_kbps` into `output` in ffmpeg's `format`
 // ("avi", "matroska", "mp4"), with the audio and, with `with_subtitles`,

@@ -326,7 +326,8 @@ EncodeResult Encoder::Run() {
   FilmJob film = request_.film;
   film.pass_log_prefix = work.PassLogPrefix();
   events_.OnStep(Step{StepKind::kFirstPass, 0, request_.bitrate_kbps});
-  RunFfmpeg(FirstPassCommand(film, request_.bitrate_kbps),
+  RunFfmpeg(FirstPassCommand(film, request_.bitrate_kbps,
+                             request_.mkvmerge ? "matroska" : request_.format),
             Step{StepKind::kFirstPass, 0, request_.bitrate_kbps});
 
   const TryTarget target{request_.usable_bytes * request_.discs, request_.video_budget_bytes,
