@@ -6,6 +6,7 @@
 #include "calc/calc_texts.h"
 #include "controls/color.h"
 #include "controls/message_box.h"
+#include "ui/calc_texts_shown.h"
 #include "ui/main_window.h"
 #include "ui/main_window_texts.h"
 
@@ -36,7 +37,7 @@ void TMainWindow::TellWhenTheKeyboardLedStaysDark() {
   }
   // Set first: ticks go on while the box is open.
   darkLedNoticeShown_ = true;
-  ShowMessageBox(std::string(kDarkLedNotice), std::string(kWarningTitle), MB_ICONWARNING);
+  ShowMessageBox(WindowText(kDarkLedNotice), CalcText(kWarningTitle), MB_ICONWARNING);
 }
 
 void TMainWindow::BlinkTick() {
@@ -61,7 +62,7 @@ void TMainWindow::BlinkIntervalChange() {
 }
 
 void TMainWindow::IndicatorHelpClick() {
-  ShowMessageBox(std::string(kIndicatorHelpText), std::string(kIndicatorHelpTitle),
+  ShowMessageBox(WindowText(kIndicatorHelpText), WindowText(kIndicatorHelpTitle),
                  MB_ICONINFORMATION);
 }
 
