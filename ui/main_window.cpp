@@ -153,7 +153,7 @@ void TMainWindow::ApplyProperties() {
   rememberBox->SetWordWrap(true);
   reportBox->SetColor(controls::clCream);
 
-  audioFileDialog->SetFilter(std::string(kAudioFileFilter));
+  audioFileDialog->SetFilter(WindowText(kAudioFileFilter));
   audioFileDialog->SetFilterIndex(1);
 }
 

@@ -5,6 +5,7 @@
 #include "base/file_length.h"
 #include "calc/audio_source.h"
 #include "calc/calc_texts.h"
+#include "ui/calc_texts_shown.h"
 #include "ui/main_window.h"
 
 namespace tovrate::ui {
@@ -45,7 +46,7 @@ void TMainWindow::ShowAudioSize(const std::string& text) {
 }
 
 void TMainWindow::ShowNoAudioFile() {
-  audioSizeField->SetText(std::string(kNoFileText));
+  audioSizeField->SetText(CalcText(kNoFileText));
   audioSizeGiven = false;
 }
 
