@@ -179,7 +179,7 @@ TEST_F(MainWindowEnglishTest, NothingTheUserSeesOrHearsIsInRussian) {
   form->helpButton->click();
   form->indicatorHelpButton->click();
   form->GreetingsSpotClick();
-  led_reaches_keyboard = false;
+  led_why_dark = indicator::DarkLedReason::kNotWritable;
   form->indicatorSwitch->click();  // the keyboard's LED stays dark here
   form->indicatorSwitch->click();
 
