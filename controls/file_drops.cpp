@@ -27,9 +27,9 @@ std::optional<std::string> OneLocalFile(const QMimeData& data) {
   return urls.front().toLocalFile().toStdString();
 }
 
-// Watches the window and every control in it: a control that accepts drops
-// of its own (an edit box) is where the platform delivers a drag over it,
-// so the window alone would never see those.
+// Watches the window and every control in it: the platform delivers a drag
+// to the control under it that accepts drops of its own, and an edit box
+// takes a file manager's drag as text before the window could see it.
 class FileDropFilter : public QObject {
  public:
   FileDropFilter(QWidget& window, TFileDropEvent on_drop)

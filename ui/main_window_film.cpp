@@ -32,7 +32,7 @@ FilmDuration ReadFilmDuration(const std::string& path) {
     (void)MeasureFileLength(path);
     length_seconds = reader::ReadFilm(path, reader::FilmReading::kHeaders).length_seconds;
   } catch (const Exception& error) {
-    // The box names the file and the step that failed, with the reason.
+    // The box names the file, and why in the failed step's own words.
     throw FilmNotRead(path, error.what());
   }
   const FilmDuration duration = FilmDurationFields(length_seconds);
