@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: the Tovrate authors
 
 // The program entry: the application object, its title, the main window,
-// and the event loop. The window takes no command-line arguments; only
-// --version and --help are answered on the terminal instead.
+// and the event loop. The window takes one film on the command line, whose
+// length it fills once it shows; --version and --help are answered on the
+// terminal instead.
 #include <QApplication>
 #include <QLocale>
 #include <cstdio>
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     std::cerr << *warning;
   }
 
-  // Qt sees the program name only: nothing else on the command line is read.
+  // Qt sees the program name only: it reads nothing of the command line.
   int qt_argc = 1;
   auto no_display_guard = std::make_unique<tovrate::ui::StartupMessageGuard>();
   QApplication platform(qt_argc, argv);
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
   Application->Initialize();
   Application->SetTitle(std::string(tovrate::ui::kApplicationTitle));
   Application->CreateForm(tovrate::ui::MainWindow);
+  if (const auto film = tovrate::ui::StartupFilm(argc, argv)) {
+    tovrate::ui::MainWindow->FillLengthOnceShown(*film);
+  }
   Application->Run();
   // Qt's Wayland display can hang in its destructor (about one close in ten
   // on weston). What a close stores is stored by now, so the process ends

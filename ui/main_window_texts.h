@@ -191,6 +191,16 @@ inline constexpr std::string_view kLogindRefusedNotice = QT_TRANSLATE_NOOP(
     "мигала и лампочка на клавиатуре, нужно правило udev 70-tovrate-scrolllock.rules (его ставит "
     "установка программы) и членство в группе plugdev.");
 
+// The error box's text when a film given to the window (on the command
+// line, by a drop) fills no length: the text, the file's path in quotes,
+// ": " and why, the film reader's own reason or one of the two below.
+inline constexpr std::string_view kFilmNotReadText =
+    QT_TRANSLATE_NOOP("MainWindow", "Не удалось узнать длину фильма из файла");
+inline constexpr std::string_view kFilmTellsNoLength =
+    QT_TRANSLATE_NOOP("MainWindow", "файл не сообщает длину фильма");
+inline constexpr std::string_view kFilmTooLong =
+    QT_TRANSLATE_NOOP("MainWindow", "фильм длиннее 99:59:59");
+
 // The audio file dialog's file types.
 inline constexpr std::string_view kAudioFileFilter = QT_TRANSLATE_NOOP(
     "MainWindow", "MP3 Файл|*.mp3|WAV Файл|*.wav|OGG Файл|*.ogg|AC3 Файл|*.ac3|Все файлы|*.*");

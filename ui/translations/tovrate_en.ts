@@ -314,5 +314,17 @@
         <source>Лампочку Scroll Lock на клавиатуре больше нельзя включать и выключать: logind отказал программе или не ответил ей. Индикатор в окне программы работает как обычно.<byte value="xd"/><byte value="xd"/>Чтобы мигала и лампочка на клавиатуре, нужно правило udev 70-tovrate-scrolllock.rules (его ставит установка программы) и членство в группе plugdev.</source>
         <translation>The Scroll Lock lamp on the keyboard can no longer be switched on and off: logind refused the program or did not answer it. The indicator in the program&apos;s window works as usual.<byte value="xd"/><byte value="xd"/>For the keyboard&apos;s lamp to blink too, you need the udev rule 70-tovrate-scrolllock.rules (the program&apos;s install puts it in place) and membership of the plugdev group.</translation>
     </message>
+    <message>
+        <source>Не удалось узнать длину фильма из файла</source>
+        <translation>Could not learn the film&apos;s length from the file</translation>
+    </message>
+    <message>
+        <source>файл не сообщает длину фильма</source>
+        <translation>the file does not tell the film&apos;s length</translation>
+    </message>
+    <message>
+        <source>фильм длиннее 99:59:59</source>
+        <translation>the film is longer than 99:59:59</translation>
+    </message>
 </context>
 </TS>
