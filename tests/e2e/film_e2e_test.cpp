@@ -90,7 +90,7 @@ TEST_F(E2eFilm, TheFilmOnTheCommandLineFillsTheLength) {
 TEST_F(E2eFilm, WithoutTheFilmReaderTheErrorBoxComesAndTheLengthStays) {
   const std::string film = MakeFilm();
   // The fixture's copy has no lib/tovrate/ beside it.
-  ASSERT_NO_FATAL_FAILURE(StartCommand({Path("tovrate"), film}, ProgramStartEnvironment()));
+  ASSERT_NO_FATAL_FAILURE(StartCommand({Program(), film}, ProgramStartEnvironment()));
   std::vector<unsigned long> windows;
   ASSERT_TRUE(WaitUntil(
       [&] {
