@@ -75,6 +75,40 @@ std::int64_t FileBytes(const std::string& option, const std::string& path) {
   return ForOption(option + " '" + path + "'", [&] { return MeasureFileLength(path); });
 }
 
+// A file that --check cannot take as a whole film.
+class EUnwholeFilm : public Exception {
+ public:
+  using Exception::Exception;
+  ErrorKind Kind() const override { return ErrorKind::kFilm; }
+};
+
+// An overhead above this much and above half the file is none a container
+// adds: the index lists only part of what the file holds.
+constexpr std::int64_t kLargestPlausibleOverhead = 64 * 1024;
+
+// Refuses a file that is not a whole film: no video, or an index that
+// lists more packets than the file holds (a truncated MP4) or only a part
+// of them (a truncated AVI).
+void RefuseUnwholeFilm(const std::string& option, const reader::FilmFacts& facts,
+                       std::int64_t size_bytes) {
+  if (!facts.has_video) {
+    throw EUnwholeFilm(option + ": the file has no video stream");
+  }
+  if (!facts.payload_bytes) {
+    return;
+  }
+  const std::int64_t overhead = size_bytes - *facts.payload_bytes;
+  if (overhead < 0) {
+    throw EUnwholeFilm(option + ": the file is cut short: its index lists " +
+                       std::to_string(-overhead) + " bytes of packets beyond its end");
+  }
+  if (overhead > kLargestPlausibleOverhead && overhead > size_bytes / 2) {
+    throw EUnwholeFilm(option + ": the file is cut short or damaged: its index lists only " +
+                       std::to_string(*facts.payload_bytes) + " of its " +
+                       std::to_string(size_bytes) + " bytes as packets");
+  }
+}
+
 // The target and what the discs' file systems keep back of it.
 struct Target {
   std::int64_t bytes = 0;
@@ -288,17 +322,24 @@ CheckOutcome CheckPaths(const std::vector<std::string>& paths, const Options& op
   check.whole = result.whole;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     CheckedFile file{paths[i], result.files[i], std::nullopt, std::nullopt};
-    try {
-      const reader::FilmFacts facts = reader::ReadFilm(file.path, reader::FilmReading::kHeaders);
-      if (facts.payload_bytes) {
-        file.overhead_bytes = file.standing.size_bytes - *facts.payload_bytes;
-      }
-      if (facts.video_payload_bytes && facts.length_seconds > 0) {
-        file.corrected_bitrate_kbps = plan::EncoderBitrateKbps(
-            *facts.video_payload_bytes + file.standing.LeftBytes(), facts.length_seconds);
-      }
-    } catch (const reader::EFilmError&) {
-      // Not a film the libraries read: its size is all there is to check.
+    const std::string option = "--check '" + file.path + "'";
+    // The packets are read only where the index does not list them
+    // (ffmpeg's Matroska lists only the key frames).
+    const reader::FilmFacts facts = ForOption(
+        option, [&] { return reader::ReadFilm(file.path, reader::FilmReading::kPackets); });
+    RefuseUnwholeFilm(option, facts, file.standing.size_bytes);
+    if (facts.payload_bytes) {
+      file.overhead_bytes = file.standing.size_bytes - *facts.payload_bytes;
+    }
+    if (facts.video_payload_bytes && *facts.video_payload_bytes > 0 && facts.length_seconds > 0) {
+      // The bitrate asked of the encoder where the stream tells it, else
+      // the video's own average.
+      const long double made_at = facts.encoder_bitrate_kbps
+                                      ? static_cast<long double>(*facts.encoder_bitrate_kbps)
+                                      : static_cast<long double>(*facts.video_payload_bytes) * 8 /
+                                            1000 / facts.length_seconds;
+      file.corrected_bitrate_kbps = plan::CorrectedBitrateKbps(made_at, *facts.video_payload_bytes,
+                                                               file.standing.LeftBytes());
     }
     check.files.push_back(file);
   }

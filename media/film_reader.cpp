@@ -13,6 +13,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -161,20 +162,93 @@ struct FreePacket {
   void operator()(AVPacket* packet) const { av_packet_free(&packet); }
 };
 
+// The bitrate that x264's or x265's options text in `data` gives
+// ("x264 - core 164 ... options: ... bitrate=958 ..."), or none: a CRF
+// encode has no "bitrate=".
+std::optional<std::int64_t> EncoderBitrateIn(const std::uint8_t* data, int size) {
+  if (data == nullptr || size <= 0) {
+    return std::nullopt;
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
+  for (const std::string_view encoder : {"x264 - core ", "x265 (build "}) {
+    const std::size_t start = bytes.find(encoder);
+    if (start == std::string_view::npos) {
+      continue;
+    }
+    // The text ends with its closing zero.
+    const std::string_view text = bytes.substr(start, bytes.find('\0', start) - start);
+    const std::size_t options = text.find(" options: ");
+    const std::size_t key = text.find(" bitrate=", options == std::string_view::npos ? 0 : options);
+    if (key == std::string_view::npos) {
+      return std::nullopt;
+    }
+    std::int64_t kbps = 0;
+    const char* first = text.data() + key + std::strlen(" bitrate=");
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), kbps);
+    if (error != std::errc() || end == first || kbps <= 0) {
+      return std::nullopt;
+    }
+    return kbps;
+  }
+  return std::nullopt;
+}
+
+// The first video stream that is no cover picture, or -1.
+int VideoStreamOf(const AVFormatContext& context) {
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    const AVStream& stream = *context.streams[i];
+    if (stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+        (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+// How far the first video packet is looked for.
+constexpr int kPacketsToFirstVideo = 256;
+
+// The encoder's bitrate from the first packet of the stream `video`,
+// which x264 and x265 begin with their options text where the headers
+// do not hold it.
+std::optional<std::int64_t> FirstVideoPacketBitrate(AVFormatContext& context, int video) {
+  const std::unique_ptr<AVPacket, FreePacket> packet(av_packet_alloc());
+  if (!packet) {
+    throw EFilmError("out of memory");
+  }
+  for (int read = 0; read < kPacketsToFirstVideo && av_read_frame(&context, packet.get()) >= 0;
+       ++read) {
+    const bool first_video = packet->stream_index == video;
+    const auto kbps = first_video ? EncoderBitrateIn(packet->data, packet->size) : std::nullopt;
+    av_packet_unref(packet.get());
+    if (first_video) {
+      return kbps;
+    }
+  }
+  return std::nullopt;
+}
+
 // Reads every packet, decoding none, for the streams whose payload is not
-// known yet.
-void CountPackets(AVFormatContext& context, std::vector<Payload>& payloads) {
+// known yet; the first packet of the stream `video` (-1: none) gives the
+// encoder's bitrate where the headers did not.
+void CountPackets(AVFormatContext& context, std::vector<Payload>& payloads, int video,
+                  FilmFacts& facts) {
   std::vector<Payload> counted(payloads.size(), Payload{0, 0});
   const std::unique_ptr<AVPacket, FreePacket> packet(av_packet_alloc());
   if (!packet) {
     throw EFilmError("out of memory");
   }
   int code = 0;
+  bool video_seen = video < 0 || facts.encoder_bitrate_kbps.has_value();
   while ((code = av_read_frame(&context, packet.get())) >= 0) {
     const auto index = static_cast<std::size_t>(packet->stream_index);
     if (index < counted.size()) {
       *counted[index].bytes += packet->size;
       ++counted[index].packets;
+    }
+    if (!video_seen && packet->stream_index == video) {
+      facts.encoder_bitrate_kbps = EncoderBitrateIn(packet->data, packet->size);
+      video_seen = true;
     }
     av_packet_unref(packet.get());
   }
@@ -279,11 +353,20 @@ FilmFacts Read(const char* path, bool count_packets) {
     audio_unknown =
         audio_unknown || (!payloads[i].bytes && stream.codecpar->codec_type == AVMEDIA_TYPE_AUDIO);
   }
-  if (count_packets && audio_unknown) {
-    CountPackets(context, payloads);
+  FilmFacts facts;
+  const int video = VideoStreamOf(context);
+  facts.has_video = video >= 0;
+  const bool video_unknown = video >= 0 && !payloads[static_cast<std::size_t>(video)].bytes;
+  if (video >= 0) {
+    const AVCodecParameters& codec = *context.streams[video]->codecpar;
+    facts.encoder_bitrate_kbps = EncoderBitrateIn(codec.extradata, codec.extradata_size);
+  }
+  if (count_packets && (audio_unknown || video_unknown)) {
+    CountPackets(context, payloads, video, facts);
+  } else if (video >= 0 && !facts.encoder_bitrate_kbps) {
+    facts.encoder_bitrate_kbps = FirstVideoPacketBitrate(context, video);
   }
 
-  FilmFacts facts;
   facts.length_seconds = ContainerSeconds(context);
   std::int64_t payload = 0;
   bool payload_known = context.nb_streams > 0;
@@ -347,6 +430,11 @@ void Fill(const FilmFacts& facts, tovrate_film_facts& out) {
   if (facts.video_payload_bytes) {
     out.has_video_payload_bytes = 1;
     out.video_payload_bytes = *facts.video_payload_bytes;
+  }
+  out.has_video = facts.has_video ? 1 : 0;
+  if (facts.encoder_bitrate_kbps) {
+    out.has_encoder_bitrate = 1;
+    out.encoder_bitrate_kbps = *facts.encoder_bitrate_kbps;
   }
 }
 

@@ -33,6 +33,10 @@ struct FilmFacts {
   // index or its statistics give every packet without reading them.
   std::optional<std::int64_t> payload_bytes;
   std::optional<std::int64_t> video_payload_bytes;
+  bool has_video = false;  // a video stream, not a cover picture
+  // The video bitrate in kbit/s (1000 bits) the encoder was asked for,
+  // where the stream's options text tells it (x264, x265).
+  std::optional<std::int64_t> encoder_bitrate_kbps;
 };
 
 // A file that the film reader cannot read as a film, a reader that cannot

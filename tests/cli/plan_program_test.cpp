@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -230,46 +231,26 @@ TEST_F(PlanProgramTest, OnlyRegularFilesAreReadAsFilms) {
   EXPECT_EQ(source.status, 1);
   EXPECT_EQ(source.err, "error: --source '" + fifo + "': not a regular file.\n");
   const CalcResult check = Run({"--size", "1", "--check", fifo, "--json"});
-  EXPECT_EQ(check.status, 0);
-  EXPECT_EQ(Json::parse(check.out)["check"]["files"][0]["size_bytes"], 0);
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(Json::parse(check.out)["error"]["message"],
+            "--check '" + fifo + "': not a regular file.");
 }
 
-// Files that the film reader cannot read are checked by their size alone.
-TEST_F(PlanProgramTest, CheckStandsEachFileAgainstItsDisc) {
+// A file that the film reader cannot read is no film that fits: the check
+// names it and fails (real films: tests/plan/encode_e2e_test.py).
+TEST_F(PlanProgramTest, CheckRefusesAFileThatIsNoFilm) {
   const std::string first = MakeFile("cd1.avi", 500000);
   const std::string second = MakeFile("cd2.avi", 600000);
   const CalcResult r = Run({"--size", "1", "--discs", "2", "--check", first, second});
-  EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(r.out, "file:                 " + first +
-                       "\n"
-                       "  size:               500000 bytes\n"
-                       "  usable:             524288 bytes\n"
-                       "  result:             fits, 24288 bytes left (4.63 %)\n"
-                       "file:                 " +
-                       second +
-                       "\n"
-                       "  size:               600000 bytes\n"
-                       "  usable:             524288 bytes\n"
-                       "  result:             over by 75712 bytes (-14.44 %)\n"
-                       "all files:            1100000 bytes of 1048576 bytes: over by 51424 bytes "
-                       "(-4.90 %)\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(r.err.starts_with("error: --check '" + first + "': ")) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 
-  const CalcResult json =
-      Run({"--media", "cd80", "--check", first, "--json", "--discs", "2", "--check", second});
-  EXPECT_EQ(json.status, 0) << json.err;
-  const Json check = Json::parse(json.out)["check"];
-  const std::int64_t usable =
-      360000LL * 2048 -
-      Json::parse(Run({"--media", "cd80", "--fps", "25", "--json"}).out)["plan"]["filesystem_bytes"]
-          .get<std::int64_t>();
-  ASSERT_EQ(check["files"].size(), 2u);
-  EXPECT_EQ(check["files"][0]["path"], first);
-  EXPECT_EQ(check["files"][0]["usable_bytes"], usable);
-  EXPECT_EQ(check["files"][0]["fits"], true);
-  EXPECT_EQ(check["files"][0]["overhead_bytes"], nullptr);
-  EXPECT_EQ(check["files"][0]["corrected_bitrate_kbps"], nullptr);
-  EXPECT_EQ(check["total"]["usable_bytes"], 2 * usable);
-  EXPECT_EQ(check["total"]["size_bytes"], 1100000);
+  const CalcResult json = Run({"--media", "cd80", "--check", first, "--json"});
+  EXPECT_EQ(json.status, 1);
+  const Json error = Json::parse(json.out)["error"];
+  EXPECT_EQ(error["kind"], "film");
 
   const CalcResult missing = Run({"--size", "1", "--check", Path("none.avi")});
   EXPECT_EQ(missing.status, 1);

@@ -25,6 +25,9 @@ tovrate_film_facts Known() {
   facts.payload_bytes = 700000001;
   facts.has_video_payload_bytes = 1;
   facts.video_payload_bytes = 600000002;
+  facts.has_video = 1;
+  facts.has_encoder_bitrate = 1;
+  facts.encoder_bitrate_kbps = 958;
   facts.audio_count = 2;
   facts.audio[0] = {86400003, 253125};
   facts.audio[1] = {43200004, 4500};
@@ -39,6 +42,8 @@ TEST(FactsFromAbi, EveryKnownFieldReachesItsPlace) {
   EXPECT_EQ(facts.frame_rate->seconds, 1001);
   EXPECT_EQ(facts.payload_bytes, 700000001);
   EXPECT_EQ(facts.video_payload_bytes, 600000002);
+  EXPECT_TRUE(facts.has_video);
+  EXPECT_EQ(facts.encoder_bitrate_kbps, 958);
   ASSERT_EQ(facts.audio.size(), 2u);
   EXPECT_EQ(facts.audio[0].bytes, 86400003);
   EXPECT_EQ(facts.audio[0].packets, 253125);
@@ -51,8 +56,12 @@ TEST(FactsFromAbi, WithoutItsFlagAValueIsUnknown) {
   abi.has_frame_rate = 0;
   abi.has_payload_bytes = 0;
   abi.has_video_payload_bytes = 0;
+  abi.has_video = 0;
+  abi.has_encoder_bitrate = 0;
   abi.audio_count = 0;
   const FilmFacts facts = FactsFromAbi(abi);
+  EXPECT_FALSE(facts.has_video);
+  EXPECT_FALSE(facts.encoder_bitrate_kbps);
   EXPECT_FALSE(facts.frame_rate);
   EXPECT_FALSE(facts.payload_bytes);
   EXPECT_FALSE(facts.video_payload_bytes);
@@ -86,6 +95,8 @@ TEST(FactsFromAbi, FactsNoModuleGivesAreRefused) {
        "the film reader gives the frame rate 0/1001"},
       {"no seconds", [](tovrate_film_facts& f) { f.frame_rate_seconds = -1; },
        "the film reader gives the frame rate 30000/-1"},
+      {"no bitrate", [](tovrate_film_facts& f) { f.encoder_bitrate_kbps = 0; },
+       "the film reader gives the encoder's bitrate 0 kbit/s"},
   };
   for (const Case& c : cases) {
     tovrate_film_facts abi = Known();
