@@ -14,6 +14,7 @@
 #include "plan/container.h"
 #include "plan/media.h"
 #include "plan/muxer.h"
+#include "plan/video_encoder.h"
 
 #ifndef TOVRATE_VERSION
 #error "TOVRATE_VERSION must be defined by the build (the project's version)"
@@ -97,6 +98,28 @@ std::string PlanTableOptions() {
                          " (48~kHz): the packet rate of the tracks without a file (default aac)");
 }
 
+// The encode's options, with the video codecs of the table.
+std::string EncodeOptions() {
+  return "      --encode=OUTPUT        encode --source into OUTPUT (its container from\n"
+         "                             --container or OUTPUT's extension); with\n"
+         "                             --discs one file a disc, OUTPUT with -1, -2...\n"
+         "                             before its extension, cut at key frames\n"
+         "      --ffmpeg=PATH          the ffmpeg to run (default: ffmpeg on PATH);\n"
+         "                             --discs runs the ffprobe beside it\n" +
+         OptionLines("      --video-codec=CODEC",
+                     Names(plan::VideoEncoders(), " or ") +
+                         " (default x264); svt-av1 is refused: Debian's ffmpeg 5.1 runs no two "
+                         "passes with it") +
+         "      --encoder-options=TEXT\n"
+         "                             more ffmpeg options for the video, placed after\n"
+         "                             its codec, split into words as a shell splits\n"
+         "                             them (quotes, backslashes; nothing expanded)\n"
+         "      --tries=N              the second passes at most, 1 to 99 (default 3)\n"
+         "      --force-bitrate        encode a source whose own video is smaller than\n"
+         "                             the plan's video bytes (refused otherwise)\n"
+         "  -y, --overwrite            replace an existing OUTPUT\n";
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -178,7 +201,31 @@ std::string HelpText() {
          "left_percent, and per file path, overhead_bytes and corrected_bitrate_kbps,\n"
          "null where the file's index does not tell), with warnings (kinds no-room,\n"
          "packets-assumed) and error (kind film for a file that cannot be read as a\n"
-         "film).\n"
+         "film, or that is no whole film: no video, an index that lists packets\n"
+         "beyond the file's end or only a part of them). The corrected bitrate is the\n"
+         "one the file was made at (x264 and x265 write it into the stream; else its\n"
+         "video's average) times what its video may take over what it has.\n"
+         "\n"
+         "Encoding (--encode) makes the planned file with Debian's ffmpeg in two\n"
+         "passes at the plan's bitrate: the first pass once, its statistics kept for\n"
+         "every second pass. The file made is checked as --check checks it; while it\n"
+         "is over its target or fills less than 99.5 % of it, the second pass runs\n"
+         "again at the corrected bitrate, up to --tries. Only a file that fits takes\n"
+         "OUTPUT's name: the passes write a temporary file beside it. One-pass\n"
+         "encoding is not planned for: it lands well above the bitrate asked.\n" +
+         EncodeOptions() +
+         "Each -b is a track encoded from the source's audio tracks in their order\n"
+         "(with --audio-codec), each -f a file muxed as it is; without either the\n"
+         "source's tracks are copied. --extra-file files go in as subtitle tracks\n"
+         "(mkv, mp4). A source whose video is smaller than the plan's is refused\n"
+         "unless --force-bitrate. On a terminal one line of progress is kept up to\n"
+         "date on stderr, elsewhere one line a step; with --json one JSON object a\n"
+         "line for each event (kinds pass, progress, mux, split, check and done),\n"
+         "the last line the plan, the check of the files made and encode (tries,\n"
+         "kept_try, bitrate_kbps, files), with the warning kind no-fit and the error\n"
+         "kinds program and interrupted. SIGINT and SIGTERM end ffmpeg and remove\n"
+         "the encode's files.\n"
+
          "\n"
          "Exit status:\n"
          "  0  the result is usable\n"
@@ -188,7 +235,15 @@ std::string HelpText() {
          "  3  the result is not usable: the soundtrack fills the target size or more\n"
          "     (the report is printed, the warning goes to stderr); not with\n"
          "     --window-rules; in a plan, no room is left for video; in a check, a\n"
-         "     file or the sum is over\n";
+         "     file or the sum is over; with --encode, no try made a file that fits\n"
+         "     (nothing is kept)\n"
+         "  130  --encode was stopped by SIGINT (143: by SIGTERM)\n"
+         "\n"
+         "Environment:\n"
+         "  TOVRATE_TEST_FIRST_BITRATE_FACTOR\n"
+         "                             for tests only: scales the bitrate of\n"
+         "                             --encode's first second pass, so that a test\n"
+         "                             can make a first try that is over\n";
 }
 
 std::string VersionText() {

@@ -79,11 +79,6 @@ void CheckEncodeArguments(const PlanArguments& arguments, bool bitrate_only, Pla
     throw UsageError("--encode: give --container, or an OUTPUT ending in " + endings);
   }
   if (arguments.video_codec) {
-    const auto encoder = plan::FindVideoEncoder(*arguments.video_codec);
-    if (!encoder) {
-      throw UsageError("--video-codec: unknown codec '" + *arguments.video_codec + "' (" +
-                       Names(plan::VideoEncoders()) + ")");
-    }
     encode.video_codec = *arguments.video_codec;
   }
   if (arguments.ffmpeg) {
@@ -158,6 +153,10 @@ void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool 
     }
     options.samples_per_packet = codec->samples_per_packet;
     options.audio_codec = codec->name;
+  }
+  if (arguments.video_codec && !plan::FindVideoEncoder(*arguments.video_codec)) {
+    throw UsageError("--video-codec: unknown codec '" + *arguments.video_codec + "' (" +
+                     Names(plan::VideoEncoders()) + ")");
   }
   if (arguments.encode) {
     CheckEncodeArguments(arguments, bitrate_only, options);
