@@ -63,7 +63,9 @@ std::optional<FilePacket> ParsePacketLine(std::string_view line, int video_strea
   }
   FilePacket packet;
   packet.bytes = *size;
-  packet.seconds = Seconds(Field(line, "pts_time")).value_or(previous_seconds);
+  // AVI tells no presentation times: its decoding times stand in.
+  packet.seconds = Seconds(Field(line, "pts_time"))
+                       .value_or(Seconds(Field(line, "dts_time")).value_or(previous_seconds));
   const auto flags = Field(line, "flags");
   packet.video_key = *stream == video_stream && flags && flags->starts_with('K');
   return packet;
@@ -78,6 +80,17 @@ std::optional<int> VideoStreamOf(const std::vector<std::string>& stream_lines) {
     }
   }
   return std::nullopt;
+}
+
+double StartSecondsOf(const std::vector<std::string>& stream_lines) {
+  for (const std::string& line : stream_lines) {
+    if (!Field(line, "codec_type")) {
+      if (const auto seconds = Seconds(Field(line, "start_time"))) {
+        return *seconds;
+      }
+    }
+  }
+  return 0;
 }
 
 std::int64_t PartEstimate::EstimatedBytes(const CutTarget& target, std::size_t part) const {

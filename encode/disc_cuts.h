@@ -22,15 +22,19 @@ struct FilePacket {
 };
 
 // Reads one line of ffprobe's compact packet list ("stream_index=0|
-// pts_time=1.200000|size=5120|flags=K__"); `video_stream` is the index of
-// the video stream. A line that is no packet gives none; a packet without
-// a time (N/A) has the time of the one before it.
+// pts_time=1.200000|dts_time=1.120000|size=5120|flags=K__");
+// `video_stream` is the index of the video stream. A line that is no
+// packet gives none; a packet without a presentation time (N/A, as in AVI)
+// has its decoding time, and one with neither the time of the one before.
 [[nodiscard]] std::optional<FilePacket> ParsePacketLine(std::string_view line, int video_stream,
                                                         double previous_seconds);
 
 // The index of the first video stream in ffprobe's compact stream list
 // ("index=0|codec_type=video"), or none.
 [[nodiscard]] std::optional<int> VideoStreamOf(const std::vector<std::string>& stream_lines);
+// The file's start time in the same list ("start_time=0.080000"); 0 where
+// it tells none.
+[[nodiscard]] double StartSecondsOf(const std::vector<std::string>& stream_lines);
 
 // What the cutting aims at.
 struct CutTarget {

@@ -191,9 +191,8 @@ std::vector<std::string> SegmentCommand(const std::string& ffmpeg, const std::st
                                         const std::vector<double>& cut_seconds,
                                         const std::string& pattern) {
   std::vector<std::string> command = Start(ffmpeg);
-  // -copyts: the cut times are the input's own timestamps; each part then
-  // starts at zero.
-  Append(command, {"-copyts", "-i", input, "-map", "0", "-c", "copy", "-f", "segment",
+  // +genpts: an AVI's packets have no presentation times to cut at.
+  Append(command, {"-fflags", "+genpts", "-i", input, "-map", "0", "-c", "copy", "-f", "segment",
                    "-segment_format", format, "-segment_times", Joined(cut_seconds),
                    "-segment_start_number", "1", "-reset_timestamps", "1", pattern});
   return command;
@@ -205,9 +204,14 @@ std::vector<std::string> StreamListCommand(const std::string& ffprobe, const std
 }
 
 std::vector<std::string> PacketListCommand(const std::string& ffprobe, const std::string& input) {
-  return {
-      ffprobe, "-v",          "error", "-show_entries", "packet=stream_index,pts_time,size,flags",
-      "-of",   "compact=p=0", input};
+  return {ffprobe,
+          "-v",
+          "error",
+          "-show_entries",
+          "packet=stream_index,pts_time,dts_time,size,flags",
+          "-of",
+          "compact=p=0",
+          input};
 }
 
 std::string SecondsText(double seconds) {

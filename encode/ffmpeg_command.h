@@ -90,16 +90,18 @@ void CheckEncoderOptions(const std::vector<std::string>& options);
 
 // ffmpeg's cut of `input` into parts by stream copy (the segment muxer),
 // into `pattern` (holding "%d", counted from 1) in `format`: each part
-// starts at the first video key frame at or after its time, which counts
-// on the input's own timestamps.
+// starts at the first video key frame at or after its time, counted from
+// the input's start (ffmpeg moves the timestamps there). The presentation
+// times that an AVI does not store are made from its decoding times.
 [[nodiscard]] std::vector<std::string> SegmentCommand(const std::string& ffmpeg,
                                                       const std::string& input,
                                                       const std::string& format,
                                                       const std::vector<double>& cut_seconds,
                                                       const std::string& pattern);
 
-// The lines of ffprobe that list a file's streams and, in the file's
-// order, its packets.
+// The lines of ffprobe that list a file's streams and its start time,
+// and, in the file's order, its packets, with the presentation times an
+// AVI does not store made as the cut makes them.
 [[nodiscard]] std::vector<std::string> StreamListCommand(const std::string& ffprobe,
                                                          const std::string& input);
 [[nodiscard]] std::vector<std::string> PacketListCommand(const std::string& ffprobe,

@@ -118,6 +118,8 @@ class Encoder {
   EncodeEvents& events_;
   const std::vector<std::string> names_;
   InterruptWatch watch_;
+  // The start time of the file being cut, which its cut times count from.
+  double start_seconds_ = 0;
 };
 
 void Encoder::RunFfmpeg(const std::vector<std::string>& argv, const Step& step) {
@@ -195,6 +197,7 @@ std::vector<FilePacket> Encoder::ListPackets(const std::string& path) {
   std::vector<std::string> streams;
   RunQuiet(StreamListCommand(request_.ffprobe, path), {}, &streams);
   const std::optional<int> video = VideoStreamOf(streams);
+  start_seconds_ = StartSecondsOf(streams);
   if (!video) {
     throw reader::EFilmError("the file made has no video stream to cut at: " + path);
   }
@@ -265,7 +268,7 @@ void Encoder::Split(const std::string& whole, Files& parts, const Step& step) {
     const std::vector<std::size_t> starts = ChooseCuts(packets, target);
     std::vector<double> cuts;
     for (const std::size_t start : starts) {
-      cuts.push_back(packets[start].seconds - kBeforeKeyFrame);
+      cuts.push_back(packets[start].seconds - start_seconds_ - kBeforeKeyFrame);
     }
     SplitOnce(whole, cuts, parts);
     const std::vector<PartEstimate> estimates = EstimateParts(packets, starts);
@@ -283,6 +286,8 @@ void Encoder::Split(const std::string& whole, Files& parts, const Step& step) {
 }
 
 void Encoder::Commit(Files& files) const {
+  // A signal while the last file was measured still stops the encode.
+  watch_.ThrowIfCaught();
   std::size_t done = 0;
   try {
     for (; done < files.size(); ++done) {

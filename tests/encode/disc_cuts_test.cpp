@@ -24,6 +24,10 @@ TEST(DiscCutsTest, ReadsFfprobesPacketLines) {
   ASSERT_TRUE(audio);
   EXPECT_FALSE(audio->video_key);  // a key packet, but not of the video
   EXPECT_DOUBLE_EQ(audio->seconds, 3.5);
+  const auto avi =
+      ParsePacketLine("stream_index=0|pts_time=N/A|dts_time=0.24|size=9|flags=K_", 0, 0);
+  ASSERT_TRUE(avi);
+  EXPECT_DOUBLE_EQ(avi->seconds, 0.24);
   const auto inner = ParsePacketLine("stream_index=0|pts_time=1.24|size=90|flags=___", 0, 0);
   ASSERT_TRUE(inner);
   EXPECT_FALSE(inner->video_key);
@@ -31,6 +35,8 @@ TEST(DiscCutsTest, ReadsFfprobesPacketLines) {
   EXPECT_FALSE(ParsePacketLine("stream_index=0|pts_time=1|size=x|flags=K__", 0, 0));
   EXPECT_EQ(VideoStreamOf({"index=0|codec_type=audio", "index=1|codec_type=video"}), 1);
   EXPECT_EQ(VideoStreamOf({"index=0|codec_type=audio"}), std::nullopt);
+  EXPECT_DOUBLE_EQ(StartSecondsOf({"index=0|codec_type=video", "start_time=0.080000"}), 0.08);
+  EXPECT_DOUBLE_EQ(StartSecondsOf({"index=0|codec_type=video", "start_time=N/A"}), 0);
 }
 
 // A film of `frames` video packets of `frame_bytes`, a key frame every

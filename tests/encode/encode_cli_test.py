@@ -272,33 +272,54 @@ os.execvp("ffmpeg", ["ffmpeg"] + args)
 class DiscsTest(Scratch):
     """Two discs: the film encoded whole, cut by its bytes at key frames."""
 
+    # name, the options of the container, the output's name; AVI stores no
+    # presentation times, mkvmerge cuts on its own.
+    CASES = (
+        ("avi", [], "film.avi"),
+        ("mkv-ffmpeg", [], "film.mkv"),
+        ("mkv-mkvmerge", ["--container", "mkv", "--muxer", "mkvmerge"], "film.mkv"),
+    )
+
+    def encode(self, case):
+        name, options, output = case
+        folder = self.path(name)
+        os.mkdir(folder)
+        # Key frames two frames apart, so that a cut at one can fill the
+        # first disc to 99 %.
+        result = calc("--size", "8", "--discs", "2", "--source", self.film, *options,
+                      "--encode", os.path.join(folder, output), "--encoder-options",
+                      OPTIONS + " -g 2", "--json")
+        return name, folder, output, result
+
     def test_two_parts_fit_and_the_first_fills_its_disc(self):
-        # Key frames five frames apart, so that a cut can fill the first disc.
-        status, out, err = calc("--size", "8", "--discs", "2", "--source", self.film,
-                                "--encode", self.path("film.mkv"), "--encoder-options",
-                                OPTIONS + " -g 5", "--json")
-        self.assertEqual(status, 0, err)
-        steps, last = events(out)
-        self.assertIn("split", [e["event"] for e in steps])
-        parts = [self.path("film-1.mkv"), self.path("film-2.mkv")]
-        self.assert_only("film-1.mkv", "film-2.mkv")
+        with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+            done = list(pool.map(self.encode, self.CASES))
         disc = 4 * MIB
-        sizes = [os.path.getsize(part) for part in parts]
-        print(f"two discs: {sizes} of {disc} bytes each", file=sys.stderr)
-        for size in sizes:
-            self.assertLessEqual(size, disc)
-        self.assertGreaterEqual(sizes[0], 0.99 * disc)
-        self.assertEqual([f["path"] for f in last["check"]["files"]], parts)
-        # Every frame and every audio packet is in one part.
-        self.assertEqual(sum(packet_count(part, "v:0") for part in parts), LENGTH * 25)
-        self.assertEqual(sum(packet_count(part, "a:0") for part in parts),
-                         packet_count(self.film, "a:0"))
-        # Each part starts at a key frame.
-        for part in parts:
-            first = run(["ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
-                         "packet=flags", "-read_intervals", "%+#1", "-of", "csv=p=0",
-                         part]).stdout
-            self.assertTrue(first.startswith("K"), part)
+        for name, folder, output, (status, out, err) in done:
+            with self.subTest(name):
+                self.assertEqual(status, 0, err)
+                steps, last = events(out)
+                self.assertIn("split", [e["event"] for e in steps])
+                stem, extension = os.path.splitext(output)
+                names = [f"{stem}-1{extension}", f"{stem}-2{extension}"]
+                self.assert_only(*names, folder=folder)
+                parts = [os.path.join(folder, part) for part in names]
+                sizes = [os.path.getsize(part) for part in parts]
+                print(f"two discs, {name}: {sizes} of {disc} bytes each", file=sys.stderr)
+                for size in sizes:
+                    self.assertLessEqual(size, disc)
+                self.assertGreaterEqual(sizes[0], 0.99 * disc)
+                self.assertEqual([f["path"] for f in last["check"]["files"]], parts)
+                # Every frame and every audio packet is in one part.
+                self.assertEqual(sum(packet_count(part, "v:0") for part in parts), LENGTH * 25)
+                self.assertEqual(sum(packet_count(part, "a:0") for part in parts),
+                                 packet_count(self.film, "a:0"))
+                # Each part starts at a key frame.
+                for part in parts:
+                    first = run(["ffprobe", "-v", "error", "-select_streams", "v:0",
+                                 "-show_entries", "packet=flags", "-read_intervals", "%+#1", "-of",
+                                 "csv=p=0", part]).stdout
+                    self.assertTrue(first.startswith("K"), part)
 
 
 class InterruptTest(Scratch):

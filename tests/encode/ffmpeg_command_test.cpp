@@ -183,10 +183,11 @@ TEST(FfmpegCommandTest, WhatTheEncodeSetsItselfIsRefusedInTheUsersOptions) {
 }
 
 TEST(FfmpegCommandTest, TheCutsByEitherMuxer) {
-  EXPECT_EQ(SegmentCommand("ffmpeg", "whole.mkv", "matroska", {1.5, 1000.04}, "part-%d.mkv"),
-            Starting({"-copyts", "-i", "whole.mkv", "-map", "0", "-c", "copy", "-f", "segment",
-                      "-segment_format", "matroska", "-segment_times", "1.500000,1000.040000",
-                      "-segment_start_number", "1", "-reset_timestamps", "1", "part-%d.mkv"}));
+  EXPECT_EQ(
+      SegmentCommand("ffmpeg", "whole.mkv", "matroska", {1.5, 1000.04}, "part-%d.mkv"),
+      Starting({"-fflags", "+genpts", "-i", "whole.mkv", "-map", "0", "-c", "copy", "-f", "segment",
+                "-segment_format", "matroska", "-segment_times", "1.500000,1000.040000",
+                "-segment_start_number", "1", "-reset_timestamps", "1", "part-%d.mkv"}));
   EXPECT_EQ(MkvmergeCommand("mkvmerge", "whole.mkv", {"en.srt"}, {2700.5}, "part-%d.mkv"),
             (Words{"mkvmerge", "--quiet", "--split", "timestamps:2700.500000s", "-o", "part-%d.mkv",
                    "whole.mkv", "en.srt"}));
