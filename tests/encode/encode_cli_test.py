@@ -176,6 +176,8 @@ class TriesTest(Scratch):
         self.assertTrue(checks[-1]["fits"])
         self.assertEqual(last["encode"]["kept_try"], len(checks))
         size = os.path.getsize(self.path("film.mp4"))
+        print(f"first try 5 % larger: {len(checks)} tries, {size} of {6 * MIB} bytes, "
+              f"{100 * size / (6 * MIB):.2f} %", file=sys.stderr)
         self.assertLessEqual(size, 6 * MIB)
         self.assertGreaterEqual(size, 0.995 * 6 * MIB)
         self.assert_only("film.mp4")
@@ -305,7 +307,9 @@ class DiscsTest(Scratch):
                 self.assert_only(*names, folder=folder)
                 parts = [os.path.join(folder, part) for part in names]
                 sizes = [os.path.getsize(part) for part in parts]
-                print(f"two discs, {name}: {sizes} of {disc} bytes each", file=sys.stderr)
+                tries = len([e for e in steps if e["event"] == "check"])
+                print(f"two discs, {name}: {tries} tries, {sizes} of {disc} bytes each",
+                      file=sys.stderr)
                 for size in sizes:
                     self.assertLessEqual(size, disc)
                 self.assertGreaterEqual(sizes[0], 0.99 * disc)
