@@ -13,6 +13,14 @@
 
 namespace tovrate::reader {
 
+// What a film's facts keep to, as the command line's options do: a frame
+// rate of at most 1000 frames a second (--fps), a length of 1 s to
+// 2147483647 s (--length, what the window's seconds field holds). A film
+// that tells more or less is damaged.
+inline constexpr std::int64_t kMaxFilmFramesPerSecond = 1000;
+inline constexpr double kMinFilmSeconds = 1;
+inline constexpr double kMaxFilmSeconds = 2147483647;
+
 // frames / seconds frames a second, as the film's video stream gives it;
 // both above zero.
 struct FrameRate {
@@ -41,6 +49,20 @@ class EFilmError : public Exception {
  public:
   using Exception::Exception;
   ErrorKind Kind() const override { return ErrorKind::kFilm; }
+};
+
+// A film read for its headers only, whose headers, index and statistics do
+// not tell the size of an audio stream: its other facts are not known
+// either.
+class EAudioSizeUntold : public EFilmError {
+ public:
+  using EFilmError::EFilmError;
+};
+
+// A build without the film reader (Windows, fuzzing).
+class ENoFilmReader : public EFilmError {
+ public:
+  using EFilmError::EFilmError;
 };
 
 }  // namespace tovrate::reader

@@ -3,12 +3,13 @@
 
 #include <dlfcn.h>
 #include <limits.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
 #include <string>
 
+#include "base/errors.h"
+#include "base/regular_file.h"
 #include "reader/film_facts_abi.h"
 #include "reader/film_reader.h"
 
@@ -37,11 +38,13 @@ std::string ModuleBesideProgram() {
   return folder + TOVRATE_FILM_READER;
 }
 
-// A FIFO or a device would keep the libraries waiting for data.
+// A FIFO or a device would keep the libraries waiting for data, or give
+// them gigabytes of zeros.
 void RefuseIrregular(const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    throw EFilmError("not a regular file");
+  try {
+    RequireRegularFile(path);
+  } catch (const EUnreadableFile& error) {
+    throw EFilmError(error.what());
   }
 }
 
@@ -101,6 +104,8 @@ FilmFacts FilmReader::Read(const std::string& path, FilmReading reading) const {
     case TOVRATE_FILM_NOT_READ:
     case TOVRATE_FILM_TOO_MANY_AUDIO_TRACKS:
       throw EFilmError(message);
+    case TOVRATE_FILM_AUDIO_SIZE_UNTOLD:
+      throw EAudioSizeUntold(message);
     case TOVRATE_FILM_BAD_CALL:
       throw EFilmError("the film reader refused the call: " + std::string(message));
     default:

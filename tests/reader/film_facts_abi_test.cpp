@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -70,6 +71,19 @@ TEST(FactsFromAbi, AsManyAudioStreamsAsTheStructHolds) {
   EXPECT_EQ(facts.audio.back().bytes, 1000 + TOVRATE_FILM_MAX_AUDIO_TRACKS - 1);
 }
 
+// The limits themselves are facts a module gives.
+TEST(FactsFromAbi, TheLimitsOfTheOptionsAreFacts) {
+  tovrate_film_facts abi = Known();
+  abi.frame_rate_frames = 1000;
+  abi.frame_rate_seconds = 1;
+  abi.length_seconds = 1;
+  EXPECT_EQ(FactsFromAbi(abi).frame_rate->frames, 1000);
+  abi.frame_rate_frames = INT64_MAX;
+  abi.frame_rate_seconds = INT64_MAX;
+  abi.length_seconds = 2147483647;
+  EXPECT_EQ(FactsFromAbi(abi).length_seconds, 2147483647);
+}
+
 TEST(FactsFromAbi, FactsNoModuleGivesAreRefused) {
   struct Case {
     const char* what;
@@ -86,6 +100,20 @@ TEST(FactsFromAbi, FactsNoModuleGivesAreRefused) {
        "the film reader gives the frame rate 0/1001"},
       {"no seconds", [](tovrate_film_facts& f) { f.frame_rate_seconds = -1; },
        "the film reader gives the frame rate 30000/-1"},
+      {"a rate beyond --fps", [](tovrate_film_facts& f) { f.frame_rate_frames = 1001001; },
+       "the film reader gives the frame rate 1001001/1001"},
+      {"under a second", [](tovrate_film_facts& f) { f.length_seconds = 1.2e-08; },
+       "the film reader gives the length 1.2e-08 s"},
+      {"beyond --length", [](tovrate_film_facts& f) { f.length_seconds = 2147483648.0; },
+       "the film reader gives the length 2.14748e+09 s"},
+      {"no number", [](tovrate_film_facts& f) { f.length_seconds = std::nan(""); },
+       "the film reader gives the length nan s"},
+      {"negative audio", [](tovrate_film_facts& f) { f.audio[1].bytes = -1; },
+       "the film reader gives -1 bytes of audio"},
+      {"negative packets", [](tovrate_film_facts& f) { f.audio[0].packets = INT64_MIN; },
+       "the film reader gives -9223372036854775808 packets of audio"},
+      {"negative payload", [](tovrate_film_facts& f) { f.payload_bytes = -5; },
+       "the film reader gives -5 bytes of packets"},
   };
   for (const Case& c : cases) {
     tovrate_film_facts abi = Known();
