@@ -21,7 +21,8 @@ enum class ErrorKind {
   kOverflow,
   kZeroDivide,
   kInvalidOperation,
-  kFilm,  // a file that cannot be read as a film
+  kFilm,     // a file that cannot be read as a film
+  kProgram,  // an outside program that cannot be started or run
 };
 
 // Base of every error the program raises. `what()` is the UTF-8 message.

@@ -37,14 +37,4 @@ void RunDurationChangeRule(TDurationFieldWindow& field, std::int32_t upper_bound
   RunDurationClickRule(field, upper_bound);
 }
 
-std::int32_t SteppedDurationValue(std::int32_t value, DurationStep step) {
-  // Unsigned arithmetic wraps modulo 2^32 without undefined behaviour.
-  const auto bits = static_cast<std::uint32_t>(value);
-  return static_cast<std::int32_t>(step == DurationStep::kUp ? bits + 1u : bits - 1u);
-}
-
-void StepDurationField(TDurationFieldWindow& field, DurationStep step) {
-  SetDurationValue(field, SteppedDurationValue(DurationValue(field.Text()), step));
-}
-
 }  // namespace tovrate

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: the Tovrate authors
 
 // The rules of the hours, minutes and seconds fields: the value of a field's
-// text, the wrap at the field's bounds, the refill of an emptied field and
-// the arrow step. Their keystroke filter is DigitsAndSingleCommaFilter. The
-// window binds them to its spin edits through TDurationFieldWindow.
+// text, the wrap at the field's bounds and the refill of an emptied field.
+// Their keystroke filter is DigitsAndSingleCommaFilter. The window binds
+// them to its spin edits through TDurationFieldWindow; an arrow step is the
+// spin edit's own (one up or down from the value, a text that is no number
+// counting as 0, as the fields have no limits), and the change rule then
+// wraps its result.
 #pragma once
 
 #include <cstdint>
@@ -54,17 +57,5 @@ void RunDurationChangeRule(TDurationFieldWindow& field, std::int32_t upper_bound
 
 // The click rule: steps 2 and 3 of the change rule (an empty text stays).
 void RunDurationClickRule(TDurationFieldWindow& field, std::int32_t upper_bound);
-
-// Which arrow was used.
-enum class DurationStep { kUp, kDown };
-
-// The value after one arrow step from `value`: value + 1 or value - 1 with
-// 32-bit wrap (2147483647 + 1 is -2147483648).
-std::int32_t SteppedDurationValue(std::int32_t value, DurationStep step);
-
-// One arrow step on `field`: sets the value to the stepped value of its
-// current text's value (a text that is no number counts as 0, so Up gives 1
-// and Down -1). The change rule then wraps the result.
-void StepDurationField(TDurationFieldWindow& field, DurationStep step);
 
 }  // namespace tovrate

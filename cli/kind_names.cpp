@@ -47,6 +47,8 @@ std::string_view KindName(ErrorKind kind) {
       return "invalid-operation";
     case ErrorKind::kFilm:
       return "film";
+    case ErrorKind::kProgram:
+      return "program";
     case ErrorKind::kOther:
       break;
   }

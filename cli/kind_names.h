@@ -22,7 +22,7 @@ std::string_view KindName(PlanWarningKind kind);
 std::string_view KindName(const Warning::Kind& kind);
 
 // "conversion", "file", "overflow", "zero-divide", "invalid-operation",
-// "film", or "error" for any other.
+// "film", "program", or "error" for any other.
 std::string_view KindName(ErrorKind kind);
 
 }  // namespace tovrate::cli

@@ -36,7 +36,7 @@ struct Warning {
 
 struct Failure {
   // "usage", "conversion", "file", "overflow", "zero-divide",
-  // "invalid-operation" or "film".
+  // "invalid-operation", "film" or "program".
   std::string kind;
   // The message as it follows "error: ", with the option it comes from in
   // front where there is one ("--size: 'abc' is not a valid floating point

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: the Tovrate authors
 
 // TForm: a top-level window with a fixed client size, its own caption,
-// colour and font, the screen snap, and creation and close events.
+// colour and font, the screen snap, and creation and close events. Its
+// methods live by concern: the properties in form.cpp, the scaling in
+// form_scaling.cpp, the window manager's settle and snap in
+// form_window_manager.cpp, the close protocol in form_close.cpp.
 #pragma once
 
 #include <QTimer>
@@ -135,6 +138,9 @@ class TForm : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  // Sets up the wait for the window manager to settle (the constructor's
+  // part of form_window_manager.cpp).
+  void WatchWindowManager();
   // Moves the frame's top-left corner to `wanted` after the screen snap.
   void PlaceAt(TPlacement wanted);
   // The centred placement for the current outer size, before the snap.

@@ -21,18 +21,6 @@ TTimer::TTimer(QObject* parent, const QString& name) : QObject(parent) {
   Restart();
 }
 
-bool TTimer::Enabled() const {
-  return enabled_;
-}
-
-void TTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) {
-    return;
-  }
-  enabled_ = enabled;
-  Restart();
-}
-
 int TTimer::RemainingTime() const {
   return timer_.remainingTime();
 }
@@ -53,7 +41,7 @@ void TTimer::SetInterval(int milliseconds) {
 
 void TTimer::Restart() {
   timer_.stop();
-  if (!enabled_ || interval_ == 0) {
+  if (interval_ == 0) {
     return;
   }
   timer_.start(interval_);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tovrate authors
 
-// TTimer: raises OnTimer every Interval milliseconds while enabled.
+// TTimer: raises OnTimer every Interval milliseconds.
 #pragma once
 
 #include <QObject>
@@ -15,20 +15,15 @@ class TTimer : public QObject {
   Q_OBJECT
 
  public:
-  // An enabled timer named `name` with an interval of 1000 ms, counting from
+  // A running timer named `name` with an interval of 1000 ms, counting from
   // now. Throws tovrate::Exception("Not enough timers available") when the
   // platform refuses the timer.
   TTimer(QObject* parent, const QString& name);
 
-  // Whether the timer runs. Enabling a stopped timer starts a fresh count;
-  // setting the state it already has changes nothing. Enabling throws as the
-  // constructor does.
-  bool Enabled() const;
-  void SetEnabled(bool enabled);
-
   // The interval in milliseconds; 0 (or less, taken as 0) gives no ticks.
-  // A different interval restarts the count; the same interval leaves the
-  // running count alone. Throws as the constructor does.
+  // A different interval restarts the count, so a timer at 0 that gets an
+  // interval starts a fresh one; the same interval leaves the running count
+  // alone. Throws as the constructor does.
   int Interval() const;
   void SetInterval(int milliseconds);
 
@@ -40,11 +35,10 @@ class TTimer : public QObject {
   TNotifyEvent OnTimer;
 
  private:
-  // Stops the count and starts a fresh one when enabled with an interval.
+  // Stops the count and starts a fresh one when there is an interval.
   void Restart();
 
   QTimer timer_;
-  bool enabled_ = true;
   int interval_ = 1000;
 };
 

@@ -21,7 +21,20 @@
 
 namespace {
 
+using tovrate::IniChange;
 using tovrate::fuzz::Check;
+
+// The value text of `key` in `section` of `text`, found as a load finds it.
+std::optional<std::string_view> ValueIn(std::string_view text, std::string_view section,
+                                        std::string_view key) {
+  const std::optional<std::string_view> lines = tovrate::FindIniSection(text, section);
+  return lines ? tovrate::FindIniKey(*lines, key) : std::nullopt;
+}
+
+// `text` with the one change `change`, as a store applies its changes.
+std::string Applied(std::string_view text, const IniChange& change) {
+  return tovrate::ApplyIniChanges(text, {change});
+}
 
 // `text` without the characters that cannot stand in a name or a value the
 // program writes: line ends, and blanks at either end.
@@ -147,20 +160,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (section.empty() || key.empty() || key.front() == '[' || key.front() == ';') {
     return 0;
   }
-  const std::string after = tovrate::SetIniValue(contents, section, key, value);
-  const std::optional<std::string_view> read = tovrate::FindIniValue(after, section, key);
+  const IniChange change{section, key, value};
+  const std::string after = Applied(contents, change);
+  const std::optional<std::string_view> read = ValueIn(after, section, key);
   Check(read.has_value() && *read == value);
-  Check(tovrate::SetIniValue(after, section, key, value) == after);
+  Check(Applied(after, change) == after);
   Check(KeepsEveryOtherLine(contents, after, section, key + "=" + value));
 
   // Several keys in one pass give what one after another gives.
   if (!second_key.empty() && second_key.front() != '[' && second_key.front() != ';') {
-    const std::vector<tovrate::IniChange> changes = {
-        {section, key, value}, {"Other", second_key, "2"}, {section, second_key, "3"}};
+    const std::vector<IniChange> changes = {
+        change, {"Other", second_key, "2"}, {section, second_key, "3"}};
     std::string one_after_another = contents;
-    for (const tovrate::IniChange& change : changes) {
-      one_after_another =
-          tovrate::SetIniValue(one_after_another, change.section, change.key, change.value);
+    for (const IniChange& each : changes) {
+      one_after_another = Applied(one_after_another, each);
     }
     Check(tovrate::ApplyIniChanges(contents, changes) == one_after_another);
   }
@@ -174,8 +187,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           tovrate::EqualsIgnoringAsciiCase(other_key, key)) {
         continue;
       }
-      Check(tovrate::FindIniValue(contents, other_section, other_key) ==
-            tovrate::FindIniValue(after, other_section, other_key));
+      Check(ValueIn(contents, other_section, other_key) ==
+            ValueIn(after, other_section, other_key));
     }
   }
   return 0;

@@ -236,12 +236,6 @@ std::optional<std::string_view> FindIniKey(std::string_view section_lines, std::
   return std::nullopt;
 }
 
-std::optional<std::string_view> FindIniValue(std::string_view contents, std::string_view section,
-                                             std::string_view key) {
-  const std::optional<std::string_view> lines = FindIniSection(contents, section);
-  return lines ? FindIniKey(*lines, key) : std::nullopt;
-}
-
 std::string ApplyIniChanges(std::string_view contents, const std::vector<IniChange>& changes) {
   std::vector<SectionEdit> sections = GroupChanges(changes);
   const std::string_view line_end = LocateEdits(contents, sections);
@@ -311,12 +305,6 @@ std::string ApplyIniChanges(std::string_view contents, const std::vector<IniChan
     }
   }
   return text;
-}
-
-std::string SetIniValue(std::string_view contents, std::string_view section, std::string_view key,
-                        std::string_view value) {
-  return ApplyIniChanges(contents,
-                         {IniChange{std::string(section), std::string(key), std::string(value)}});
 }
 
 }  // namespace tovrate

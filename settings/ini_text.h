@@ -40,16 +40,10 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
                                                              std::string_view section);
 
 // The value text of the first line for `key` among `section_lines` (as
-// FindIniSection gives them), without the blanks around it; no value when
-// there is none.
+// FindIniSection gives them), without the blanks around it (quotation marks
+// are left in); no value when there is none. "Key=" gives the empty text.
 [[nodiscard]] std::optional<std::string_view> FindIniKey(std::string_view section_lines,
                                                          std::string_view key);
-
-// The value text of `key` in `section` of `contents`, without the blanks
-// around it (quotation marks are left in); no value when the section or the
-// key is missing. "Key=" gives the empty text.
-std::optional<std::string_view> FindIniValue(std::string_view contents, std::string_view section,
-                                             std::string_view key);
 
 // One key to set. Names hold no line end, a key no "=", a section no "]".
 struct IniChange {
@@ -58,29 +52,25 @@ struct IniChange {
   std::string value;
 };
 
-// `contents` with every change applied, in one pass over the text, as
-// SetIniValue applied to each in turn would give: a key set twice keeps its
-// first place and its last value; keys new to a section follow its last key
-// line in the order they were first set; missing sections go at the end in
-// the order they were first named. Values hold no line end.
-[[nodiscard]] std::string ApplyIniChanges(std::string_view contents,
-                                          const std::vector<IniChange>& changes);
-
-// `contents` with `key` in `section` set to `value`, every other line kept
-// byte for byte:
+// `contents` with every change applied, in one pass over the text, every
+// other line kept byte for byte:
 // - an existing key line becomes "<its name as the file spells it>=<value>"
 //   and keeps its own line end;
 // - a missing key gets the line "<key>=<value>\n" straight after the last key
 //   line of the section (after the header when it has none), so blank lines
 //   and comments that lead into the next section stay in front of that;
 // - a missing section is appended as "[<section>]\n<key>=<value>\n".
+// Several changes give what applying each in turn would give: a key set
+// twice keeps its first place and its last value; keys new to a section
+// follow its last key line in the order they were first set; missing
+// sections go at the end in the order they were first named.
 // New lines end as the file's first line does ("\r\n", "\n" or "\r"; "\n"
 // when it has no line end), so the file keeps one kind; when something is
 // added after a last line without a line end, that line gets one. Only in
 // a file of mixed line ends does a new line end in "\r\n" where a lone "\r"
-// would join the "\n" of the blank line after it. `value` is written as
-// given.
-std::string SetIniValue(std::string_view contents, std::string_view section, std::string_view key,
-                        std::string_view value);
+// would join the "\n" of the blank line after it. Values hold no line end
+// and are written as given.
+[[nodiscard]] std::string ApplyIniChanges(std::string_view contents,
+                                          const std::vector<IniChange>& changes);
 
 }  // namespace tovrate

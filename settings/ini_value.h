@@ -14,7 +14,7 @@ namespace tovrate {
 // through a buffer of 2048 characters, one of them the terminator.
 inline constexpr std::size_t kMaxIniStringLength = 2047;
 
-// The text a string read gives for the value text `raw` (as FindIniValue
+// The text a string read gives for the value text `raw` (as FindIniKey
 // gives it): when `raw` has at least two characters and begins and ends with
 // the same quotation mark, " or ', the two marks are removed ("'a'" -> "a",
 // "\"\"" -> "", "\"a'" and "\"" stay as they are); the result is then cut to

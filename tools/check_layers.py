@@ -11,8 +11,9 @@ Reads every #include of the C++ files in the product's folders and prints
 base is the bottom, calc and reader (the film facts and the loading of the
 film reader module) stand on base only, plan on reader and base, settings,
 controls and indicator each on base only, ui on all of those but plan,
-media (the film reader module) on reader, plan and base, and cli on calc,
-plan, reader and base; reader, plan, media and cli without Qt. The tests,
+media (the film reader module) on reader, plan and base, encode (running
+the encoder) on reader, plan and base, and cli on calc, plan, reader,
+encode and base; reader, plan, media, encode and cli without Qt. The tests,
 tools and benchmarks are not checked.
 
 Exit status: 0 when every arrow is allowed, 1 when one is not, 2 when ROOT
@@ -34,10 +35,11 @@ ALLOWED = {
     "ui": {"base", "calc", "settings", "controls", "indicator", "reader", "ui"},
     "plan": {"base", "reader", "plan"},
     "media": {"base", "reader", "plan", "media"},
-    "cli": {"base", "calc", "plan", "reader", "cli"},
+    "encode": {"base", "reader", "plan", "encode"},
+    "cli": {"base", "calc", "plan", "reader", "encode", "cli"},
 }
 # Folders that stay free of Qt, so that they build without it.
-WITHOUT_QT = {"reader", "plan", "media", "cli"}
+WITHOUT_QT = {"reader", "plan", "media", "encode", "cli"}
 
 SOURCE_SUFFIXES = (".h", ".hh", ".hpp", ".c", ".cc", ".cpp", ".cxx", ".inl", ".ipp")
 

@@ -3,24 +3,17 @@
 
 #include "ui/startup_messages.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/display_probe.h"
 #include "ui/display_problem.h"
-
-#ifdef __linux__
-#include <X11/Xlib.h>
-#endif
 
 namespace tovrate::ui {
 
@@ -59,45 +52,6 @@ void PassHeld() {
   Held().clear();
 }
 
-bool WaylandAnswers(const std::string& display) {
-  std::string path = display;
-  if (!display.starts_with('/')) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime == nullptr || *runtime == '\0') {
-      return false;
-    }
-    path = std::string(runtime) + "/" + display;
-  }
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path) {
-    return false;
-  }
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (socket < 0) {
-    return false;
-  }
-  const bool connected =
-      ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-  ::close(socket);
-  return connected;
-}
-
-bool XAnswers(const std::string& display) {
-#ifdef __linux__
-  Display* connection = XOpenDisplay(display.c_str());
-  if (connection == nullptr) {
-    return false;
-  }
-  XCloseDisplay(connection);
-  return true;
-#else
-  static_cast<void>(display);
-  return true;
-#endif
-}
-
 std::string Variable(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);
@@ -111,10 +65,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
   }
   const DisplaySession session{Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"),
                                Variable("WAYLAND_DISPLAY"), Variable("XDG_SESSION_TYPE")};
-  const std::optional<DisplayProblem> problem =
-      FindDisplayProblem(session, [](bool wayland, const std::string& display) {
-        return wayland ? WaylandAnswers(display) : XAnswers(display);
-      });
+  const std::optional<DisplayProblem> problem = FindDisplayProblem(session, DisplayAnswersNow);
   if (problem) {
     const bool russian =
         RussianMessages(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,34 +137,6 @@ TEST(DurationSetValueTest, WritesPlainDecimalAndTheChangeRuleWraps) {
   FakeField seconds("0", kSecondsUpperBound);
   SetDurationValue(seconds, 0);  // the same text: no write, no event
   EXPECT_TRUE(seconds.writes.empty());
-}
-
-TEST(DurationStepTest, StepsFromTheValueAndWraps) {
-  const struct {
-    std::int32_t upper_bound;
-    const char* text;
-    DurationStep step;
-    Writes writes;
-  } cases[] = {
-      {kHoursUpperBound, "99", DurationStep::kUp, {"100", "0"}},
-      {kMinutesUpperBound, "0", DurationStep::kDown, {"-1", "59"}},
-      {kMinutesUpperBound, "30", DurationStep::kUp, {"31"}},
-      {kHoursUpperBound, "1,5", DurationStep::kUp, {"1"}},
-      {kHoursUpperBound, "abc", DurationStep::kDown, {"-1", "99"}},
-      {kHoursUpperBound, "007", DurationStep::kUp, {"8"}},
-      {kHoursUpperBound, "2147483647", DurationStep::kUp, {"-2147483648", "99"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "'" << c.text << "' up to " << c.upper_bound << ", "
-                                    << (c.step == DurationStep::kUp ? "up" : "down"));
-    FakeField field(c.text, c.upper_bound);
-    StepDurationField(field, c.step);
-    EXPECT_EQ(field.writes, c.writes);
-  }
-  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-  EXPECT_EQ(SteppedDurationValue(kMin, DurationStep::kDown), kMax);
-  EXPECT_EQ(SteppedDurationValue(kMax, DurationStep::kUp), kMin);
 }
 
 TEST(DigitsAndSingleCommaFilterTest, DigitsBackspaceAndOneComma) {

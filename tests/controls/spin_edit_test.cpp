@@ -269,6 +269,7 @@ TEST_F(SpinEditTest, UpAndDownKeysStepThroughTheLimits) {
       {0, 0, "0", Qt::Key_Down, "-1"},
       {0, 0, "1,5", Qt::Key_Up, "1"},  // no number: the minimum, 0
       {0, 0, "2147483647", Qt::Key_Up, "-2147483648"},
+      {0, 0, "-2147483648", Qt::Key_Down, "2147483647"},
       {1, 60, "60", Qt::Key_Up, "60"},
       {1, 60, "1", Qt::Key_Down, "1"},
       {1, 60, "", Qt::Key_Up, "2"},

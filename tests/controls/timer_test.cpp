@@ -58,29 +58,30 @@ TEST_F(TimerOrder, DifferentIntervalRestartsTheCount) {
   EXPECT_EQ(timer.Interval(), 400);
 }
 
-TEST_F(TimerOrder, IntervalZeroAndDisabledGiveNoTicks) {
+TEST_F(TimerOrder, IntervalZeroGivesNoTicksUntilAnIntervalStartsAFreshCount) {
   TTimer zero(nullptr, QStringLiteral("Zero"));
   zero.SetInterval(0);
   zero.OnTimer = [&] { order += 'Z'; };
-  TTimer disabled(nullptr, QStringLiteral("Disabled"));
-  disabled.SetInterval(20);
-  disabled.SetEnabled(false);
-  disabled.OnTimer = [&] { order += 'D'; };
+  TTimer idle(nullptr, QStringLiteral("Idle"));
+  idle.SetInterval(-5);  // taken as 0
+  idle.OnTimer = [&] { order += 'I'; };
   MarkAfter(100, 'R');
   ASSERT_TRUE(WaitForMarks(1));
   EXPECT_EQ(order, "R");
+  EXPECT_EQ(idle.Interval(), 0);
 
-  // Enabling again starts a fresh count.
-  disabled.SetEnabled(true);
+  // An interval again starts a fresh count.
+  idle.SetInterval(20);
   ASSERT_TRUE(WaitForMarks(2));
-  EXPECT_EQ(order.substr(0, 2), "RD");
+  EXPECT_EQ(order.substr(0, 2), "RI");
   EXPECT_EQ(order.find('Z'), std::string::npos);
 }
 
-TEST(Timer, StartsEnabledAndTicksRepeatedly) {
+TEST(Timer, StartsRunningAndTicksRepeatedly) {
   TTimer timer(nullptr, QStringLiteral("Timer2"));
-  EXPECT_TRUE(timer.Enabled());
   EXPECT_EQ(timer.objectName(), QStringLiteral("Timer2"));
+  EXPECT_EQ(timer.Interval(), 1000);
+  EXPECT_GE(timer.RemainingTime(), 0);
   timer.SetInterval(10);
   int ticks = 0;
   timer.OnTimer = [&] { ++ticks; };

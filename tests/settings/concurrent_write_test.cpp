@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -25,6 +26,14 @@
 
 namespace tovrate {
 namespace {
+
+// The value text of `key` in `section` of the file's text `text`, found as a
+// load finds it; no value when the section or the key is missing.
+std::optional<std::string_view> ValueIn(std::string_view text, std::string_view section,
+                                        std::string_view key) {
+  const std::optional<std::string_view> lines = FindIniSection(text, section);
+  return lines ? FindIniKey(*lines, key) : std::nullopt;
+}
 
 const std::string kOldBytes = "; mine\n[Form]\nTop=1\nLeft=1\n[Other]\nKeep=yes\n";
 
@@ -138,11 +147,11 @@ TEST_F(ConcurrentWriteTest, ASecondWriterAtAnyStepOfTheFirstLosesNothing) {
 
       const std::optional<std::string> bytes = FileBytes("t.ini");
       ASSERT_TRUE(bytes);
-      EXPECT_EQ(FindIniValue(*bytes, "Form", "Top"), second_went_first ? "2" : "3");
-      EXPECT_EQ(FindIniValue(*bytes, "Form", "OnlyA"), "a");
-      EXPECT_EQ(FindIniValue(*bytes, "Form", "OnlyB"), "b");
-      EXPECT_EQ(FindIniValue(*bytes, "Form", "Left"), "1");
-      EXPECT_EQ(FindIniValue(*bytes, "Other", "Keep"), "yes");
+      EXPECT_EQ(ValueIn(*bytes, "Form", "Top"), second_went_first ? "2" : "3");
+      EXPECT_EQ(ValueIn(*bytes, "Form", "OnlyA"), "a");
+      EXPECT_EQ(ValueIn(*bytes, "Form", "OnlyB"), "b");
+      EXPECT_EQ(ValueIn(*bytes, "Form", "Left"), "1");
+      EXPECT_EQ(ValueIn(*bytes, "Other", "Keep"), "yes");
       EXPECT_TRUE(bytes->starts_with("; mine\n[Form]\n"));
       EXPECT_EQ(EntryNames(), std::vector<std::string>{"t.ini"});
     }
@@ -190,11 +199,11 @@ TEST_F(ConcurrentWriteTest, TwoProcessesWritingAtOnceLoseNothing) {
   const std::optional<std::string> bytes = FileBytes("t.ini");
   ASSERT_TRUE(bytes);
   const std::string last = std::to_string(kWrites - 1);
-  EXPECT_EQ(FindIniValue(*bytes, "Form", "OnlyA"), last);
-  EXPECT_EQ(FindIniValue(*bytes, "Form", "OnlyB"), last);
-  const std::optional<std::string_view> top = FindIniValue(*bytes, "Form", "Top");
+  EXPECT_EQ(ValueIn(*bytes, "Form", "OnlyA"), last);
+  EXPECT_EQ(ValueIn(*bytes, "Form", "OnlyB"), last);
+  const std::optional<std::string_view> top = ValueIn(*bytes, "Form", "Top");
   EXPECT_TRUE(top == "OnlyA" || top == "OnlyB");
-  EXPECT_EQ(FindIniValue(*bytes, "Other", "Keep"), "yes");
+  EXPECT_EQ(ValueIn(*bytes, "Other", "Keep"), "yes");
   EXPECT_EQ(EntryNames(), std::vector<std::string>{"t.ini"});
 }
 

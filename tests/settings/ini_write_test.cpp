@@ -108,7 +108,7 @@ TEST(IniChangesTest, OnePassGivesWhatOneChangeAfterAnotherGives) {
     SCOPED_TRACE(testing::PrintToString(std::string(file)));
     std::string one_after_another = file;
     for (const IniChange& change : changes) {
-      one_after_another = SetIniValue(one_after_another, change.section, change.key, change.value);
+      one_after_another = ApplyIniChanges(one_after_another, {change});
     }
     EXPECT_EQ(ApplyIniChanges(file, changes), one_after_another);
   }

@@ -15,7 +15,7 @@ CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os
                        "tools", "check_layers.py")
 
 FOLDERS = ["base", "calc", "settings", "controls", "indicator", "ui", "reader", "plan", "media",
-           "cli", "tests", "tools"]
+           "encode", "cli", "tests", "tools"]
 
 
 def include(folder):
@@ -42,8 +42,10 @@ CLEAN = {
     "plan/a.cpp": include("plan") + include("reader") + include("base") + "#include <string>\n",
     "media/a.cpp": include("media") + include("reader") + include("plan") + include("base")
     + "#include <libavformat/avformat.h>\n",
+    "encode/a.cpp": include("encode") + include("reader") + include("plan") + include("base")
+    + "#include <spawn.h>\n",
     "cli/a.cpp": include("cli") + include("calc") + include("plan") + include("reader")
-    + include("base") + "#include <string>\n",
+    + include("encode") + include("base") + "#include <string>\n",
     "tests/a.cpp": include("ui") + include("tests") + "#include <QString>\n",
     "tools/a.cpp": include("ui") + include("tools") + "#include <QString>\n",
 }
@@ -75,6 +77,10 @@ FORBIDDEN = [
     ("media/x.cpp", '"cli/b.h"'),
     ("media/x.cpp", '"calc/b.h"'),
     ("media/x.cpp", "<QObject>"),
+    ("encode/x.cpp", '"cli/b.h"'),
+    ("encode/x.cpp", '"calc/b.h"'),
+    ("encode/x.cpp", '"media/b.h"'),
+    ("encode/x.cpp", "<QProcess>"),
     ("cli/x.cpp", '"media/b.h"'),
     ("cli/x.cpp", '"settings/b.h"'),
     ("cli/x.cpp", '"ui/b.h"'),

@@ -111,12 +111,15 @@ TEST_F(MainWindowInputsTest, DurationFieldsFilterRefillAndWrap) {
       {"SpinEdit2", "30", "*59", "59", 0},    //
       {"SpinEdit1", "1", "*\b", "0", 0},      // emptied: refilled
       {"SpinEdit1", "99", "^", "0", 0},       // Up at the top wraps
+      {"SpinEdit2", "30", "^", "31", 0},      // Up within the bounds
+      {"SpinEdit1", "007", "^", "8", 0},      // Up from the value, not the text
       {"SpinEdit2", "0", "v", "59", 0},       // Down at the bottom wraps
       {"SpinEdit3", "0", "v", "59", 0},       //
       {"SpinEdit1", "5", "*1,", "1,", 0},     // a comma is kept
       {"SpinEdit1", "5", "*1,5,", "1,5", 0},  // a second one is refused
       {"SpinEdit1", "1,5", "^", "1", 0},      // Up from a value of 0
       {"SpinEdit2", "1,5", "v", "59", 0},     // Down from 0 wraps
+      {"SpinEdit1", "abc", "v", "99", 0},     //
       {"SpinEdit1", "5", "*007", "007", 0},   // leading zeros stay
       {"SpinEdit1", "5", "*+-", "5", 0},      // signs: silent
       {"SpinEdit1", "5", "*a", "5", 1},       // letters beep
