@@ -303,12 +303,10 @@ Outcome Check(const Options& options) {
           ForOption(FileOption("--check", file.path), [&]() -> std::optional<reader::FilmFacts> {
             try {
               return reader::ReadFilm(file.path, reader::FilmReading::kHeaders);
-            } catch (const reader::EAudioSizeUntold&) {
             } catch (const reader::ENoFilmReader&) {
+              // Its size is all there is to check.
+              return std::nullopt;
             }
-            // Its headers tell too little, or no reader can read them: its
-            // size is all there is to check.
-            return std::nullopt;
           });
       if (facts && facts->payload_bytes) {
         file.overhead_bytes = file.standing.size_bytes - *facts->payload_bytes;

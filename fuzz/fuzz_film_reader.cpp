@@ -33,6 +33,7 @@ void CheckFacts(const FilmFacts& facts, std::size_t size) {
   }
   for (const tovrate::reader::AudioFacts& audio : facts.audio) {
     Check(WithinFile(audio.bytes, size) && WithinFile(audio.packets, size));
+    Check(audio.size_told || (audio.bytes == 0 && audio.packets == 0));
   }
   Check(!facts.payload_bytes || WithinFile(*facts.payload_bytes, size));
   Check(!facts.video_payload_bytes || WithinFile(*facts.video_payload_bytes, size));
@@ -45,7 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       // No extension: the format is told by the bytes alone.
       tovrate::media::FilmInput input(tovrate::media::FilmInMemory(data, size), "film");
-      CheckFacts(tovrate::media::ReadFilmFacts(input, count_packets), size);
+      const FilmFacts facts = tovrate::media::ReadFilmFacts(input, count_packets);
+      CheckFacts(facts, size);
+      for (const tovrate::reader::AudioFacts& audio : facts.audio) {
+        Check(audio.size_told || !count_packets);
+      }
     } catch (const tovrate::reader::EFilmError&) {
       // A film the reader refuses, with its reason.
     }

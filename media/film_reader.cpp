@@ -41,7 +41,6 @@ namespace {
 
 using tovrate::media::FilmInput;
 using tovrate::reader::AudioFacts;
-using tovrate::reader::EAudioSizeUntold;
 using tovrate::reader::EFilmError;
 using tovrate::reader::FilmFacts;
 using tovrate::reader::FrameRate;
@@ -202,27 +201,25 @@ int SamplesPerPacket(const AVCodecParameters& codec) {
   return known ? static_cast<int>(known->samples_per_packet) : 1024;
 }
 
-AudioFacts Audio(const FilmInput& input, const AVStream& stream, const Payload& payload,
-                 int number) {
+AudioFacts Audio(const FilmInput& input, const AVStream& stream, const Payload& payload) {
   if (payload.bytes) {
     return {*payload.bytes, payload.packets};
   }
   // Worked out from the bitrate, where the headers tell one; a size that
   // way beyond the file's is no size, but neither damage (a nominal
   // bitrate).
-  const std::string untold =
-      "the size of audio stream " + std::to_string(number) + " is not in the file's headers";
+  const AudioFacts untold{0, 0, false};
   const double seconds = StreamSeconds(input.Context(), stream);
   const AVCodecParameters& codec = *stream.codecpar;
   if (codec.bit_rate <= 0 || !(seconds > 0)) {
-    throw EAudioSizeUntold(untold);
+    return untold;
   }
   const int rate = codec.sample_rate > 0 ? codec.sample_rate : 48000;
   const double file_size = static_cast<double>(input.Size());
   const double bytes = std::ceil(static_cast<double>(codec.bit_rate) * seconds / 8);
   const double packets = std::ceil(seconds * rate / std::max(1, SamplesPerPacket(codec)));
   if (!(bytes <= file_size) || !(packets <= file_size)) {
-    throw EAudioSizeUntold(untold);
+    return untold;
   }
   return {static_cast<std::int64_t>(bytes), static_cast<std::int64_t>(packets)};
 }
@@ -410,29 +407,35 @@ FilmFacts ReadFilmFacts(FilmInput& input, bool count_packets) {
   }
 
   FilmFacts facts;
-  facts.length_seconds = ContainerSeconds(context);
-  std::int64_t payload = 0;
-  bool payload_known = context.nb_streams > 0;
-  int audio_number = 0;
-  for (unsigned i = 0; i < context.nb_streams; ++i) {
+  // The frame rate first: a film that tells too many frames a second
+  // tells too short a length as well.
+  for (unsigned i = 0; i < context.nb_streams && !facts.frame_rate; ++i) {
     const AVStream& stream = *context.streams[i];
-    const AVMediaType type = stream.codecpar->codec_type;
-    if (!(facts.length_seconds > 0)) {
-      facts.length_seconds = std::max(facts.length_seconds, StreamSeconds(context, stream));
-    }
-    payload_known = payload_known && payloads[i].bytes.has_value();
-    payload = Sum(payload, payloads[i].bytes.value_or(0), "the streams' payloads");
-    if (type == AVMEDIA_TYPE_AUDIO) {
-      facts.audio.push_back(Audio(input, stream, payloads[i], ++audio_number));
-    } else if (type == AVMEDIA_TYPE_VIDEO && !facts.frame_rate &&
-               (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0) {
+    if (stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+        (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0) {
       facts.frame_rate = VideoFrameRate(context, stream);
       facts.video_payload_bytes = payloads[i].bytes;
     }
   }
+  facts.length_seconds = ContainerSeconds(context);
+  for (unsigned i = 0; i < context.nb_streams && !(facts.length_seconds > 0); ++i) {
+    facts.length_seconds =
+        std::max(facts.length_seconds, StreamSeconds(context, *context.streams[i]));
+  }
   if (facts.length_seconds > 0 && facts.length_seconds < tovrate::reader::kMinFilmSeconds) {
     throw EFilmError("tells a length of " + SecondsText(facts.length_seconds) +
-                     " s; --length takes 1 s at least");
+                     " s, less than a frame at " +
+                     std::to_string(tovrate::reader::kMaxFilmFramesPerSecond) + " frames a second");
+  }
+  std::int64_t payload = 0;
+  bool payload_known = context.nb_streams > 0;
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    const AVStream& stream = *context.streams[i];
+    payload_known = payload_known && payloads[i].bytes.has_value();
+    payload = Sum(payload, payloads[i].bytes.value_or(0), "the streams' payloads");
+    if (stream.codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
+      facts.audio.push_back(Audio(input, stream, payloads[i]));
+    }
   }
   if (payload_known) {
     facts.payload_bytes = WithinFile(payload, input.Size(), "bytes of packets");
@@ -469,7 +472,8 @@ void Fill(const FilmFacts& facts, tovrate_film_facts& out) {
   }
   out.audio_count = static_cast<std::uint32_t>(facts.audio.size());
   for (std::size_t i = 0; i < facts.audio.size(); ++i) {
-    out.audio[i] = {facts.audio[i].bytes, facts.audio[i].packets};
+    out.audio[i] = {facts.audio[i].bytes, facts.audio[i].packets, facts.audio[i].size_told ? 1 : 0,
+                    0};
   }
   if (facts.payload_bytes) {
     out.has_payload_bytes = 1;
@@ -534,8 +538,6 @@ extern "C" __attribute__((visibility("default"))) std::int32_t tovrate_read_film
     return TOVRATE_FILM_OK;
   } catch (const ETooManyAudioTracks& failure) {
     return Refuse(TOVRATE_FILM_TOO_MANY_AUDIO_TRACKS, failure.what(), message, message_size);
-  } catch (const EAudioSizeUntold& failure) {
-    return Refuse(TOVRATE_FILM_AUDIO_SIZE_UNTOLD, failure.what(), message, message_size);
   } catch (const EFilmError& failure) {
     return Refuse(TOVRATE_FILM_NOT_READ, failure.what(), message, message_size);
   } catch (const std::bad_alloc&) {

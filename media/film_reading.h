@@ -14,10 +14,9 @@ namespace tovrate::media {
 // its statistics, and with `count_packets` from every packet where those
 // do not tell an audio stream's size. Each count, size, rate and length
 // is held to what the command line's options take and to the file's
-// size. Throws EAudioSizeUntold for a stream whose size the headers do not
-// tell, without `count_packets`, and EFilmError for a film that cannot be
-// read, is damaged or ends early, or whose reading would go beyond its
-// budget.
+// size; without `count_packets` an audio stream's size may be untold.
+// Throws EFilmError for a film that cannot be read, is damaged or ends
+// early, or whose reading would go beyond its budget.
 [[nodiscard]] reader::FilmFacts ReadFilmFacts(FilmInput& input, bool count_packets);
 
 }  // namespace tovrate::media

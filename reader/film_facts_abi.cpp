@@ -55,8 +55,12 @@ FilmFacts FactsFromAbi(const tovrate_film_facts& facts) {
   }
   result.audio.reserve(facts.audio_count);
   for (std::uint32_t i = 0; i < facts.audio_count; ++i) {
-    result.audio.push_back({NotNegative(facts.audio[i].bytes, "bytes of audio"),
-                            NotNegative(facts.audio[i].packets, "packets of audio")});
+    if (facts.audio[i].has_size == 0) {
+      result.audio.push_back({0, 0, false});
+    } else {
+      result.audio.push_back({NotNegative(facts.audio[i].bytes, "bytes of audio"),
+                              NotNegative(facts.audio[i].packets, "packets of audio"), true});
+    }
   }
   if (facts.has_payload_bytes != 0) {
     result.payload_bytes = NotNegative(facts.payload_bytes, "bytes of packets");

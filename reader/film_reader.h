@@ -27,10 +27,9 @@ class FilmReader {
   // an entry point or is of another version.
   explicit FilmReader(const std::string& module_path);
 
-  // The facts of the film at `path`, a regular file. Throws EFilmError
-  // when it cannot be read as a film, its message the reason alone (the
-  // caller names the file), and EAudioSizeUntold for kHeaders where the
-  // headers do not tell an audio stream's size.
+  // The facts of the film at `path`, a regular file; with kPackets every
+  // audio stream's size is told. Throws EFilmError when it cannot be read
+  // as a film, its message the reason alone (the caller names the file).
   [[nodiscard]] FilmFacts Read(const std::string& path, FilmReading reading) const;
 
  private:

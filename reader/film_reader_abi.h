@@ -38,19 +38,21 @@ extern "C" {
 #define TOVRATE_FILM_TOO_MANY_AUDIO_TRACKS 2  // more than TOVRATE_FILM_MAX_AUDIO_TRACKS
 #define TOVRATE_FILM_BAD_CALL 3  // a null pointer, an unknown flag, a struct of another size
 #define TOVRATE_FILM_FAILED 4    // out of memory, or a failure the module did not foresee
-// Without TOVRATE_READ_COUNT_PACKETS: an audio stream's size is neither in
-// the headers, the index nor the statistics, nor can its bitrate tell it.
-#define TOVRATE_FILM_AUDIO_SIZE_UNTOLD 5
 
 typedef struct tovrate_audio_facts {
   int64_t bytes;    // the stream's payload
   int64_t packets;  // its packets, counted or worked out from its length
+  // 1 where bytes and packets are known; 0 (and both 0) only without
+  // TOVRATE_READ_COUNT_PACKETS, where neither the headers, the index, the
+  // statistics nor a bitrate tell them.
+  int32_t has_size;
+  int32_t unused;  // 0
 } tovrate_audio_facts;
 
 // What a film tells about itself. Each has_ field is 1 where the value
 // beside it is known, 0 where it is not. Sizes and counts are at most the
 // file's size, the frame rate at most 1000 frames a second, the length 0
-// (not told) or 1 s to 2147483647 s.
+// (not told) or 1 ms (a frame at 1000 frames a second) to 2147483647 s.
 typedef struct tovrate_film_facts {
   uint32_t struct_size;   // sizeof (tovrate_film_facts), set by the caller
   uint32_t audio_count;   // the streams in audio

@@ -48,6 +48,17 @@ void RefuseIrregular(const std::string& path) {
   }
 }
 
+// `facts` as read: a count of the packets tells every audio size.
+FilmFacts Checked(FilmFacts facts, FilmReading reading) {
+  for (std::size_t i = 0; i < facts.audio.size(); ++i) {
+    if (reading == FilmReading::kPackets && !facts.audio[i].size_told) {
+      throw EFilmError("the film reader counted the packets but gives no size of audio stream " +
+                       std::to_string(i + 1));
+    }
+  }
+  return facts;
+}
+
 struct CloseModule {
   void operator()(void* module) const { dlclose(module); }
 };
@@ -100,12 +111,10 @@ FilmFacts FilmReader::Read(const std::string& path, FilmReading reading) const {
   message[sizeof message - 1] = '\0';
   switch (result) {
     case TOVRATE_FILM_OK:
-      return FactsFromAbi(facts);
+      return Checked(FactsFromAbi(facts), reading);
     case TOVRATE_FILM_NOT_READ:
     case TOVRATE_FILM_TOO_MANY_AUDIO_TRACKS:
       throw EFilmError(message);
-    case TOVRATE_FILM_AUDIO_SIZE_UNTOLD:
-      throw EAudioSizeUntold(message);
     case TOVRATE_FILM_BAD_CALL:
       throw EFilmError("the film reader refused the call: " + std::string(message));
     default:

@@ -27,8 +27,8 @@ tovrate_film_facts Known() {
   facts.has_video_payload_bytes = 1;
   facts.video_payload_bytes = 600000002;
   facts.audio_count = 2;
-  facts.audio[0] = {86400003, 253125};
-  facts.audio[1] = {43200004, 4500};
+  facts.audio[0] = {86400003, 253125, 1, 0};
+  facts.audio[1] = {43200004, 4500, 1, 0};
   return facts;
 }
 
@@ -60,11 +60,23 @@ TEST(FactsFromAbi, WithoutItsFlagAValueIsUnknown) {
   EXPECT_TRUE(facts.audio.empty());
 }
 
+// A stream whose size the headers do not tell is there, without one.
+TEST(FactsFromAbi, AnUntoldSizeIsNone) {
+  tovrate_film_facts abi = Known();
+  abi.audio[1].has_size = 0;
+  const FilmFacts facts = FactsFromAbi(abi);
+  ASSERT_EQ(facts.audio.size(), 2u);
+  EXPECT_TRUE(facts.audio[0].size_told);
+  EXPECT_FALSE(facts.audio[1].size_told);
+  EXPECT_EQ(facts.audio[1].bytes, 0);
+  EXPECT_EQ(facts.audio[1].packets, 0);
+}
+
 TEST(FactsFromAbi, AsManyAudioStreamsAsTheStructHolds) {
   tovrate_film_facts abi = Known();
   abi.audio_count = TOVRATE_FILM_MAX_AUDIO_TRACKS;
   for (std::int64_t i = 0; i < TOVRATE_FILM_MAX_AUDIO_TRACKS; ++i) {
-    abi.audio[i] = {1000 + i, i};
+    abi.audio[i] = {1000 + i, i, 1, 0};
   }
   const FilmFacts facts = FactsFromAbi(abi);
   ASSERT_EQ(facts.audio.size(), std::size_t{TOVRATE_FILM_MAX_AUDIO_TRACKS});
@@ -76,7 +88,7 @@ TEST(FactsFromAbi, TheLimitsOfTheOptionsAreFacts) {
   tovrate_film_facts abi = Known();
   abi.frame_rate_frames = 1000;
   abi.frame_rate_seconds = 1;
-  abi.length_seconds = 1;
+  abi.length_seconds = 0.001;
   EXPECT_EQ(FactsFromAbi(abi).frame_rate->frames, 1000);
   abi.frame_rate_frames = INT64_MAX;
   abi.frame_rate_seconds = INT64_MAX;
@@ -102,7 +114,7 @@ TEST(FactsFromAbi, FactsNoModuleGivesAreRefused) {
        "the film reader gives the frame rate 30000/-1"},
       {"a rate beyond --fps", [](tovrate_film_facts& f) { f.frame_rate_frames = 1001001; },
        "the film reader gives the frame rate 1001001/1001"},
-      {"under a second", [](tovrate_film_facts& f) { f.length_seconds = 1.2e-08; },
+      {"under a frame", [](tovrate_film_facts& f) { f.length_seconds = 1.2e-08; },
        "the film reader gives the length 1.2e-08 s"},
       {"beyond --length", [](tovrate_film_facts& f) { f.length_seconds = 2147483648.0; },
        "the film reader gives the length 2.14748e+09 s"},

@@ -36,16 +36,15 @@ class FilmReaderTest : public TempFolderTest {
     return path;
   }
 
-  // A film with `streams` audio streams of a second, the shortest length
-  // a film may tell (one encoding thread each: a thread pool for every
-  // stream takes seconds).
+  // A film with `streams` audio streams of a tenth of a second (one
+  // encoding thread each: a thread pool for every stream takes seconds).
   std::string MakeFilmWithAudioStreams(int streams) const {
     std::string maps;
     for (int i = 0; i < streams; ++i) {
       maps += " -map 0:a";
     }
     return MakeFilm("streams-" + std::to_string(streams) + ".mkv",
-                    "-f lavfi -i sine=d=1" + maps + " -c:a mp2 -threads 1");
+                    "-f lavfi -i sine=d=0.1" + maps + " -c:a mp2 -threads 1");
   }
 
   // The error that `read` throws, an EFilmError; "" when it throws none.

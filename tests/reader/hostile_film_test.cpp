@@ -48,8 +48,8 @@ TEST_F(HostileFilmTest, EachDamageIsAnErrorThatSaysWhat) {
        "is damaged: its statistics tell 99999999999999999999 for stream 1"},
       {"fast.avi", [](const std::string& p) { return films::MakeAviAtRate(p, 2147483647); },
        "tells a frame rate of 2147483647/1 frames a second; --fps takes 1000 at most"},
-      {"short.avi", [](const std::string& p) { return films::MakeAviAtRate(p, 1000); },
-       "tells a length of 0.025 s; --length takes 1 s at least"},
+      {"instant.mkv", [](const std::string& p) { return films::MakeMkvLasting(p, 0.005); },
+       "tells a length of 5e-06 s, less than a frame at 1000 frames a second"},
       {"cut.mp4", [](const std::string& p) { return films::MakeCutFilm(p, "-c:v mpeg4 -c:a aac"); },
        "not a film file, or damaged"},
       {"cut-faststart.mp4",
@@ -71,6 +71,18 @@ TEST_F(HostileFilmTest, EachDamageIsAnErrorThatSaysWhat) {
       EXPECT_EQ(error.find(path), std::string::npos) << error;
     }
   }
+}
+
+// The limits themselves are what a film may tell: 1000 frames a second,
+// and a clip of 25 frames at that rate.
+TEST_F(HostileFilmTest, TheLimitsAreRead) {
+  const std::string path = Path("fastest.avi");
+  ASSERT_TRUE(films::MakeAviAtRate(path, 1000));
+  const FilmFacts facts = reader_.Read(path, FilmReading::kHeaders);
+  ASSERT_TRUE(facts.frame_rate);
+  EXPECT_EQ(facts.frame_rate->frames, 1000);
+  EXPECT_EQ(facts.frame_rate->seconds, 1);
+  EXPECT_DOUBLE_EQ(facts.length_seconds, 0.025);
 }
 
 // The packets of the second program are counted in streams of their own,
@@ -102,19 +114,26 @@ TEST_F(HostileFilmTest, ADamagedTailEndsTheCount) {
   const std::string expected = "is damaged: 64 MiB without a packet after byte ";
   EXPECT_EQ(error.substr(0, expected.size()), expected) << error;
   // The headers are read as ever: they do not tell ffmpeg's audio size.
-  EXPECT_EQ(Error(path, FilmReading::kHeaders),
-            "the size of audio stream 1 is not in the file's headers");
+  const FilmFacts headers = reader_.Read(path, FilmReading::kHeaders);
+  ASSERT_EQ(headers.audio.size(), 1u);
+  EXPECT_FALSE(headers.audio[0].size_told);
 }
 
-// A headers-only read that cannot tell an audio stream's size says so in
-// an error of its own, which a check may pass over; counting tells it.
-TEST_F(HostileFilmTest, AnUntoldAudioSizeIsAnErrorOfItsOwn) {
+// A headers-only read that cannot tell an audio stream's size gives the
+// other facts and the stream without its size; counting tells it.
+TEST_F(HostileFilmTest, AnUntoldAudioSizeIsNoneWithTheOtherFacts) {
   const std::string path = Path("film.mkv");
-  ASSERT_TRUE(films::MakeFilm(path, 1, "-c:v mpeg4 -c:a aac"));
-  EXPECT_THROW((void)reader_.Read(path, FilmReading::kHeaders), EAudioSizeUntold);
-  const FilmFacts facts = reader_.Read(path, FilmReading::kPackets);
-  ASSERT_EQ(facts.audio.size(), 1u);
-  EXPECT_GT(facts.audio[0].packets, 40);
+  ASSERT_TRUE(films::MakeFilm(path, 2, "-c:v mpeg4 -c:a aac"));
+  const FilmFacts headers = reader_.Read(path, FilmReading::kHeaders);
+  EXPECT_NEAR(headers.length_seconds, 2, 0.1);
+  ASSERT_EQ(headers.audio.size(), 1u);
+  EXPECT_FALSE(headers.audio[0].size_told);
+  EXPECT_EQ(headers.audio[0].bytes, 0);
+  EXPECT_FALSE(headers.payload_bytes);
+  const FilmFacts counted = reader_.Read(path, FilmReading::kPackets);
+  ASSERT_EQ(counted.audio.size(), 1u);
+  EXPECT_TRUE(counted.audio[0].size_told);
+  EXPECT_GT(counted.audio[0].packets, 80);
 }
 
 }  // namespace

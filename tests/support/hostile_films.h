@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -100,6 +101,25 @@ inline bool MakeAviAtRate(const std::string& path, std::uint32_t rate) {
   // wLanguage and dwInitialFrames.
   PutLittleEndian32(bytes, header + 28, 1);
   PutLittleEndian32(bytes, header + 32, rate);
+  return Write(path, bytes);
+}
+
+// A Matroska film of a second whose Segment tells a duration of
+// `milliseconds` (ffmpeg writes it as an 8-byte float).
+inline bool MakeMkvLasting(const std::string& path, double milliseconds) {
+  if (!MakeFilm(path, 1, "-c:v mpeg4 -c:a aac")) {
+    return false;
+  }
+  std::string bytes = Contents(path);
+  const std::size_t duration = bytes.find("\x44\x89\x88");
+  if (duration == std::string::npos) {
+    return false;
+  }
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &milliseconds, sizeof bits);
+  for (int i = 0; i < 8; ++i) {
+    bytes[duration + 3 + i] = static_cast<char>(bits >> (8 * (7 - i)) & 0xFF);
+  }
   return Write(path, bytes);
 }
 
