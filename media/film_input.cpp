@@ -16,6 +16,7 @@ extern "C" {
 #include <limits>
 #include <mutex>
 #include <new>
+#include <string_view>
 #include <utility>
 
 #include "media/film_words.h"
@@ -47,6 +48,19 @@ void SilenceTheLibraries() {
     av_log_set_level(AV_LOG_QUIET);
     av_log_set_callback(NoMessage);
   });
+}
+
+constexpr const char* kListsOtherFiles = "lists other files, which the film reader does not open";
+
+// The demuxers of playlists and scripts that name the files to be read.
+bool ListsOtherFiles(const AVInputFormat& format) {
+  const std::string_view name = format.name;
+  for (const std::string_view lister : {"concat", "hls", "dash", "imf", "sdp"}) {
+    if (name == lister) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // a + b, at most the largest int64_t.
@@ -93,8 +107,26 @@ FilmInput::FilmInput(std::unique_ptr<FilmBytes> bytes, const char* name)
   AVDictionary* options = nullptr;
   // The samples as stored, not as an edit list would play them.
   av_dict_set(&options, "ignore_editlist", "1", 0);
+  // No protocol for what opens films of its own past io_open (a concat
+  // list): it would read other files than the one given.
+  av_dict_set(&options, "protocol_whitelist", "none", 0);
+  // The format first, as the open would probe it: a list of other files
+  // is no film, and the libraries are not to open what it lists.
+  const AVInputFormat* format = nullptr;
+  if (const int code =
+          av_probe_input_buffer2(io_.get(), &format, name, nullptr, 0, kFormatProbeBytes);
+      code < 0) {
+    avformat_free_context(context);
+    av_dict_free(&options);
+    Fail(OpenFailureWords(code));
+  }
+  if (ListsOtherFiles(*format)) {
+    avformat_free_context(context);
+    av_dict_free(&options);
+    throw EFilmError(kListsOtherFiles);
+  }
   // A failed open frees the context, though not our AVIOContext.
-  const int code = avformat_open_input(&context, name, nullptr, &options);
+  const int code = avformat_open_input(&context, name, format, &options);
   av_dict_free(&options);
   if (code < 0) {
     Fail(OpenFailureWords(code));
@@ -117,7 +149,7 @@ void FilmInput::ThrowIfOverBudget() const {
 void FilmInput::Fail(const std::string& words) const {
   ThrowIfOverBudget();
   if (other_file_refused_) {
-    throw EFilmError("refers to other files, which the film reader does not open");
+    throw EFilmError(kListsOtherFiles);
   }
   throw EFilmError(words);
 }

@@ -61,7 +61,21 @@ TEST_F(HostileFilmTest, EachDamageIsAnErrorThatSaysWhat) {
        "ends early: it declares "},
       {"cut.mkv", [](const std::string& p) { return films::MakeCutFilm(p, "-c:v mpeg4 -c:a aac"); },
        "ends early: it declares "},
+      // Lists of films beside them, which the libraries would open.
+      {"list.m3u8",
+       [](const std::string& p) {
+         return films::Write(p,
+                             "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\nfilm.ts\n"
+                             "#EXT-X-ENDLIST\n");
+       },
+       "lists other files, which the film reader does not open"},
+      {"list.ffconcat",
+       [](const std::string& p) {
+         return films::Write(p, "ffconcat version 1.0\nfile 'film.ts'\n");
+       },
+       "lists other files, which the film reader does not open"},
   };
+  ASSERT_TRUE(films::MakeFilm(Path("film.ts"), 2, "-c:v mpeg2video -c:a mp2"));
   for (const auto& c : cases) {
     const std::string path = Path(c.name);
     ASSERT_TRUE(c.make(path)) << c.name;
