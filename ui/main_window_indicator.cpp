@@ -6,6 +6,7 @@
 #include "calc/calc_texts.h"
 #include "controls/color.h"
 #include "controls/message_box.h"
+#include "ui/calc_texts_shown.h"
 #include "ui/main_window.h"
 #include "ui/main_window_texts.h"
 
@@ -16,6 +17,37 @@ using controls::clSilver;
 using controls::MB_ICONINFORMATION;
 using controls::MB_ICONWARNING;
 using controls::ShowMessageBox;
+using indicator::DarkLedReason;
+
+namespace {
+
+struct DarkLedNotice {
+  std::string text;
+  std::string title;
+  unsigned icon;
+};
+
+DarkLedNotice Warning(std::string_view text) {
+  return {WindowText(text), CalcText(kWarningTitle), MB_ICONWARNING};
+}
+
+// A machine without the LED is no fault; every other reason is a warning
+// with its own advice.
+DarkLedNotice NoticeFor(DarkLedReason why) {
+  switch (why) {
+    case DarkLedReason::kNoLed:
+      break;
+    case DarkLedReason::kNotWritable:
+      return Warning(kLedNotWritableNotice);
+    case DarkLedReason::kWaylandWithoutLogind:
+      return Warning(kWaylandLedNotice);
+    case DarkLedReason::kLogindRefused:
+      return Warning(kLogindRefusedNotice);
+  }
+  return {WindowText(kNoKeyboardLedNotice), WindowText(kIndicatorNoticeTitle), MB_ICONINFORMATION};
+}
+
+}  // namespace
 
 void TMainWindow::SetBlinkInterval() {
   // A text that is no integer counts as the field's lower limit, 1.
@@ -31,12 +63,17 @@ void TMainWindow::IndicatorSwitchClick() {
 }
 
 void TMainWindow::TellWhenTheKeyboardLedStaysDark() {
-  if (darkLedNoticeShown_ || keyLed.ReachesKeyboard()) {
+  if (darkLedNoticeShown_) {
+    return;
+  }
+  const std::optional<DarkLedReason> why = keyLed.WhyDark();
+  if (!why) {
     return;
   }
   // Set first: ticks go on while the box is open.
   darkLedNoticeShown_ = true;
-  ShowMessageBox(std::string(kDarkLedNotice), std::string(kWarningTitle), MB_ICONWARNING);
+  const DarkLedNotice notice = NoticeFor(*why);
+  ShowMessageBox(notice.text, notice.title, notice.icon);
 }
 
 void TMainWindow::BlinkTick() {
@@ -61,7 +98,7 @@ void TMainWindow::BlinkIntervalChange() {
 }
 
 void TMainWindow::IndicatorHelpClick() {
-  ShowMessageBox(std::string(kIndicatorHelpText), std::string(kIndicatorHelpTitle),
+  ShowMessageBox(WindowText(kIndicatorHelpText), WindowText(kIndicatorHelpTitle),
                  MB_ICONINFORMATION);
 }
 
