@@ -13,6 +13,7 @@
 
 #include "cli/encode_report.h"
 #include "cli/plan_run.h"
+#include "cli/strict_number.h"
 #include "encode/encode_errors.h"
 #include "encode/film_encode.h"
 #include "encode/shell_words.h"
@@ -85,7 +86,7 @@ std::vector<encode::AudioJob> AudioJobs(const Options& options, const reader::Fi
     job.kind = encode::AudioJob::Kind::kEncode;
     job.source_track = next_source_track++;
     job.encoder = std::string(codec->ffmpeg_encoder);
-    const long double kbps = PlanNumber(track.value, CalcInput::kAudioBitrate);
+    const long double kbps = StrictNumber(track.value, CalcInput::kAudioBitrate);
     job.bitrate_kbps = codec->name == "pcm" ? 0 : static_cast<std::int64_t>(std::llround(kbps));
     jobs.push_back(job);
   }
@@ -175,6 +176,7 @@ CheckOutcome CheckOfTry(const encode::TryResult& made, std::int64_t total_usable
 Outcome Encode(const Options& options) {
   return Guarded([&](Outcome& outcome) {
     const PlanOptions& plan = options.plan;
+    CheckStrictNumbers(options);
     const SourcePlan planned = PlanWithSource(options, outcome);
     outcome.plan = planned.plan;
     if (!planned.plan.plan.HasRoom()) {
@@ -194,8 +196,9 @@ Outcome Encode(const Options& options) {
       result = encode::EncodeFilm(request, printer);
     } catch (const encode::EInterrupted& interrupted) {
       printer.EndProgress();
-      outcome.error = Failure{"interrupted", interrupted.what()};
-      outcome.status = interrupted.Signal() == SIGINT ? kInterrupted : kTerminated;
+      outcome.error = Failure{
+          interrupted.Signal() == SIGINT ? FailureKind::kInterrupted : FailureKind::kTerminated,
+          interrupted.what()};
       return;
     } catch (const Exception&) {
       printer.EndProgress();
@@ -212,9 +215,7 @@ Outcome Encode(const Options& options) {
       summary.kept_try = kept.try_number;
       summary.bitrate_kbps = kept.bitrate_kbps;
       outcome.check = CheckPaths(summary.files, options);
-      if (!outcome.check->AllFit()) {
-        outcome.status = kNotUsable;
-      }
+      outcome.usable = outcome.check->AllFit();
     } else {
       summary.bitrate_kbps = last.bitrate_kbps;
       outcome.check = CheckOfTry(last, request.usable_bytes * request.discs);
@@ -223,7 +224,7 @@ Outcome Encode(const Options& options) {
                                       " at " + std::to_string(last.bitrate_kbps) +
                                       " kbit/s, was over by " + std::to_string(last.OverBytes()) +
                                       " bytes; nothing is kept under the output's name"});
-      outcome.status = kNotUsable;
+      outcome.usable = false;
     }
     outcome.encode = summary;
   });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/licence_notice.h"
+#include "cli/exit_status.h"
 #include "cli/plan_names.h"
 #include "plan/audio_codec.h"
 #include "plan/container.h"
@@ -31,20 +32,20 @@ constexpr std::size_t kWidth = 76;
 // A blank at which OptionLines does not break the line ("48~kHz").
 constexpr char kUnbreakableBlank = '~';
 
-// `option` and its `description`, the description wrapped at the help's
-// width in its column: for descriptions that list a table's names.
-std::string OptionLines(std::string_view option, std::string_view description) {
-  std::string lines(option);
-  lines.resize(kDescriptionColumn, ' ');
-  std::size_t column = kDescriptionColumn;
+// `lead` and `description`, the description wrapped at the help's width in
+// the column `start`: for texts that list a table's names.
+std::string WrappedLines(std::string_view lead, std::size_t start, std::string_view description) {
+  std::string lines(lead);
+  lines.resize(start, ' ');
+  std::size_t column = start;
   bool line_start = true;
   while (!description.empty()) {
     const std::size_t blank = description.find(' ');
     const std::string_view word = description.substr(0, blank);
     description.remove_prefix(blank == std::string_view::npos ? description.size() : blank + 1);
     if (!line_start && column + 1 + word.size() > kWidth) {
-      lines += '\n' + std::string(kDescriptionColumn, ' ');
-      column = kDescriptionColumn;
+      lines += '\n' + std::string(start, ' ');
+      column = start;
       line_start = true;
     }
     if (!line_start) {
@@ -58,6 +59,47 @@ std::string OptionLines(std::string_view option, std::string_view description) {
     line_start = false;
   }
   return lines + '\n';
+}
+
+// `option` and its `description` in the options' column.
+std::string OptionLines(std::string_view option, std::string_view description) {
+  return WrappedLines(option, kDescriptionColumn, description);
+}
+
+// One exit status and what it means, with the kinds of error (--json's
+// "kind") that end a run with it.
+std::string StatusLines(ExitStatus status, std::string_view meaning) {
+  const std::string kinds = KindNamesOf(status);
+  std::string text(meaning);
+  if (!kinds.empty()) {
+    text += kinds.find(',') == std::string::npos ? " (kind " : " (kinds ";
+    text += kinds + ")";
+  }
+  // The text two columns after the number, and at least at column 5.
+  const std::string number = "  " + std::to_string(static_cast<int>(status));
+  return WrappedLines(number, std::max<std::size_t>(5, number.size() + 2), text);
+}
+
+// The exit statuses, one table in the code (exit_status.cpp) and here.
+std::string ExitStatusLines() {
+  return "Exit status:\n" + StatusLines(kUsable, "the result is usable") +
+         StatusLines(kFailed,
+                     "a file cannot be read, the calculation fails (only with --window-rules: "
+                     "a number the window refuses, a result beyond its range; the report lines "
+                     "written before it are still printed), or an output cannot be written") +
+         StatusLines(kUsage,
+                     "a usage error, whatever the option and the reason: an unknown option, a "
+                     "missing or unwanted value, a length, separator or name refused, a size "
+                     "or bitrate that is no decimal number (NaN, infinite, hexadecimal, a "
+                     "\",\" that is not the separator), negative or above 1e15") +
+         StatusLines(kNotUsable,
+                     "the result is not usable: the soundtrack fills the target size or more "
+                     "(the report is printed, the warning goes to stderr; not with "
+                     "--window-rules); in a plan, no room is left for video; in a check, a "
+                     "file or the sum is over; with --encode, no try made a file that fits "
+                     "(nothing is kept)") +
+         StatusLines(kInterrupted, "--encode was stopped by SIGINT; its files are removed") +
+         StatusLines(kTerminated, "--encode was stopped by SIGTERM; its files are removed");
 }
 
 // The muxers, which of them write only some containers, and the one each
@@ -151,9 +193,9 @@ std::string HelpText() {
          "                             (the report lines), warnings (a list of kind\n"
          "                             and text; kinds zero-length, no-file and\n"
          "                             oversize) and error (null, or kind and message;\n"
-         "                             kinds usage, conversion, file, overflow,\n"
-         "                             zero-divide and invalid-operation); on an error\n"
-         "                             the numbers not computed are null\n"
+         "                             the kinds are listed with the exit statuses\n"
+         "                             below); on an error the numbers not computed\n"
+         "                             are null\n"
          "      --window-rules         read the inputs exactly as the window reads its\n"
          "                             fields (below)\n"
          "  -h, --help                 show this help and exit\n"
@@ -161,11 +203,13 @@ std::string HelpText() {
          "\n"
          "Only one of --audio-bitrate, --audio-size and --audio-file may be given,\n"
          "outside plan mode.\n"
-         "The size and audio numbers take \".\" as well as the decimal separator, but\n"
-         "not both in one number, and an exponent (1e3); none of them may be negative.\n"
+         "The size and audio numbers are decimal, with \".\" as well as the decimal\n"
+         "separator, but not both in one number, and an exponent (1e3); none of them\n"
+         "may be negative or above 1e15.\n"
          "Warnings go to stderr, every line starting with \"warning: \"; an error goes\n"
-         "there as \"error: \", naming the option it comes from. When stderr cannot be\n"
-         "written, the report and the exit status stay the same.\n"
+         "there as one line, \"error: \" and the option or file it comes from\n"
+         "(\"error: --size: 'abc' is not a number\"). When stderr cannot be written,\n"
+         "the report and the exit status stay the same.\n"
          "\n"
          "With --window-rules, --length takes H:M:S, each part read as the window's\n"
          "fields read their text (decimal, or hexadecimal after $, x or 0x; a text\n"
@@ -201,10 +245,10 @@ std::string HelpText() {
          "left_percent, and per file path, overhead_bytes and corrected_bitrate_kbps,\n"
          "null where the file's index does not tell), with warnings (kinds no-room,\n"
          "packets-assumed) and error (kind film for a file that cannot be read as a\n"
-         "film, or that is no whole film: no video, an index that lists packets\n"
-         "beyond the file's end or only a part of them). The corrected bitrate is the\n"
-         "one the file was made at (x264 and x265 write it into the stream; else its\n"
-         "video's average) times what its video may take over what it has.\n"
+         "film, or that is no whole film: damaged, cut short or without a video\n"
+         "stream). The corrected bitrate is the one the file was made at (x264 and\n"
+         "x265 write it into the stream; else its video's average) times what its\n"
+         "video may take over what it has.\n"
          "\n"
          "Encoding (--encode) makes the planned file with Debian's ffmpeg in two\n"
          "passes at the plan's bitrate: the first pass once, its statistics kept for\n"
@@ -223,21 +267,10 @@ std::string HelpText() {
          "line for each event (kinds pass, progress, mux, split, check and done),\n"
          "the last line the plan, the check of the files made and encode (tries,\n"
          "kept_try, bitrate_kbps, files), with the warning kind no-fit and the error\n"
-         "kinds program and interrupted. SIGINT and SIGTERM end ffmpeg and remove\n"
-         "the encode's files.\n"
-
-         "\n"
-         "Exit status:\n"
-         "  0  the result is usable\n"
-         "  1  a calculation or file error (the report lines written before it are\n"
-         "     still printed), or the report could not be written\n"
-         "  2  a usage error\n"
-         "  3  the result is not usable: the soundtrack fills the target size or more\n"
-         "     (the report is printed, the warning goes to stderr); not with\n"
-         "     --window-rules; in a plan, no room is left for video; in a check, a\n"
-         "     file or the sum is over; with --encode, no try made a file that fits\n"
-         "     (nothing is kept)\n"
-         "  130  --encode was stopped by SIGINT (143: by SIGTERM)\n"
+         "kinds program, interrupted and terminated. SIGINT and SIGTERM end ffmpeg\n"
+         "and remove the encode's files.\n"
+         "\n" +
+         ExitStatusLines() +
          "\n"
          "Environment:\n"
          "  TOVRATE_TEST_FIRST_BITRATE_FACTOR\n"
@@ -248,10 +281,6 @@ std::string HelpText() {
 
 std::string VersionText() {
   return "tovrate-calc " TOVRATE_VERSION "\n" + std::string(kLicenceNotice);
-}
-
-std::string UsageHint() {
-  return "Try 'tovrate-calc --help' for more information.\n";
 }
 
 }  // namespace tovrate::cli

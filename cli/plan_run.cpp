@@ -10,8 +10,7 @@
 #include "base/calc_inputs.h"
 #include "base/errors.h"
 #include "base/file_length.h"
-#include "base/number_text.h"
-#include "cli/kind_names.h"
+#include "base/regular_file.h"
 #include "cli/plan_names.h"
 #include "cli/strict_number.h"
 #include "plan/audio_codec.h"
@@ -49,64 +48,28 @@ auto ForOption(const std::string& option, Step step) {
   }
 }
 
-}  // namespace
-
-long double PlanNumber(const std::string& text, CalcInput input) {
-  const std::string option = InputOptionName(input);
-  const long double value =
-      ForOption(option, [&] { return TextToNumber(StrictNumberText(text, input)); });
-  RefuseNegative(value, text, input);
-  if (!std::isfinite(value)) {
-    throw UsageError(option + ": '" + text + "' is not a finite number");
-  }
-  return value;
-}
-
-namespace {
-
-std::int64_t WholeBytes(long double bytes, CalcInput input) {
+// The bytes of a track of `text` (a bitrate over the film's length, or a
+// size) as a whole number.
+std::int64_t WholeBytes(long double bytes, const std::string& text, CalcInput input) {
   if (bytes > 9.0e18L) {
-    throw UsageError(InputOptionName(input) + ": too large");
+    throw UsageError(InputOptionName(input) + ": '" + text +
+                     "' makes the track larger than 9e18 bytes");
   }
   return static_cast<std::int64_t>(std::ceil(bytes));
 }
 
-std::int64_t FileBytes(const std::string& option, const std::string& path) {
-  return ForOption(option + " '" + path + "'", [&] { return MeasureFileLength(path); });
+// The name of `path` as the option that gave it, for its errors.
+std::string FileOption(const std::string& option, const std::string& path) {
+  return option + " '" + path + "'";
 }
 
-// A file that --check cannot take as a whole film.
-class EUnwholeFilm : public Exception {
- public:
-  using Exception::Exception;
-  ErrorKind Kind() const override { return ErrorKind::kFilm; }
-};
-
-// An overhead above this much and above half the file is none a container
-// adds: the index lists only part of what the file holds.
-constexpr std::int64_t kLargestPlausibleOverhead = 64 * 1024;
-
-// Refuses a file that is not a whole film: no video, or an index that
-// lists more packets than the file holds (a truncated MP4) or only a part
-// of them (a truncated AVI).
-void RefuseUnwholeFilm(const std::string& option, const reader::FilmFacts& facts,
-                       std::int64_t size_bytes) {
-  if (!facts.has_video) {
-    throw EUnwholeFilm(option + ": the file has no video stream");
-  }
-  if (!facts.payload_bytes) {
-    return;
-  }
-  const std::int64_t overhead = size_bytes - *facts.payload_bytes;
-  if (overhead < 0) {
-    throw EUnwholeFilm(option + ": the file is cut short: its index lists " +
-                       std::to_string(-overhead) + " bytes of packets beyond its end");
-  }
-  if (overhead > kLargestPlausibleOverhead && overhead > size_bytes / 2) {
-    throw EUnwholeFilm(option + ": the file is cut short or damaged: its index lists only " +
-                       std::to_string(*facts.payload_bytes) + " of its " +
-                       std::to_string(size_bytes) + " bytes as packets");
-  }
+// The size of a file that is read whole: a FIFO or a device would count as
+// empty, or never end.
+std::int64_t FileBytes(const std::string& option, const std::string& path) {
+  return ForOption(FileOption(option, path), [&] {
+    RequireRegularFile(path);
+    return MeasureFileLength(path);
+  });
 }
 
 // The target and what the discs' file systems keep back of it.
@@ -128,7 +91,8 @@ Target TargetOf(const Options& options) {
     target.text = discs + std::string(plan.medium->name);
     return target;
   }
-  const long double mebibytes = PlanNumber(options.inputs.target_size_text, CalcInput::kTargetSize);
+  const long double mebibytes =
+      StrictNumber(options.inputs.target_size_text, CalcInput::kTargetSize);
   // Checked before the cast: a size beyond 64 bits has no whole number of bytes.
   const long double bytes = std::floor(mebibytes * kMebibyte);
   if (!(bytes > 0 && bytes <= 9.0e18L)) {
@@ -182,14 +146,15 @@ std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
   for (const AudioTrackOption& track : given) {
     switch (track.kind) {
       case AudioTrackOption::Kind::kBitrate: {
-        const long double kbps = PlanNumber(track.value, CalcInput::kAudioBitrate);
-        tracks.push_back({WholeBytes(kbps * 1000 / 8 * length, CalcInput::kAudioBitrate),
-                          plan::AudioPacketCount(length, samples)});
+        const long double kbps = StrictNumber(track.value, CalcInput::kAudioBitrate);
+        tracks.push_back(
+            {WholeBytes(kbps * 1000 / 8 * length, track.value, CalcInput::kAudioBitrate),
+             plan::AudioPacketCount(length, samples)});
         break;
       }
       case AudioTrackOption::Kind::kSize: {
-        const long double mebibytes = PlanNumber(track.value, CalcInput::kAudioSize);
-        tracks.push_back({WholeBytes(mebibytes * kMebibyte, CalcInput::kAudioSize),
+        const long double mebibytes = StrictNumber(track.value, CalcInput::kAudioSize);
+        tracks.push_back({WholeBytes(mebibytes * kMebibyte, track.value, CalcInput::kAudioSize),
                           plan::AudioPacketCount(length, samples)});
         break;
       }
@@ -226,6 +191,13 @@ plan::Overhead OverheadOf(const PlanOptions& plan) {
   return plan::LargestOverhead();
 }
 
+// A film without a video stream, which --check cannot take as a film.
+class ENoVideo : public Exception {
+ public:
+  using Exception::Exception;
+  ErrorKind Kind() const override { return ErrorKind::kFilm; }
+};
+
 }  // namespace
 
 Outcome Guarded(const std::function<void(Outcome&)>& work) {
@@ -233,14 +205,11 @@ Outcome Guarded(const std::function<void(Outcome&)>& work) {
   try {
     work(outcome);
   } catch (const UsageError& error) {
-    outcome.error = Failure{"usage", error.what()};
-    outcome.status = kUsage;
+    outcome.error = Failure{FailureKind::kUsage, error.what()};
   } catch (const OptionFailure& error) {
-    outcome.error = Failure{std::string(KindName(error.Kind())), error.what()};
-    outcome.status = kFailed;
+    outcome.error = Failure{FailureKindOf(error.Kind()), error.what()};
   } catch (const Exception& error) {
-    outcome.error = Failure{std::string(KindName(error.Kind())), ErrorBoxText(error.what())};
-    outcome.status = kFailed;
+    outcome.error = Failure{FailureKindOf(error.Kind()), ErrorBoxText(error.what())};
   }
   return outcome;
 }
@@ -250,7 +219,8 @@ SourcePlan PlanWithSource(const Options& options, Outcome& outcome) {
   SourcePlan planned;
   std::optional<reader::FilmFacts>& source = planned.source;
   if (plan.source) {
-    source = ForOption("--source '" + *plan.source + "'", [&] {
+    source = ForOption(FileOption("--source", *plan.source), [&] {
+      RequireRegularFile(*plan.source);
       planned.source_bytes = MeasureFileLength(*plan.source);
       return reader::ReadFilm(*plan.source, reader::FilmReading::kPackets);
     });
@@ -298,7 +268,7 @@ SourcePlan PlanWithSource(const Options& options, Outcome& outcome) {
         {PlanWarningKind::kNoRoom,
          "the audio, the extra files and the container's overhead leave no room for "
          "video in the target"});
-    outcome.status = kNotUsable;
+    outcome.usable = false;
   }
   planned.plan = result;
   planned.per_disc_usable_bytes = target.per_disc_usable;
@@ -306,7 +276,10 @@ SourcePlan PlanWithSource(const Options& options, Outcome& outcome) {
 }
 
 Outcome Plan(const Options& options) {
-  return Guarded([&](Outcome& outcome) { outcome.plan = PlanWithSource(options, outcome).plan; });
+  return Guarded([&](Outcome& outcome) {
+    CheckStrictNumbers(options);
+    outcome.plan = PlanWithSource(options, outcome).plan;
+  });
 }
 
 CheckOutcome CheckPaths(const std::vector<std::string>& paths, const Options& options) {
@@ -322,23 +295,32 @@ CheckOutcome CheckPaths(const std::vector<std::string>& paths, const Options& op
   check.whole = result.whole;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     CheckedFile file{paths[i], result.files[i], std::nullopt, std::nullopt};
-    const std::string option = "--check '" + file.path + "'";
-    // The packets are read only where the index does not list them
-    // (ffmpeg's Matroska lists only the key frames).
-    const reader::FilmFacts facts = ForOption(
-        option, [&] { return reader::ReadFilm(file.path, reader::FilmReading::kPackets); });
-    RefuseUnwholeFilm(option, facts, file.standing.size_bytes);
-    if (facts.payload_bytes) {
-      file.overhead_bytes = file.standing.size_bytes - *facts.payload_bytes;
+    const std::string option = FileOption("--check", file.path);
+    const std::optional<reader::FilmFacts> facts =
+        ForOption(option, [&]() -> std::optional<reader::FilmFacts> {
+          try {
+            return reader::ReadFilm(file.path, reader::FilmReading::kHeaders);
+          } catch (const reader::ENoFilmReader&) {
+            // Its size is all there is to check.
+            return std::nullopt;
+          }
+        });
+    // What is cut short or damaged the film reader refuses itself.
+    if (facts && !facts->has_video) {
+      throw ENoVideo(option + ": has no video stream");
     }
-    if (facts.video_payload_bytes && *facts.video_payload_bytes > 0 && facts.length_seconds > 0) {
+    if (facts && facts->payload_bytes) {
+      file.overhead_bytes = file.standing.size_bytes - *facts->payload_bytes;
+    }
+    if (facts && facts->video_payload_bytes && *facts->video_payload_bytes > 0 &&
+        facts->length_seconds > 0) {
       // The bitrate asked of the encoder where the stream tells it, else
       // the video's own average.
-      const long double made_at = facts.encoder_bitrate_kbps
-                                      ? static_cast<long double>(*facts.encoder_bitrate_kbps)
-                                      : static_cast<long double>(*facts.video_payload_bytes) * 8 /
-                                            1000 / facts.length_seconds;
-      file.corrected_bitrate_kbps = plan::CorrectedBitrateKbps(made_at, *facts.video_payload_bytes,
+      const long double made_at = facts->encoder_bitrate_kbps
+                                      ? static_cast<long double>(*facts->encoder_bitrate_kbps)
+                                      : static_cast<long double>(*facts->video_payload_bytes) * 8 /
+                                            1000 / facts->length_seconds;
+      file.corrected_bitrate_kbps = plan::CorrectedBitrateKbps(made_at, *facts->video_payload_bytes,
                                                                file.standing.LeftBytes());
     }
     check.files.push_back(file);
@@ -348,6 +330,7 @@ CheckOutcome CheckPaths(const std::vector<std::string>& paths, const Options& op
 
 Outcome Check(const Options& options) {
   return Guarded([&](Outcome& outcome) {
+    CheckStrictNumbers(options);
     const PlanOptions& plan = options.plan;
     if (static_cast<std::int64_t>(plan.check_files.size()) != plan.discs) {
       throw UsageError("--check: " + std::to_string(plan.check_files.size()) + " file(s) for " +
@@ -355,7 +338,7 @@ Outcome Check(const Options& options) {
     }
     outcome.check = CheckPaths(plan.check_files, options);
     if (!outcome.check->AllFit()) {
-      outcome.status = kNotUsable;
+      outcome.usable = false;
     }
   });
 }

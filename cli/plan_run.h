@@ -18,8 +18,9 @@ namespace tovrate::cli {
 
 // Plans the film of --container or --media: target, file system, audio
 // tracks, extra files and container overhead, and the video bitrate that
-// fills the rest. Numbers are read as the strict mode reads them, with the
-// current decimal separator; sizes in MiB. A plan without room for video is
+// fills the rest. Numbers are read as the strict mode reads them
+// (StrictNumber, all of them before any file), with the current decimal
+// separator; sizes in MiB. A plan without room for video is
 // not usable (status 3, the warning "no-room"); an error ends the run with
 // its status, as in the strict mode.
 Outcome Plan(const Options& options);
@@ -27,11 +28,6 @@ Outcome Plan(const Options& options);
 // Checks each --check file against one disc's usable bytes and their sum
 // against the whole target; status 3 when anything is over.
 Outcome Check(const Options& options);
-
-// A number of the command line that a plan needs, the text of `input`:
-// read strictly, not below zero and finite. Throws UsageError, or the
-// conversion's error naming the option.
-long double PlanNumber(const std::string& text, CalcInput input);
 
 // A plan with what it read of its source, for the encode.
 struct SourcePlan {
@@ -42,7 +38,8 @@ struct SourcePlan {
 };
 
 // The plan that Plan() records, with the warnings put into `outcome`;
-// throws what Plan() records as an error.
+// throws what Plan() records as an error. The numbers must have been
+// checked (CheckStrictNumbers).
 SourcePlan PlanWithSource(const Options& options, Outcome& outcome);
 
 // --check's look at `paths`, one a disc of the options' target; throws
@@ -50,8 +47,8 @@ SourcePlan PlanWithSource(const Options& options, Outcome& outcome);
 CheckOutcome CheckPaths(const std::vector<std::string>& paths, const Options& options);
 
 // Runs `work` on a new outcome and records an error it raises there, as
-// the plan and the check do: a usage error with status 2, any other with
-// status 1.
+// the plan and the check do: a usage error of kind usage, any other of
+// the kind of its error.
 Outcome Guarded(const std::function<void(Outcome&)>& work);
 
 }  // namespace tovrate::cli

@@ -330,7 +330,8 @@ class InterruptTest(Scratch):
     """A signal mid-pass ends ffmpeg and removes every file of the encode."""
 
     def test_a_signal_leaves_nothing_behind(self):
-        for number, status in ((signal.SIGINT, 130), (signal.SIGTERM, 143)):
+        for number, status, kind in ((signal.SIGINT, 130, "interrupted"),
+                                     (signal.SIGTERM, 143, "terminated")):
             with self.subTest(signal.Signals(number).name):
                 output = self.path("film.mkv")
                 # A slow preset, so that the pass is still running.
@@ -344,7 +345,7 @@ class InterruptTest(Scratch):
                 process.send_signal(number)
                 out, err = process.communicate(timeout=60)
                 self.assertEqual(process.returncode, status, err)
-                self.assertEqual(json.loads(out.splitlines()[-1])["error"]["kind"], "interrupted")
+                self.assertEqual(json.loads(out.splitlines()[-1])["error"]["kind"], kind)
                 self.assert_only()
 
 

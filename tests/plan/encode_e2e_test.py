@@ -140,8 +140,12 @@ class EncodeTest(unittest.TestCase):
                 self.assertEqual(checked["usable_bytes"], TARGET)
                 self.assertTrue(checked["fits"])
                 self.assertEqual(checked["left_bytes"], TARGET - size)
-                # ffmpeg's Matroska lists only its key frames and writes no
-                # statistics: its packets are read.
+                if name == "mkv-ffmpeg":
+                    # Its cues list the key frames only, and it writes no
+                    # statistics: not measured without reading every packet.
+                    self.assertIsNone(checked["overhead_bytes"])
+                    self.assertIsNone(checked["corrected_bitrate_kbps"])
+                    continue
                 self.assertEqual(checked["overhead_bytes"], size - packets(path))
                 # The bitrate the file was made at (x264 writes it into the
                 # stream), times what the video may take over what it took.
@@ -199,14 +203,12 @@ class EncodeTest(unittest.TestCase):
             file.write("no film\n")
         cases = (
             # The index at the start lists packets beyond the file's end.
-            (cut(faststart, "cut-index-first.mp4", 0.6), "the file is cut short: its index "
-             "lists "),
+            (cut(faststart, "cut-index-first.mp4", 0.6), "ends early: its index lists "),
             # The index at the end is lost: no film.
             (cut(self.files["mp4"], "cut.mp4", 0.6), ""),
-            # The AVI's index is lost: its packets are only partly listed.
-            (cut(self.files["avi"], "cut.avi", 0.6), "the file is cut short or damaged: its "
-             "index lists only "),
-            (self.path("audio.m4a"), "the file has no video stream"),
+            # The AVI's header declares more than the file has.
+            (cut(self.files["avi"], "cut.avi", 0.6), "ends early: "),
+            (self.path("audio.m4a"), "has no video stream"),
             (notes, ""),
         )
         for path, why in cases:
