@@ -89,11 +89,19 @@ class ScratchNames {
   std::vector<std::string> names_;
 };
 
-// `pattern` with its "%d" replaced by `number`.
-std::string Numbered(const std::string& pattern, int number) {
-  std::string name = pattern;
-  name.replace(name.find("%d"), 2, std::to_string(number));
-  return name;
+// The name of cut number `number` of the names starting with `stem`.
+std::string Numbered(const std::string& stem, int number) {
+  return stem + std::to_string(number);
+}
+
+// `stem` and "%d" as ffmpeg's segment muxer takes it: a "%" of the name
+// itself doubled.
+std::string SegmentPattern(const std::string& stem) {
+  std::string pattern;
+  for (const char c : stem) {
+    pattern += c == '%' ? "%%" : std::string(1, c);
+  }
+  return pattern + "%d";
 }
 
 class Encoder {
@@ -217,25 +225,26 @@ std::vector<FilePacket> Encoder::ListPackets(const std::string& path) {
 void Encoder::SplitOnce(const std::string& whole, const std::vector<double>& cuts, Files& parts) {
   // The cutters write names of their own, which then become the parts'
   // temporary files.
-  const std::string pattern = parts.front()->TemporaryPath() + ".cut-%d";
+  const std::string stem = parts.front()->TemporaryPath() + ".cut-";
   ScratchNames scratch;
   const int parts_count = static_cast<int>(parts.size());
   for (int number = 1; number <= parts_count + 1; ++number) {
-    scratch.Add(Numbered(pattern, number));
+    scratch.Add(Numbered(stem, number));
   }
   if (request_.mkvmerge) {
-    RunQuiet(MkvmergeCommand(request_.mkvmerge_program, whole, {}, cuts, pattern), {1});
+    RunQuiet(MkvmergeCommand(request_.mkvmerge_program, whole, {}, cuts, stem + "%d"), {1});
   } else {
     ProgramRun run;
-    run.argv = SegmentCommand(request_.film.ffmpeg, whole, request_.format, cuts, pattern);
+    run.argv =
+        SegmentCommand(request_.film.ffmpeg, whole, request_.format, cuts, SegmentPattern(stem));
     run.progress_pipe = true;
     RunProgram(run, watch_);
   }
-  if (Exists(Numbered(pattern, parts_count + 1))) {
+  if (Exists(Numbered(stem, parts_count + 1))) {
     throw ECutError("cutting the film made more than " + std::to_string(parts_count) + " parts");
   }
   for (int number = 1; number <= parts_count; ++number) {
-    const std::string cut = Numbered(pattern, number);
+    const std::string cut = Numbered(stem, number);
     if (::rename(cut.c_str(),
                  parts[static_cast<std::size_t>(number - 1)]->TemporaryPath().c_str()) != 0) {
       throw EOutputError("cannot move " + cut + ": " + std::strerror(errno));
