@@ -15,6 +15,7 @@
 #include "cli/plan_run.h"
 #include "cli/strict_number.h"
 #include "encode/encode_errors.h"
+#include "encode/encoder_probe.h"
 #include "encode/film_encode.h"
 #include "encode/shell_words.h"
 #include "encode/source_check.h"
@@ -177,6 +178,8 @@ Outcome Encode(const Options& options) {
   return Guarded([&](Outcome& outcome) {
     const PlanOptions& plan = options.plan;
     CheckStrictNumbers(options);
+    // ffmpeg answers which encoders it has while the source is read.
+    encode::EncoderProbe probe(plan.encode->ffmpeg);
     const SourcePlan planned = PlanWithSource(options, outcome);
     outcome.plan = planned.plan;
     if (!planned.plan.plan.HasRoom()) {
@@ -193,7 +196,7 @@ Outcome Encode(const Options& options) {
     EncodePrinter printer(FormOf(options));
     encode::EncodeResult result;
     try {
-      result = encode::EncodeFilm(request, printer);
+      result = encode::EncodeFilm(request, printer, &probe);
     } catch (const encode::EInterrupted& interrupted) {
       printer.EndProgress();
       outcome.error = Failure{

@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <set>
 #include <string_view>
 
 #include "encode/disc_cuts.h"
 #include "encode/encode_errors.h"
+#include "encode/encoder_probe.h"
 #include "encode/interrupt_watch.h"
 #include "encode/output_file.h"
 #include "encode/program_run.h"
@@ -106,8 +106,11 @@ std::string SegmentPattern(const std::string& stem) {
 
 class Encoder {
  public:
-  Encoder(const EncodeRequest& request, EncodeEvents& events)
-      : request_(request), events_(events), names_(OutputNames(request.output, request.discs)) {}
+  Encoder(const EncodeRequest& request, EncodeEvents& events, EncoderProbe* probe)
+      : request_(request),
+        events_(events),
+        probe_(probe),
+        names_(OutputNames(request.output, request.discs)) {}
 
   EncodeResult Run();
 
@@ -124,6 +127,7 @@ class Encoder {
 
   const EncodeRequest& request_;
   EncodeEvents& events_;
+  EncoderProbe* probe_;  // started by the caller, or none yet
   const std::vector<std::string> names_;
   InterruptWatch watch_;
   // The start time of the file being cut, which its cut times count from.
@@ -158,31 +162,12 @@ void Encoder::RunQuiet(const std::vector<std::string>& argv, std::vector<int> al
 }
 
 void Encoder::CheckTools() {
-  // ffmpeg -encoders: a table after a line of dashes, " V....D name  text".
-  std::vector<std::string> lines;
-  RunQuiet({request_.film.ffmpeg, "-hide_banner", "-encoders"}, {}, &lines);
-  std::set<std::string, std::less<>> encoders;
-  bool in_table = false;
-  for (const std::string& line : lines) {
-    const std::string_view text(line);
-    if (!in_table) {
-      in_table = text.find_first_not_of(" ") != std::string_view::npos &&
-                 text.substr(text.find_first_not_of(" ")).starts_with("---");
-      continue;
-    }
-    const std::size_t flags = text.find_first_not_of(' ');
-    const std::size_t blank = text.find(' ', flags);
-    const std::size_t name = text.find_first_not_of(' ', blank);
-    if (name != std::string_view::npos) {
-      encoders.emplace(text.substr(name, text.find(' ', name) - name));
-    }
+  std::unique_ptr<EncoderProbe> own;
+  if (probe_ == nullptr) {
+    own = std::make_unique<EncoderProbe>(request_.film.ffmpeg);
+    probe_ = own.get();
   }
-  for (const std::string& encoder : request_.encoders) {
-    if (encoders.find(encoder) == encoders.end()) {
-      throw EProgramError(request_.film.ffmpeg + ": has no encoder " + encoder +
-                          " (ffmpeg -encoders lists the ones it has)");
-    }
-  }
+  probe_->Require(request_.encoders, watch_);
   if (request_.mkvmerge) {
     RunQuiet({request_.mkvmerge_program, "--version"});
   }
@@ -447,8 +432,8 @@ std::vector<std::string> OutputNames(const std::string& output, int discs) {
   return names;
 }
 
-EncodeResult EncodeFilm(const EncodeRequest& request, EncodeEvents& events) {
-  return Encoder(request, events).Run();
+EncodeResult EncodeFilm(const EncodeRequest& request, EncodeEvents& events, EncoderProbe* probe) {
+  return Encoder(request, events, probe).Run();
 }
 
 }  // namespace tovrate::encode

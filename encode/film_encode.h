@@ -88,13 +88,18 @@ struct EncodeResult {
 // The names the encode gives its files: the output, or one a disc.
 [[nodiscard]] std::vector<std::string> OutputNames(const std::string& output, int discs);
 
-// Runs the encode. Throws EOutputError when an output exists (without
+class EncoderProbe;
+
+// Runs the encode, asking ffmpeg first whether it has the encoders the
+// request needs: through `probe` where the caller started the question
+// already. Throws EOutputError when an output exists (without
 // `overwrite`) or a file cannot be made or moved, EProgramError when a
 // program is missing, lacks an encoder or fails, reader::EFilmError when a
 // file made cannot be read back, ECutError when the film cannot be cut
 // into its parts, and EInterrupted after SIGINT or SIGTERM; in every case
 // the temporary files and the statistics are removed, and no output is
 // left behind.
-[[nodiscard]] EncodeResult EncodeFilm(const EncodeRequest& request, EncodeEvents& events);
+[[nodiscard]] EncodeResult EncodeFilm(const EncodeRequest& request, EncodeEvents& events,
+                                      EncoderProbe* probe = nullptr);
 
 }  // namespace tovrate::encode

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "encode/child_process.h"
 #include "encode/encode_errors.h"
@@ -33,14 +34,24 @@ bool IsBlankLine(std::string_view line) {
 
 }  // namespace
 
+StartedProgram::StartedProgram(ProgramRun run) : run_(std::move(run)) {
+  ChildOptions options;
+  options.argv = run_.argv;
+  options.progress_pipe = run_.progress_pipe;
+  child_ = std::make_unique<ChildProcess>(options);
+}
+
+StartedProgram::~StartedProgram() = default;
+
 void RunProgram(const ProgramRun& run, const InterruptWatch& watch) {
   watch.ThrowIfCaught();
-  const std::string name = ProgramName(run.argv.empty() ? "" : run.argv.front());
-  ChildOptions options;
-  options.argv = run.argv;
-  options.progress_pipe = run.progress_pipe;
-  ChildProcess child(options);
+  StartedProgram(run).Finish(watch);
+}
 
+void StartedProgram::Finish(const InterruptWatch& watch) {
+  const ProgramRun& run = run_;
+  ChildProcess& child = *child_;
+  const std::string name = ProgramName(run.argv.empty() ? "" : run.argv.front());
   FfmpegProgress progress(run.length_seconds);
   std::string last_error;
   const LineHandler on_line = [&](Stream stream, std::string_view line) {

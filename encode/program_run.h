@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,11 +31,32 @@ struct ProgramRun {
   std::vector<int> also_good;
 };
 
-// Runs `run` to its end. On a signal that `watch` caught, the program is
-// ended (SIGTERM, then SIGKILL) and waited for, and EInterrupted thrown.
-// Throws EProgramError when it cannot be started (naming it: "ffmpeg: not
-// found on PATH") or when it fails: "NAME: " and its last line on stderr,
-// or its exit status where it wrote none.
+class ChildProcess;
+
+// A program started now and run to its end later, so that other work goes
+// on meanwhile (its output waits in the pipes: a few KiB only).
+class StartedProgram {
+ public:
+  // Starts `run`. Throws EProgramError when it cannot be started (naming
+  // it: "ffmpeg: not found on PATH").
+  explicit StartedProgram(ProgramRun run);
+  ~StartedProgram();
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  // Reads its output to its end and waits for it. On a signal that `watch`
+  // caught, the program is ended (SIGTERM, then SIGKILL) and waited for,
+  // and EInterrupted thrown. Throws EProgramError when it fails: "NAME: "
+  // and its last line on stderr, or its exit status where it wrote none.
+  // Once only.
+  void Finish(const InterruptWatch& watch);
+
+ private:
+  ProgramRun run_;
+  std::unique_ptr<ChildProcess> child_;
+};
+
+// Starts `run` and finishes it (StartedProgram), after looking at `watch`.
 void RunProgram(const ProgramRun& run, const InterruptWatch& watch);
 
 }  // namespace tovrate::encode
