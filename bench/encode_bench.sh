@@ -4,7 +4,7 @@
 
 # Times tovrate-calc --encode against the same two ffmpeg passes run by hand
 # on a generated film (testsrc2 blended with a zooming mandelbrot, grain, an
-# AAC track; 640x352 at 25 frames/s): both at the plan's bitrate, x264 at
+# AAC track; 640x352 at 25 frames/s, SECONDS long, 180 by default): both at the plan's bitrate, x264 at
 # -preset veryfast on two threads, into ffmpeg's Matroska. The two run in
 # turn, ROUNDS times each after one round not counted; printed are each
 # one's median wall time and the median of the paired ratios. The ratio is
@@ -15,7 +15,7 @@
 set -euo pipefail
 calc=$1
 rounds=${2:-5}
-seconds=${3:-60}
+seconds=${3:-180}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
