@@ -4,8 +4,9 @@
 
 # Times tovrate-calc --encode against the same two ffmpeg passes run by hand
 # on a generated film (testsrc2 blended with a zooming mandelbrot, grain, an
-# AAC track; 640x352 at 25 frames/s, SECONDS long, 180 by default): both at the plan's bitrate, x264 at
-# -preset veryfast on two threads, into ffmpeg's Matroska. The two run in
+# AAC track; 640x352 at 25 frames/s, SECONDS long, 180 by default): both at
+# the plan's bitrate, x264 at -preset veryfast on two threads, into ffmpeg's
+# Matroska. The two run in
 # turn, ROUNDS times each after one round not counted; printed are each
 # one's median wall time and the median of the paired ratios. The ratio is
 # the encode's own cost where its first try fits, which the script checks.
