@@ -9,8 +9,6 @@
 #include "base/calc_inputs.h"
 #include "base/errors.h"
 #include "base/file_length.h"
-#include "base/number_text.h"
-#include "cli/kind_names.h"
 #include "cli/plan_names.h"
 #include "cli/strict_number.h"
 #include "plan/audio_codec.h"
@@ -48,22 +46,12 @@ auto ForOption(const std::string& option, Step step) {
   }
 }
 
-// A number of the command line that a plan needs: read strictly, not below
-// zero and finite.
-long double PlanNumber(const std::string& text, CalcInput input) {
-  const std::string option = InputOptionName(input);
-  const long double value =
-      ForOption(option, [&] { return TextToNumber(StrictNumberText(text, input)); });
-  RefuseNegative(value, text, input);
-  if (!std::isfinite(value)) {
-    throw UsageError(option + ": '" + text + "' is not a finite number");
-  }
-  return value;
-}
-
-std::int64_t WholeBytes(long double bytes, CalcInput input) {
+// The bytes of a track of `text` (a bitrate over the film's length, or a
+// size) as a whole number.
+std::int64_t WholeBytes(long double bytes, const std::string& text, CalcInput input) {
   if (bytes > 9.0e18L) {
-    throw UsageError(InputOptionName(input) + ": too large");
+    throw UsageError(InputOptionName(input) + ": '" + text +
+                     "' makes the track larger than 9e18 bytes");
   }
   return static_cast<std::int64_t>(std::ceil(bytes));
 }
@@ -91,7 +79,8 @@ Target TargetOf(const Options& options) {
     target.text = discs + std::string(plan.medium->name);
     return target;
   }
-  const long double mebibytes = PlanNumber(options.inputs.target_size_text, CalcInput::kTargetSize);
+  const long double mebibytes =
+      StrictNumber(options.inputs.target_size_text, CalcInput::kTargetSize);
   // Checked before the cast: a size beyond 64 bits has no whole number of bytes.
   const long double bytes = std::floor(mebibytes * kMebibyte);
   if (!(bytes > 0 && bytes <= 9.0e18L)) {
@@ -145,14 +134,15 @@ std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
   for (const AudioTrackOption& track : given) {
     switch (track.kind) {
       case AudioTrackOption::Kind::kBitrate: {
-        const long double kbps = PlanNumber(track.value, CalcInput::kAudioBitrate);
-        tracks.push_back({WholeBytes(kbps * 1000 / 8 * length, CalcInput::kAudioBitrate),
-                          plan::AudioPacketCount(length, samples)});
+        const long double kbps = StrictNumber(track.value, CalcInput::kAudioBitrate);
+        tracks.push_back(
+            {WholeBytes(kbps * 1000 / 8 * length, track.value, CalcInput::kAudioBitrate),
+             plan::AudioPacketCount(length, samples)});
         break;
       }
       case AudioTrackOption::Kind::kSize: {
-        const long double mebibytes = PlanNumber(track.value, CalcInput::kAudioSize);
-        tracks.push_back({WholeBytes(mebibytes * kMebibyte, CalcInput::kAudioSize),
+        const long double mebibytes = StrictNumber(track.value, CalcInput::kAudioSize);
+        tracks.push_back({WholeBytes(mebibytes * kMebibyte, track.value, CalcInput::kAudioSize),
                           plan::AudioPacketCount(length, samples)});
         break;
       }
@@ -194,14 +184,11 @@ Outcome Guarded(Work work) {
   try {
     work(outcome);
   } catch (const UsageError& error) {
-    outcome.error = Failure{"usage", error.what()};
-    outcome.status = kUsage;
+    outcome.error = Failure{FailureKind::kUsage, error.what()};
   } catch (const OptionFailure& error) {
-    outcome.error = Failure{std::string(KindName(error.Kind())), error.what()};
-    outcome.status = kFailed;
+    outcome.error = Failure{FailureKindOf(error.Kind()), error.what()};
   } catch (const Exception& error) {
-    outcome.error = Failure{std::string(KindName(error.Kind())), ErrorBoxText(error.what())};
-    outcome.status = kFailed;
+    outcome.error = Failure{FailureKindOf(error.Kind()), ErrorBoxText(error.what())};
   }
   return outcome;
 }
@@ -210,6 +197,7 @@ Outcome Guarded(Work work) {
 
 Outcome Plan(const Options& options) {
   return Guarded([&](Outcome& outcome) {
+    CheckStrictNumbers(options);
     const PlanOptions& plan = options.plan;
     std::optional<reader::FilmFacts> source;
     if (plan.source) {
@@ -262,7 +250,7 @@ Outcome Plan(const Options& options) {
           {PlanWarningKind::kNoRoom,
            "the audio, the extra files and the container's overhead leave no room for "
            "video in the target"});
-      outcome.status = kNotUsable;
+      outcome.usable = false;
     }
     outcome.plan = result;
   });
@@ -270,6 +258,7 @@ Outcome Plan(const Options& options) {
 
 Outcome Check(const Options& options) {
   return Guarded([&](Outcome& outcome) {
+    CheckStrictNumbers(options);
     const PlanOptions& plan = options.plan;
     if (static_cast<std::int64_t>(plan.check_files.size()) != plan.discs) {
       throw UsageError("--check: " + std::to_string(plan.check_files.size()) + " file(s) for " +
@@ -302,7 +291,7 @@ Outcome Check(const Options& options) {
       check.files.push_back(file);
     }
     if (!result.AllFit()) {
-      outcome.status = kNotUsable;
+      outcome.usable = false;
     }
     outcome.check = check;
   });

@@ -161,14 +161,13 @@ std::string TableNames(std::span<const Row> rows) {
 }
 
 TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
-  const std::string kHint = "Try 'tovrate-calc --help' for more information.\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> usage = {
       {{"--media", "cd100", "--fps", "25"},
        "--media: unknown medium 'cd100' (" + TableNames(plan::Media()) + ")"},
       {{"--container", "ogm", "--fps", "25"},
        "--container: unknown container 'ogm' (" + TableNames(plan::Containers()) + ")"},
       {{"--container", "avi", "--muxer", "mkvmerge", "--fps", "25"},
-       "--muxer mkvmerge needs --container mkv"},
+       "--muxer: mkvmerge needs --container mkv"},
       {{"--container", "mkv", "--muxer", "mencoder", "--fps", "25"},
        "--muxer: unknown muxer 'mencoder' (" + TableNames(plan::Muxers()) + ")"},
       {{"--media", "cd80", "--discs", "0", "--fps", "25"},
@@ -183,36 +182,42 @@ TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
        "--audio-codec: unknown codec 'AAC' (" + TableNames(plan::AudioCodecs()) + ")"},
       {{"--container", "", "--fps", "25"},
        "--container: unknown container '' (" + TableNames(plan::Containers()) + ")"},
-      {{"--media", "cd80"}, "a plan needs --fps or --source"},
-      {{"--fps", "25"}, "--fps needs --container or --media"},
-      {{"-s", "700", "--extra-file", "x.srt"}, "--extra-file needs --container or --media"},
-      {{"--media", "cd80", "--size", "700", "--fps", "25"}, "give only one of --media and --size"},
+      {{"--media", "cd80"}, "--fps: a plan needs the frame rate, or --source"},
+      {{"--fps", "25"}, "--fps: needs --container or --media"},
+      {{"-s", "700", "--extra-file", "x.srt"}, "--extra-file: needs --container or --media"},
+      {{"--media", "cd80", "--size", "700", "--fps", "25"}, "--size: does not go with --media"},
       // Beyond a 64-bit count of bytes, and less than one byte.
       {{"--size", "70222222222222222222222222222222", "--container", "avi", "--fps", "25"},
-       "--size: '70222222222222222222222222222222' is no size of a file"},
+       "--size: '70222222222222222222222222222222' is too large (at most 1e15)"},
+      {{"--size", "9e12", "--container", "avi", "--fps", "25"},
+       "--size: '9e12' is no size of a file"},
       {{"--size", "0.0000001", "--container", "avi", "--fps", "25"},
        "--size: '0.0000001' is no size of a file"},
       {{"--media", "cd80", "--fps", "25", "--window-rules"},
-       "--window-rules does not go with a plan"},
-      {{"--check", "a.avi"}, "--check needs --media or --size"},
-      {{"--check", "a.avi", "--size", "700", "-B"}, "--bitrate-only does not go with --check"},
+       "--window-rules: does not go with a plan"},
+      {{"--check", "a.avi"}, "--check: needs --media or --size"},
+      {{"--check", "a.avi", "--size", "700", "-B"}, "--bitrate-only: does not go with --check"},
       {{"--media", "cd80", "--fps", "25", "-b", "-5"}, "--audio-bitrate: '-5' is negative"},
       {{"--media", "cd80", "--fps", "25", "-b", "128", "-b", "-5"},
        "--audio-bitrate: '-5' is negative"},
-      {{"--media", "cd80", "--fps", "25", "extra"}, "unexpected argument 'extra'"},
+      {{"--media", "cd80", "--fps", "25", "extra"},
+       "'extra': unexpected argument (no option takes it)"},
+      // A plan reads its numbers as strictly, before any file.
+      {{"--size", "7.5.1", "--container", "avi", "--fps", "25"}, "--size: '7.5.1' is not a number"},
+      {{"--media", "cd80", "--fps", "25", "-a", "nan", "--source", Path("none.avi")},
+       "--audio-size: 'nan' is not a number"},
+      {{"--media", "cd80", "--fps", "25", "-b", "1e14"},
+       "--audio-bitrate: '1e14' makes the track larger than 9e18 bytes"},
+      {{"--size", "1,5", "--check", Path("none.avi")},
+       "--size: '1,5' has ',' but the decimal separator is '.'"},
   };
   for (const auto& [arguments, message] : usage) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     const CalcResult r = Run(arguments);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), "error: " + message + "\n");
+    EXPECT_EQ(r.err, "error: " + message + "\n");
   }
-
-  const CalcResult conversion = Run({"--size", "7.5.1", "--container", "avi", "--fps", "25"});
-  EXPECT_EQ(conversion.status, 1);
-  EXPECT_EQ(conversion.out, "");
-  EXPECT_EQ(conversion.err, "error: --size: '7.5.1' is not a valid floating point value.\n");
 
   const CalcResult missing =
       Run({"--media", "cd80", "--fps", "25", "--extra-file", Path("none.srt"), "--json"});
