@@ -16,17 +16,16 @@ namespace {
 // other frame rates, bitrates, codecs, up to four tracks, mkvmerge without
 // lacing, MP4 with +faststart, AVI by stream copy and a subtitle track.
 // The parts a packet are the largest of all, rounded up to the next whole
-// byte (from a 16th above a whole one) and one more; the part a track and a
-// subtitle track's rounded up to whole 256 bytes; the fixed part rounded up
-// to whole 4 KiB and 16 KiB more; the subtitles' share rounded up to whole
-// percent and one more. The measurements, in bytes (what the formats fix,
-// MP4's chunk tables and AVI's empty chunks, taken off first):
-//   AVI (MP3)           5776 + 4242 a track + 24.51 a video packet + 24.01 an audio one
-//   MKV, ffmpeg (AAC)    897 + 8.28 (at 5 Mbit/s; 7.27 at 600 kbit/s) + 7.01;
-//                        SRT 145 + 3.5 % of its bytes
-//   MKV, mkvmerge       6883 + 8.32 + 7.00 (without lacing; 2.03 laced AAC);
-//                        SRT 414 + 3.5 %
-//   MP4 (AAC)            867 + 553 a track + 12.00 (4.02 without B-frames) + 4.00;
+// byte (from a tenth above a whole one) and one more; the part a track and
+// a subtitle track's rounded up to whole 256 bytes; the fixed part rounded
+// up to whole 4 KiB and 16 KiB more; the subtitles' share rounded up to
+// whole percent and one more. The measurements, in bytes (what the formats
+// fix, MP4's chunk tables and AVI's empty chunks, taken off first):
+//   AVI (MP3)           5760 + 4236 a track + 24.52 a video packet + 24.01 an audio one
+//   MKV, ffmpeg (AAC)    923 + 8.23 (at 5 Mbit/s; 7.21 at 600 kbit/s) + 7.06 (50 fps);
+//                        SRT 144 + 3.5 % of its bytes
+//   MKV, mkvmerge       6926 + 8.28 + 7.00 (without lacing; 2.02 laced AAC); SRT 413 + 3.7 %
+//   MP4 (AAC)            836 + 553 a track + 12.01 (4.02 without B-frames) + 4.00;
 //                        mov_text 510 + 10.8 % of the SRT's bytes
 // AVI's part a packet is its chunk header, its idx1 entry and the padding to
 // an even size; MP4's the sample's size and composition offset (ctts, with

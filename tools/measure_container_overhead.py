@@ -35,12 +35,13 @@ states them as the plan computes them. The rest is measured:
 
 The plan keeps, for each muxer, the largest bytes a video packet and an
 audio packet of base and grid, each rounded up to the next whole byte (from
-a 16th of a byte above a whole one) and one more; the part a track rounded up to whole 256 bytes in AVI and MP4 (a
-Matroska track's few bytes stay in the fixed part); the fixed part rounded
-up to whole 4 KiB and 16 KiB more; a subtitle track's part rounded up to
-whole 256 bytes and its share to the next whole percent and one more. The clips are the same on every run
-(seeded grain and noise, x264 on two threads). Needs ffmpeg, ffprobe and
-mkvmerge (Debian's ffmpeg and mkvtoolnix).
+a tenth of a byte above a whole one) and one more; the part a track
+rounded up to whole 256 bytes in AVI and MP4 (a Matroska track's few bytes
+stay in the fixed part); the fixed part rounded up to whole 4 KiB and
+16 KiB more; a subtitle track's part rounded up to whole 256 bytes and its
+share to the next whole percent and one more. The clips are the same on
+every run (seeded grain and noise, x264 on two threads). Needs ffmpeg,
+ffprobe and mkvmerge (Debian's ffmpeg and mkvtoolnix).
 
     tools/measure_container_overhead.py [--keep DIR] [--jobs N] [--big]
 
@@ -89,9 +90,9 @@ MUXERS = {
 }
 
 # What the plan keeps of a measurement. A part a packet is most often a
-# whole number of bytes that the films' ends blur by a hundredth: it is
-# rounded up from a 16th of a byte above a whole one.
-PACKET_TOLERANCE = Fraction(1, 16)
+# whole number of bytes that the films' ends and the clusters blur by a few
+# hundredths: it is rounded up from a tenth of a byte above a whole one.
+PACKET_TOLERANCE = Fraction(1, 10)
 PACKET_MARGIN = 1
 TRACK_STEP = 256
 FIXED_STEP = 4096
