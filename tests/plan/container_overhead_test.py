@@ -22,11 +22,11 @@ tracks, its length and frame rate, --size its size in whole MiB,
 
 - its overhead must be, to the byte, what the measurement kept by the
   tool's rule gives (each part a packet the largest measured rounded up to
-  the next whole byte and one more, the fixed part rounded up to whole
-  4 KiB and 16 KiB more, a track's part to whole 256 bytes, a subtitle
-  share to whole percent and one more) with the parts the formats fix
-  counted as plan/overhead_model.cpp counts them: a part one unit away
-  fails;
+  the next whole byte, from a tenth above a whole one, and one more; the
+  fixed part rounded up to whole 4 KiB and 16 KiB more; a track's part to
+  whole 256 bytes; a subtitle track's to whole 256 bytes and its share to
+  whole percent and one more) with the parts the formats fix counted as
+  plan/overhead_model.cpp counts them: a part one unit away fails;
 - and it must hold what the film measures, with no more to spare than the
   margins of that rule (SLACK below).
 
