@@ -9,6 +9,7 @@
 #include "base/calc_inputs.h"
 #include "base/errors.h"
 #include "base/file_length.h"
+#include "base/regular_file.h"
 #include "cli/plan_names.h"
 #include "cli/strict_number.h"
 #include "plan/audio_codec.h"
@@ -56,8 +57,18 @@ std::int64_t WholeBytes(long double bytes, const std::string& text, CalcInput in
   return static_cast<std::int64_t>(std::ceil(bytes));
 }
 
+// The name of `path` as the option that gave it, for its errors.
+std::string FileOption(const std::string& option, const std::string& path) {
+  return option + " '" + path + "'";
+}
+
+// The size of a file that is read whole: a FIFO or a device would count as
+// empty, or never end.
 std::int64_t FileBytes(const std::string& option, const std::string& path) {
-  return ForOption(option + " '" + path + "'", [&] { return MeasureFileLength(path); });
+  return ForOption(FileOption(option, path), [&] {
+    RequireRegularFile(path);
+    return MeasureFileLength(path);
+  });
 }
 
 // The target and what the discs' file systems keep back of it.
@@ -201,8 +212,8 @@ Outcome Plan(const Options& options) {
     const PlanOptions& plan = options.plan;
     std::optional<reader::FilmFacts> source;
     if (plan.source) {
-      source = ForOption("--source '" + *plan.source + "'", [&] {
-        MeasureFileLength(*plan.source);
+      source = ForOption(FileOption("--source", *plan.source), [&] {
+        RequireRegularFile(*plan.source);
         return reader::ReadFilm(*plan.source, reader::FilmReading::kPackets);
       });
     }
@@ -276,17 +287,21 @@ Outcome Check(const Options& options) {
     check.whole = result.whole;
     for (std::size_t i = 0; i < plan.check_files.size(); ++i) {
       CheckedFile file{plan.check_files[i], result.files[i], std::nullopt, std::nullopt};
-      try {
-        const reader::FilmFacts facts = reader::ReadFilm(file.path, reader::FilmReading::kHeaders);
-        if (facts.payload_bytes) {
-          file.overhead_bytes = file.standing.size_bytes - *facts.payload_bytes;
-        }
-        if (facts.video_payload_bytes && facts.length_seconds > 0) {
-          file.corrected_bitrate_kbps = plan::EncoderBitrateKbps(
-              *facts.video_payload_bytes + file.standing.LeftBytes(), facts.length_seconds);
-        }
-      } catch (const reader::EFilmError&) {
-        // Not a film the libraries read: its size is all there is to check.
+      const std::optional<reader::FilmFacts> facts =
+          ForOption(FileOption("--check", file.path), [&]() -> std::optional<reader::FilmFacts> {
+            try {
+              return reader::ReadFilm(file.path, reader::FilmReading::kHeaders);
+            } catch (const reader::ENoFilmReader&) {
+              // Its size is all there is to check.
+              return std::nullopt;
+            }
+          });
+      if (facts && facts->payload_bytes) {
+        file.overhead_bytes = file.standing.size_bytes - *facts->payload_bytes;
+      }
+      if (facts && facts->video_payload_bytes && facts->length_seconds > 0) {
+        file.corrected_bitrate_kbps = plan::EncoderBitrateKbps(
+            *facts->video_payload_bytes + file.standing.LeftBytes(), facts->length_seconds);
       }
       check.files.push_back(file);
     }

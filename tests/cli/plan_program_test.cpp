@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@
 #include "plan/media.h"
 #include "plan/muxer.h"
 #include "tests/cli/calc_program.h"
+#include "tests/support/hostile_films.h"
 
 namespace tovrate {
 namespace {
@@ -224,25 +226,18 @@ TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
   EXPECT_EQ(missing.status, 1);
   const Json error = Json::parse(missing.out)["error"];
   EXPECT_EQ(error["kind"], "file");
-  EXPECT_EQ(error["message"], "--extra-file '" + Path("none.srt") + "': File not found.");
+  EXPECT_EQ(error["message"], "--extra-file '" + Path("none.srt") + "': does not exist.");
 }
 
-// A FIFO would keep the film reader waiting for data that never comes.
-TEST_F(PlanProgramTest, OnlyRegularFilesAreReadAsFilms) {
-  const std::string fifo = Path("fifo");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const CalcResult source = Run({"--media", "cd80", "--container", "avi", "--source", fifo});
-  EXPECT_EQ(source.status, 1);
-  EXPECT_EQ(source.err, "error: --source '" + fifo + "': not a regular file.\n");
-  const CalcResult check = Run({"--size", "1", "--check", fifo, "--json"});
-  EXPECT_EQ(check.status, 0);
-  EXPECT_EQ(Json::parse(check.out)["check"]["files"][0]["size_bytes"], 0);
-}
-
-// Files that the film reader cannot read are checked by their size alone.
+// Films whose headers do not tell their audio's size (ffmpeg's MKV) are
+// checked by their size alone; these are padded to round sizes.
 TEST_F(PlanProgramTest, CheckStandsEachFileAgainstItsDisc) {
-  const std::string first = MakeFile("cd1.avi", 500000);
-  const std::string second = MakeFile("cd2.avi", 600000);
+  const std::string first = Path("cd1.mkv");
+  const std::string second = Path("cd2.mkv");
+  for (const auto& [path, size] : {std::pair{first, 500000}, std::pair{second, 600000}}) {
+    ASSERT_TRUE(films::MakeFilm(path, 1, "-c:v mpeg4 -c:a aac"));
+    std::filesystem::resize_file(path, size);
+  }
   const CalcResult r = Run({"--size", "1", "--discs", "2", "--check", first, second});
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.out, "file:                 " + first +
@@ -278,7 +273,7 @@ TEST_F(PlanProgramTest, CheckStandsEachFileAgainstItsDisc) {
 
   const CalcResult missing = Run({"--size", "1", "--check", Path("none.avi")});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "error: --check '" + Path("none.avi") + "': File not found.\n");
+  EXPECT_EQ(missing.err, "error: --check '" + Path("none.avi") + "': does not exist.\n");
 }
 
 }  // namespace
