@@ -180,15 +180,13 @@ std::string ContainerText(const PlanOptions& plan) {
   return text;
 }
 
-// What the container adds as its muxer writes it, or the largest overhead
-// of all without a container.
-plan::Overhead OverheadOf(const PlanOptions& plan) {
+// What the container adds as its muxer writes it, or nothing for the
+// largest overhead of all without a container.
+std::optional<plan::Overhead> OverheadOf(const PlanOptions& plan) {
   if (plan.container && plan.muxer) {
-    if (const auto overhead = plan.container->OverheadBy(plan.muxer->name)) {
-      return *overhead;
-    }
+    return plan.container->OverheadBy(plan.muxer->name);
   }
-  return plan::LargestOverhead();
+  return std::nullopt;
 }
 
 // A film without a video stream, which --check cannot take as a film.
@@ -252,6 +250,7 @@ SourcePlan PlanWithSource(const Options& options, Outcome& outcome) {
   inputs.length_seconds = length;
   inputs.frame_rate = *rate;
   inputs.audio = AudioTracks(options, length, source, outcome);
+  inputs.extra_files = static_cast<std::int64_t>(plan.extra_files.size());
   for (const std::string& path : plan.extra_files) {
     inputs.extra_bytes += FileBytes("--extra-file", path);
   }

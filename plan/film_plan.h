@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "plan/container.h"
@@ -26,8 +27,11 @@ struct PlanInputs {
   double length_seconds = 0;          // above zero
   FrameRate frame_rate{25, 1};
   std::vector<AudioTrack> audio;
-  std::int64_t extra_bytes = 0;  // subtitles, chapters and the like
-  Overhead overhead{0, 0, 0};
+  std::int64_t extra_files = 0;  // subtitles, chapters and the like
+  std::int64_t extra_bytes = 0;  // their bytes
+  // The container's, as its muxer writes it; nothing for the largest of
+  // every container's.
+  std::optional<Overhead> overhead;
 };
 
 struct FilmPlan {

@@ -110,7 +110,9 @@ class ContainerTest(Scratch):
         ("mkv-mkvmerge", ["--container", "mkv", "--muxer", "mkvmerge"], "film.mkv"),
         ("mp4", [], "film.mp4"),
     )
-    TARGET_MIB = 6
+    # Large enough that what the plan keeps for the container (its overhead
+    # rounded up) stays below 0.5 % of the target.
+    TARGET_MIB = 10
 
     def encode(self, case):
         name, options, output = case
