@@ -130,7 +130,8 @@ class Encoder {
   EncoderProbe* probe_;  // started by the caller, or none yet
   const std::vector<std::string> names_;
   InterruptWatch watch_;
-  // The start time of the file being cut, which its cut times count from.
+  // The start time of the file being cut, which ffmpeg's cut times count
+  // from.
   double start_seconds_ = 0;
 };
 
@@ -260,9 +261,12 @@ void Encoder::Split(const std::string& whole, Files& parts, const Step& step) {
   std::vector<std::size_t> previous;
   for (int round = 1;; ++round) {
     const std::vector<std::size_t> starts = ChooseCuts(packets, target);
+    // ffmpeg's cut counts from the file's start, mkvmerge's on the
+    // file's own timestamps.
+    const double origin = request_.mkvmerge ? 0 : start_seconds_;
     std::vector<double> cuts;
     for (const std::size_t start : starts) {
-      cuts.push_back(packets[start].seconds - start_seconds_ - kBeforeKeyFrame);
+      cuts.push_back(packets[start].seconds - origin - kBeforeKeyFrame);
     }
     SplitOnce(whole, cuts, parts);
     const std::vector<PartEstimate> estimates = EstimateParts(packets, starts);
