@@ -109,6 +109,10 @@ class ContainerTest(Scratch):
         ("mkv-ffmpeg", [], "film.mkv"),
         ("mkv-mkvmerge", ["--container", "mkv", "--muxer", "mkvmerge"], "film.mkv"),
         ("mp4", [], "film.mp4"),
+        # Subtitles go in as mov_text, and with mkvmerge as they are.
+        ("mp4-subtitles", ["--extra-file", "SUBTITLES"], "film.mp4"),
+        ("mkv-mkvmerge-subtitles", ["--muxer", "mkvmerge", "--extra-file", "SUBTITLES"],
+         "film.mkv"),
     )
     # Large enough that what the plan keeps for the container (its overhead
     # rounded up) stays below 0.5 % of the target.
@@ -118,12 +122,17 @@ class ContainerTest(Scratch):
         name, options, output = case
         folder = self.path(name)
         os.mkdir(folder)
+        options = [self.subtitles if option == "SUBTITLES" else option for option in options]
         result = calc("--size", str(self.TARGET_MIB), "--source", self.film, *options,
                       "--encode", os.path.join(folder, output), "--encoder-options", OPTIONS,
                       "--json")
         return name, folder, output, result
 
     def test_every_container_fits_and_fills_its_target(self):
+        self.subtitles = self.path("film.srt")
+        with open(self.subtitles, "w", encoding="utf-8") as file:
+            file.write("1\n00:00:01,000 --> 00:00:04,000\nA line\n\n"
+                       "2\n00:00:10,000 --> 00:00:12,000\nAnother\n")
         with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
             done = list(pool.map(self.encode, self.CASES))
         target = self.TARGET_MIB * MIB
@@ -138,6 +147,10 @@ class ContainerTest(Scratch):
                 self.assertLessEqual(size, target)
                 self.assertGreaterEqual(size, 0.995 * target)
                 self.assert_only(output, folder=folder)
+                kinds = run(["ffprobe", "-v", "error", "-show_entries", "stream=codec_type", "-of",
+                             "csv=p=0", os.path.join(folder, output)]).stdout.split()
+                self.assertEqual(kinds, ["video", "audio"] +
+                                 (["subtitle"] if name.endswith("subtitles") else []))
                 # The events: pass 1 once, then pass 2 and its check a try.
                 kinds = [e["event"] for e in steps if e["event"] != "progress"]
                 self.assertEqual(kinds[0], "pass")
@@ -147,7 +160,7 @@ class ContainerTest(Scratch):
                 self.assertEqual(checks[-1]["next"], "keep" if checks[-1]["good_enough"]
                                  else "stop")
                 self.assertEqual(kinds.count("mux"),
-                                 len(checks) if name == "mkv-mkvmerge" else 0)
+                                 len(checks) if "mkvmerge" in name else 0)
                 self.assertTrue(any(e["event"] == "progress" and e["ended"] for e in steps))
                 # The last line: the plan and the check of the file kept.
                 self.assertEqual(last["error"], None)
