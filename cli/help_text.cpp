@@ -3,13 +3,101 @@
 
 #include "cli/help_text.h"
 
+#include <algorithm>
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "base/licence_notice.h"
+#include "cli/plan_names.h"
+#include "plan/audio_codec.h"
+#include "plan/container.h"
+#include "plan/media.h"
+#include "plan/muxer.h"
 
 #ifndef TOVRATE_VERSION
 #error "TOVRATE_VERSION must be defined by the build (the project's version)"
 #endif
 
 namespace tovrate::cli {
+
+namespace {
+
+// Where the options' descriptions start, and the width of the help's lines.
+constexpr std::size_t kDescriptionColumn = 29;
+constexpr std::size_t kWidth = 76;
+
+// A blank at which OptionLines does not break the line ("48~kHz").
+constexpr char kUnbreakableBlank = '~';
+
+// `option` and its `description`, the description wrapped at the help's
+// width in its column: for descriptions that list a table's names.
+std::string OptionLines(std::string_view option, std::string_view description) {
+  std::string lines(option);
+  lines.resize(kDescriptionColumn, ' ');
+  std::size_t column = kDescriptionColumn;
+  bool line_start = true;
+  while (!description.empty()) {
+    const std::size_t blank = description.find(' ');
+    const std::string_view word = description.substr(0, blank);
+    description.remove_prefix(blank == std::string_view::npos ? description.size() : blank + 1);
+    if (!line_start && column + 1 + word.size() > kWidth) {
+      lines += '\n' + std::string(kDescriptionColumn, ' ');
+      column = kDescriptionColumn;
+      line_start = true;
+    }
+    if (!line_start) {
+      lines += ' ';
+      ++column;
+    }
+    std::string text(word);
+    std::replace(text.begin(), text.end(), kUnbreakableBlank, ' ');
+    lines += text;
+    column += word.size();
+    line_start = false;
+  }
+  return lines + '\n';
+}
+
+// The muxers, which of them write only some containers, and the one each
+// container gets without --muxer.
+std::string MuxerDescription() {
+  std::string text = Names(plan::Muxers(), " or ");
+  for (const plan::Muxer& muxer : plan::Muxers()) {
+    const std::vector<plan::Container> written = plan::ContainersWrittenBy(muxer.name);
+    if (written.size() < plan::Containers().size()) {
+      text += "; " + std::string(muxer.name) + " writes only " +
+              Names(std::span<const plan::Container>(written), " or ");
+    }
+  }
+  std::vector<plan::Muxer> defaults;
+  for (const plan::Container& container : plan::Containers()) {
+    const auto first = plan::FindMuxer(container.writers.front().muxer);
+    if (first && std::none_of(defaults.begin(), defaults.end(), [&](const plan::Muxer& muxer) {
+          return muxer.name == first->name;
+        })) {
+      defaults.push_back(*first);
+    }
+  }
+  return text + " (default " + Names(std::span<const plan::Muxer>(defaults), " or ") + ")";
+}
+
+// The plan's options that take a name of a table.
+std::string PlanTableOptions() {
+  return OptionLines("      --media=DISC", "the target: " + Names(plan::Media(), " or ") +
+                                               " (cdNN: a CD-R of NN minutes); instead of --size") +
+         "      --discs=N              that many discs, one file each (default 1)\n" +
+         OptionLines("      --container=KIND",
+                     Names(plan::Containers(), " or ") + " (default: the largest overhead)") +
+         OptionLines("      --muxer=NAME", MuxerDescription()) +
+         "      --fps=RATE             the frame rate: 25, 23.976, 30000/1001; needed\n"
+         "                             unless --source tells it\n" +
+         OptionLines("      --audio-codec=CODEC",
+                     Names(plan::AudioCodecs(), " or ") +
+                         " (48~kHz): the packet rate of the tracks without a file (default aac)");
+}
+
+}  // namespace
 
 std::string HelpText() {
   return "Usage: tovrate-calc [OPTION]...\n"
@@ -71,17 +159,8 @@ std::string HelpText() {
          "The report's kbit is 1024 bits. Sizes are in bytes; --size and\n"
          "--audio-size are MiB (2^20 bytes), as the report's MB; --audio-bitrate is\n"
          "the encoder's kbit/s. Each --audio-bitrate, --audio-size and --audio-file\n"
-         "is one track (without any: one 128 kbit/s track, or the source's).\n"
-         "      --media=DISC           the target: cd74, cd80, cd90, cd99 (CD-R of\n"
-         "                             that many minutes), dvd-r, dvd+r, dvd-r-dl,\n"
-         "                             dvd+r-dl, bd-r or bd-r-dl; instead of --size\n"
-         "      --discs=N              that many discs, one file each (default 1)\n"
-         "      --container=KIND       avi, mkv or mp4 (default: the largest overhead)\n"
-         "      --muxer=NAME           ffmpeg or mkvmerge, for mkv (default ffmpeg)\n"
-         "      --fps=RATE             the frame rate: 25, 23.976, 30000/1001; needed\n"
-         "                             unless --source tells it\n"
-         "      --audio-codec=CODEC    mp3, aac, ac3, dts or pcm (48 kHz): the packet\n"
-         "                             rate of the tracks without a file (default aac)\n"
+         "is one track (without any: one 128 kbit/s track, or the source's).\n" +
+         PlanTableOptions() +
          "      --extra-file=PATH      a file muxed as well (subtitles, chapters);\n"
          "                             may be given several times\n"
          "      --source=FILE          the length, frame rate and audio tracks of the\n"

@@ -3,19 +3,26 @@
 
 #include "cli/plan_options.h"
 
+#include <vector>
+
 #include "cli/options.h"
+#include "cli/plan_names.h"
 #include "plan/audio_codec.h"
 
 namespace tovrate::cli {
 
 namespace {
 
-std::string MediaNames() {
-  std::string names;
-  for (const plan::Medium& medium : plan::Media()) {
-    names += (names.empty() ? "" : ", ") + std::string(medium.name);
+// Refuses `muxer` for the container given, or without one when the muxer
+// does not write every container.
+void CheckMuxerWrites(const plan::Muxer& muxer, const std::optional<plan::Container>& given) {
+  const std::vector<plan::Container> written = plan::ContainersWrittenBy(muxer.name);
+  const bool writes = given ? given->OverheadBy(muxer.name).has_value()
+                            : written.size() == plan::Containers().size();
+  if (!writes) {
+    throw UsageError("--muxer " + std::string(muxer.name) + " needs --container " +
+                     Names(std::span<const plan::Container>(written), " or "));
   }
-  return names;
 }
 
 std::int64_t CheckedDiscs(const std::string& text) {
@@ -33,25 +40,26 @@ void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool 
   if (arguments.media) {
     options.medium = plan::FindMedium(*arguments.media);
     if (!options.medium) {
-      throw UsageError("--media: unknown medium '" + *arguments.media + "' (" + MediaNames() + ")");
+      throw UsageError("--media: unknown medium '" + *arguments.media + "' (" +
+                       Names(plan::Media()) + ")");
     }
   }
   if (arguments.container) {
     options.container = plan::FindContainer(*arguments.container);
     if (!options.container) {
-      throw UsageError("--container: unknown container '" + *arguments.container +
-                       "' (avi, mkv, mp4)");
+      throw UsageError("--container: unknown container '" + *arguments.container + "' (" +
+                       Names(plan::Containers()) + ")");
     }
   }
   if (arguments.muxer) {
-    const auto muxer = plan::FindMuxer(*arguments.muxer);
-    if (!muxer) {
-      throw UsageError("--muxer: unknown muxer '" + *arguments.muxer + "' (ffmpeg, mkvmerge)");
+    options.muxer = plan::FindMuxer(*arguments.muxer);
+    if (!options.muxer) {
+      throw UsageError("--muxer: unknown muxer '" + *arguments.muxer + "' (" +
+                       Names(plan::Muxers()) + ")");
     }
-    if (*muxer == plan::Muxer::kMkvmerge && options.container != plan::Container::kMkv) {
-      throw UsageError("--muxer mkvmerge needs --container mkv");
-    }
-    options.muxer = *muxer;
+    CheckMuxerWrites(*options.muxer, options.container);
+  } else if (options.container) {
+    options.muxer = plan::FindMuxer(options.container->writers.front().muxer);
   }
   if (arguments.discs) {
     options.discs = CheckedDiscs(*arguments.discs);
@@ -64,12 +72,12 @@ void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool 
     }
   }
   if (arguments.audio_codec) {
-    const auto samples = plan::SamplesPerPacket(*arguments.audio_codec);
-    if (!samples) {
-      throw UsageError("--audio-codec: unknown codec '" + *arguments.audio_codec +
-                       "' (mp3, aac, ac3, dts, pcm)");
+    const auto codec = plan::FindAudioCodec(*arguments.audio_codec);
+    if (!codec) {
+      throw UsageError("--audio-codec: unknown codec '" + *arguments.audio_codec + "' (" +
+                       Names(plan::AudioCodecs()) + ")");
     }
-    options.samples_per_packet = *samples;
+    options.samples_per_packet = codec->samples_per_packet;
   }
 
   if (options.Checking()) {

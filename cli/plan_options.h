@@ -13,6 +13,7 @@
 #include "plan/container.h"
 #include "plan/frame_rate.h"
 #include "plan/media.h"
+#include "plan/muxer.h"
 
 namespace tovrate::cli {
 
@@ -26,7 +27,9 @@ struct AudioTrackOption {
 
 struct PlanOptions {
   std::optional<plan::Container> container;
-  plan::Muxer muxer = plan::Muxer::kFfmpeg;
+  // With a container, the muxer that writes it: --muxer's, else the
+  // container's first.
+  std::optional<plan::Muxer> muxer;
   std::optional<plan::Medium> medium;
   std::int64_t discs = 1;
   std::optional<plan::FrameRate> frame_rate;
@@ -56,7 +59,8 @@ struct PlanArguments {
 
 // Checks the plan arguments and puts their values into `options`. Throws
 // UsageError naming the option: an unknown medium, container, muxer or
-// codec, a muxer for a container that has only one, a number of discs
+// codec (listing the known names), a muxer for a container it does not
+// write or, without --container, one that writes only some, a number of discs
 // that is no whole number from 1 to 99, a frame rate that is none, a
 // plan-only option without --container or --media, a check without
 // --media or --size, a plan without a frame rate or a source, a plan or

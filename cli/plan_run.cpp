@@ -11,6 +11,7 @@
 #include "base/file_length.h"
 #include "base/number_text.h"
 #include "cli/kind_names.h"
+#include "cli/plan_names.h"
 #include "cli/strict_number.h"
 #include "plan/audio_codec.h"
 #include "reader/film_reader.h"
@@ -91,10 +92,12 @@ Target TargetOf(const Options& options) {
     return target;
   }
   const long double mebibytes = PlanNumber(options.inputs.target_size_text, CalcInput::kTargetSize);
-  target.bytes = static_cast<std::int64_t>(std::floor(mebibytes * kMebibyte));
-  if (mebibytes * kMebibyte > 9.0e18L || target.bytes <= 0) {
+  // Checked before the cast: a size beyond 64 bits has no whole number of bytes.
+  const long double bytes = std::floor(mebibytes * kMebibyte);
+  if (!(bytes > 0 && bytes <= 9.0e18L)) {
     throw UsageError("--size: '" + options.inputs.target_size_text + "' is no size of a file");
   }
+  target.bytes = static_cast<std::int64_t>(bytes);
   target.per_disc_usable = target.bytes / plan.discs;
   target.text =
       options.inputs.target_size_text + " MiB" + (plan.discs > 1 ? " on " + discs + "discs" : "");
@@ -162,19 +165,28 @@ std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
   return tracks;
 }
 
+// "avi", "mkv (mkvmerge)" where more than one muxer writes the container,
+// or "the largest of avi, mkv, mp4".
 std::string ContainerText(const PlanOptions& plan) {
   if (!plan.container) {
-    return "the largest of avi, mkv, mp4";
+    return "the largest of " + Names(plan::Containers());
   }
-  switch (*plan.container) {
-    case plan::Container::kAvi:
-      return "avi";
-    case plan::Container::kMkv:
-      return plan.muxer == plan::Muxer::kMkvmerge ? "mkv (mkvmerge)" : "mkv (ffmpeg)";
-    case plan::Container::kMp4:
-      return "mp4";
+  std::string text(plan.container->name);
+  if (plan.container->Writers().size() > 1 && plan.muxer) {
+    text += " (" + std::string(plan.muxer->name) + ")";
   }
-  return "";
+  return text;
+}
+
+// What the container adds as its muxer writes it, or the largest overhead
+// of all without a container.
+plan::Overhead OverheadOf(const PlanOptions& plan) {
+  if (plan.container && plan.muxer) {
+    if (const auto overhead = plan.container->OverheadBy(plan.muxer->name)) {
+      return *overhead;
+    }
+  }
+  return plan::LargestOverhead();
 }
 
 // Runs `work` and records an error it raises in the outcome.
@@ -238,8 +250,7 @@ Outcome Plan(const Options& options) {
     for (const std::string& path : plan.extra_files) {
       inputs.extra_bytes += FileBytes("--extra-file", path);
     }
-    inputs.overhead =
-        plan.container ? plan::OverheadOf(*plan.container, plan.muxer) : plan::LargestOverhead();
+    inputs.overhead = OverheadOf(plan);
 
     PlanOutcome result;
     result.length_seconds = length;

@@ -3,7 +3,9 @@
 
 // TControl: what every control kind shares. A control is a Qt widget made
 // inside a parent with an objectName and placed by SetBounds; the kinds that
-// show a hint or take a font say so with WithHint and WithFont.
+// show a hint or take a font say so with WithHint and WithFont. A control is
+// seen, reached by Tab and reported to screen readers only while it is shown
+// and lies on its window (on_window.h).
 #pragma once
 
 #include <QString>
@@ -14,6 +16,7 @@
 
 #include "controls/application_style.h"
 #include "controls/font.h"
+#include "controls/on_window.h"
 
 namespace tovrate::controls {
 
@@ -30,13 +33,27 @@ template <class Option, class... Options>
 inline constexpr bool kHasOption = (std::is_same_v<Option, Options> || ...);
 
 template <class QtWidget, class... Options>
-class TControl : public QtWidget {
+class TControl : public QtWidget, public TPlacedControl {
  public:
   // Places the control at (left, top) in its parent, with the outer size.
+  // The control and the controls inside it are shown to Qt as they now lie.
   void SetBounds(int left, int top, int width, int height) {
     this->setGeometry(left, top, width, height);
     BoundsSet();
+    PlacesChanged(*this);
   }
+
+  // Shows (`visible`) or hides the control. Qt sees it shown only while it
+  // also lies on its window; off the window it is hidden, so that it takes
+  // no focus and no screen reader finds it showing, and it comes back once
+  // it lies there. Its focus policy stays: Qt's setTabOrder ignores a
+  // control without one, which would lose the control's place in the order.
+  void setVisible(bool visible) override {
+    shown_ = visible;
+    ShowAsPlaced(true);
+  }
+
+  void PlaceChanged() override { ShowAsPlaced(false); }
 
   // Shows `hint` (UTF-8) as the tooltip for kHintShowMs (2500 ms); an empty
   // hint shows none.
@@ -83,6 +100,24 @@ class TControl : public QtWidget {
   // For a kind with an inner part that screen readers speak on its own:
   // called at the end of SetAccessibleName.
   virtual void AccessibleNameSet(const std::string& /*name*/) {}
+
+ private:
+  // Hands Qt the visibility that the control's wish and place give: always
+  // for a wish (a control made after its window was shown needs its show),
+  // only on a change for a new place.
+  void ShowAsPlaced(bool wished) {
+    const bool seen = shown_ && LiesOnWindow(*this);
+    if (!wished && seen == seen_) {
+      return;
+    }
+    seen_ = seen;
+    QtWidget::setVisible(seen);
+  }
+
+  // What the program asked for: a new control is shown with its parent.
+  bool shown_ = true;
+  // What Qt was last told.
+  bool seen_ = true;
 };
 
 }  // namespace tovrate::controls

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 #include "controls/form.h"
+#include "controls/on_window.h"
 #include "controls/scaling.h"
 
 namespace tovrate::controls {
@@ -34,12 +35,14 @@ void TForm::ScaleBy(int numerator, int denominator) {
   scale_numerator_ *= numerator;
   scale_denominator_ *= denominator;
   ApplySizeLimits();
+  PlacesChanged(*this);
 }
 
 void TForm::PlaceLikeScaledChildren(QWidget& child) const {
   if (scale_numerator_ != scale_denominator_) {
     child.setGeometry(ScaleRect(child.geometry(), scale_numerator_, scale_denominator_));
   }
+  PlacesChanged(child);
 }
 
 int TForm::TextHeight() const {

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "controls/form.h"
+#include "controls/on_window.h"
 
 namespace tovrate::controls {
 
@@ -73,6 +74,9 @@ void TForm::moveEvent(QMoveEvent* event) {
 
 void TForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // A larger window (maximised) brings controls placed beyond the designed
+  // size into view, and the designed size takes them away again.
+  PlacesChanged(*this);
   if (event->spontaneous()) {
     NoteWindowManagerActivity();
   }

@@ -32,8 +32,11 @@ void TKeyLed::SetScrollLock(bool on) {
   backend_->WriteScrollLock(on);
 }
 
-bool TKeyLed::ReachesKeyboard() {
-  return backend_ != nullptr && backend_->ReachesKeyboard();
+std::optional<DarkLedReason> TKeyLed::WhyDark() {
+  if (backend_ == nullptr) {
+    return DarkLedReason::kNoLed;
+  }
+  return backend_->WhyDark();
 }
 
 void TKeyLed::Restore() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "indicator/led_backend.h"
 
@@ -37,10 +38,14 @@ class TKeyLed {
   // platform keeps such a view. Never throws.
   void SetScrollLock(bool on);
 
-  // Whether the writes can reach a real keyboard's LED (see
-  // LedBackend::ReachesKeyboard); false without a backend or after Restore
-  // or Abandon. May make a backend made on first use. Never throws.
-  [[nodiscard]] bool ReachesKeyboard();
+  // Why the writes cannot reach a real keyboard's LED (see
+  // LedBackend::WhyDark); kNoLed without a backend or after Restore or
+  // Abandon; nothing while they can. May make a backend made on first use.
+  // Never throws.
+  [[nodiscard]] std::optional<DarkLedReason> WhyDark();
+  // Whether the writes can reach a real keyboard's LED: WhyDark gives
+  // nothing.
+  [[nodiscard]] bool ReachesKeyboard() { return !WhyDark(); }
 
   // Gives the LED back to the system (a LED-class device gets its trigger
   // and brightness back); every later write does nothing. Never throws.
@@ -62,7 +67,7 @@ class TKeyLed {
 // server's "Scroll Lock" indicator when an X display can be opened, no
 // Wayland session is running and the server is no Xwayland, else the
 // writable LED-class devices, else those devices through logind, else none,
-// chosen at the first write or ReachesKeyboard; on Windows the
+// chosen at the first write or WhyDark; on Windows the
 // keyboard-state contract of the running family. Needs the Qt application
 // object on Linux (the view is kept for one iteration of its event loop).
 // Never throws.

@@ -8,7 +8,7 @@
 namespace tovrate::indicator {
 
 TKeyLed MakeKeyLed() {
-  return TKeyLed(MakeNoLed());
+  return TKeyLed(MakeNoLed(DarkLedReason::kNoLed));
 }
 
 }  // namespace tovrate::indicator

@@ -16,7 +16,7 @@ class LazyLed final : public LedBackend {
   explicit LazyLed(LedBackendMaker make) : make_(std::move(make)) {}
 
   void WriteScrollLock(bool on) override { Made().WriteScrollLock(on); }
-  bool ReachesKeyboard() override { return Made().ReachesKeyboard(); }
+  std::optional<DarkLedReason> WhyDark() override { return Made().WhyDark(); }
 
   // A backend not made yet has touched nothing to give back.
   void Restore() override {
@@ -35,7 +35,7 @@ class LazyLed final : public LedBackend {
     if (made_ == nullptr) {
       made_ = make_ ? make_() : nullptr;
       if (made_ == nullptr) {
-        made_ = MakeNoLed();
+        made_ = MakeNoLed(DarkLedReason::kNoLed);
       }
     }
     return *made_;

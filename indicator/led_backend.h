@@ -5,7 +5,25 @@
 // one backend and hands it every write that is not refused while loading.
 #pragma once
 
+#include <optional>
+
 namespace tovrate::indicator {
+
+// Why the writes reach no keyboard's LED, for the user to be told (the
+// texts are the window's).
+enum class DarkLedReason {
+  // No keyboard LED was found: no X server indicator that lights one, no
+  // LED-class Scroll Lock device.
+  kNoLed,
+  // LED-class Scroll Lock devices are there, but this process may not write
+  // them and logind does not let its session set them.
+  kNotWritable,
+  // The same in a Wayland session (or under Xwayland), where the X server's
+  // indicator lights no keyboard and logind is the way without root.
+  kWaylandWithoutLogind,
+  // logind let the session set them, then refused or did not answer.
+  kLogindRefused,
+};
 
 class LedBackend {
  public:
@@ -28,9 +46,10 @@ class LedBackend {
   // next change. No write follows it. Never throws.
   virtual void Abandon() {}
 
-  // Whether the writes can reach a real keyboard's LED: false for a backend
-  // that has none, or whose platform has refused it. Never throws.
-  [[nodiscard]] virtual bool ReachesKeyboard() { return true; }
+  // Why the writes cannot reach a real keyboard's LED: a backend that has
+  // none, or whose platform has refused it; nothing while they can. Never
+  // throws.
+  [[nodiscard]] virtual std::optional<DarkLedReason> WhyDark() { return std::nullopt; }
 };
 
 }  // namespace tovrate::indicator

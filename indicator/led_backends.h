@@ -18,14 +18,14 @@
 namespace tovrate::indicator {
 
 // A backend whose every write does nothing: the platform has no LED we can
-// switch; it reaches no keyboard. Never null.
-std::unique_ptr<LedBackend> MakeNoLed();
+// switch; it reaches no keyboard, for the reason `why`. Never null.
+std::unique_ptr<LedBackend> MakeNoLed(DarkLedReason why);
 
 // Makes a backend; null when the platform offers none. Never throws.
 using LedBackendMaker = std::function<std::unique_ptr<LedBackend>()>;
 
-// A backend that calls `make` at its first write or ReachesKeyboard, and
-// then acts as what it made (the no-op when that is null). Restore and
+// A backend that calls `make` at its first write or WhyDark, and then acts
+// as what it made (the no-op for kNoLed when that is null). Restore and
 // Abandon before then do nothing. Never null.
 std::unique_ptr<LedBackend> MakeLedOnFirstUse(LedBackendMaker make);
 
@@ -94,8 +94,8 @@ struct LogindPlaces {
 // logind writes only brightness, and a dark write drops a LED's trigger:
 // Restore puts back each device's brightness, not its trigger. A call that
 // logind refuses or does not answer within a second ends the driving: the
-// backend then reaches no keyboard. Gives null when no session qualifies or
-// there is no such device. Linux builds only.
+// backend then reaches no keyboard (kLogindRefused). Gives null when no
+// session qualifies or there is no such device. Linux builds only.
 std::unique_ptr<LedBackend> MakeLogindLed(const std::string& root, const LogindPlaces& logind,
                                           PostToEventLoop post);
 

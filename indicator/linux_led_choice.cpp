@@ -5,19 +5,29 @@
 
 #include <utility>
 
+#include "indicator/led_class.h"
+
 namespace tovrate::indicator {
 
-LinuxLed ChooseLinuxLed(const LinuxSessionFacts& facts) {
-  if (!facts.wayland && facts.x_server() == XServerLed::kIndicator) {
-    return LinuxLed::kX11;
+LinuxLedChoice ChooseLinuxLed(const LinuxSessionFacts& facts) {
+  const XServerLed x_server = facts.wayland ? XServerLed::kNone : facts.x_server();
+  if (x_server == XServerLed::kIndicator) {
+    return {LinuxLed::kX11};
+  }
+  if (!facts.led_class_present()) {
+    return {LinuxLed::kNone, DarkLedReason::kNoLed};
   }
   if (facts.led_class_writable()) {
-    return LinuxLed::kLedClass;
+    return {LinuxLed::kLedClass};
   }
   if (facts.through_logind()) {
-    return LinuxLed::kLogind;
+    return {LinuxLed::kLogind};
   }
-  return LinuxLed::kNone;
+  // Under Wayland logind is the way to the LED without root, so its refusal
+  // is what the user is to hear of.
+  const bool wayland = facts.wayland || x_server == XServerLed::kXwayland;
+  return {LinuxLed::kNone,
+          wayland ? DarkLedReason::kWaylandWithoutLogind : DarkLedReason::kNotWritable};
 }
 
 std::unique_ptr<LedBackend> MakeLinuxLed(const LinuxLedPlaces& places) {
@@ -35,6 +45,7 @@ std::unique_ptr<LedBackend> MakeLinuxLed(const LinuxLedPlaces& places) {
     x11 = std::move(probe.led);
     return probe.server;
   };
+  facts.led_class_present = [&] { return !ListScrollLockLeds(places.led_class_root).empty(); };
   facts.led_class_writable = [&] {
     led_class = MakeSysfsLed(places.led_class_root, places.post);
     return led_class != nullptr;
@@ -43,7 +54,8 @@ std::unique_ptr<LedBackend> MakeLinuxLed(const LinuxLedPlaces& places) {
     logind = MakeLogindLed(places.led_class_root, places.logind, places.post);
     return logind != nullptr;
   };
-  switch (ChooseLinuxLed(facts)) {
+  const LinuxLedChoice choice = ChooseLinuxLed(facts);
+  switch (choice.led) {
     case LinuxLed::kX11:
       return x11;
     case LinuxLed::kLedClass:
@@ -53,7 +65,7 @@ std::unique_ptr<LedBackend> MakeLinuxLed(const LinuxLedPlaces& places) {
     case LinuxLed::kNone:
       break;
   }
-  return MakeNoLed();
+  return MakeNoLed(choice.why_none);
 }
 
 }  // namespace tovrate::indicator

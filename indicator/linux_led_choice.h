@@ -25,16 +25,26 @@ struct LinuxSessionFacts {
   bool wayland = false;
   // What the X display (DISPLAY) offers.
   std::function<XServerLed()> x_server;
+  // Whether the LED class has a Scroll Lock LED at all, writable or not.
+  std::function<bool()> led_class_present;
   // Whether this process may write a Scroll Lock LED of the LED class.
   std::function<bool()> led_class_writable;
   // Whether logind lets this process's session set those LEDs.
   std::function<bool()> through_logind;
 };
 
+struct LinuxLedChoice {
+  LinuxLed led = LinuxLed::kNone;
+  // Why none reaches the keyboard, for kNone.
+  DarkLedReason why_none = DarkLedReason::kNoLed;
+};
+
 // The X server's indicator outside Wayland when the server is no Xwayland
-// and has the indicator; else the LED class written directly; else the LED
-// class through logind; else none.
-[[nodiscard]] LinuxLed ChooseLinuxLed(const LinuxSessionFacts& facts);
+// and has the indicator; else, when the LED class has a Scroll Lock LED, that
+// class written directly, else through logind; else none: kNoLed without
+// such a LED, kWaylandWithoutLogind in a Wayland session or under Xwayland,
+// kNotWritable otherwise.
+[[nodiscard]] LinuxLedChoice ChooseLinuxLed(const LinuxSessionFacts& facts);
 
 // Where the backends are looked for; MakeKeyLed fills it from the
 // environment.

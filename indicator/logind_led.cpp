@@ -193,7 +193,12 @@ class LogindLed final : public LedBackend {
   // logind cannot give a trigger back: the LED stays as it is.
   void Abandon() override { saved_ = false; }
 
-  bool ReachesKeyboard() override { return !refused_; }
+  std::optional<DarkLedReason> WhyDark() override {
+    if (refused_) {
+      return DarkLedReason::kLogindRefused;
+    }
+    return std::nullopt;
+  }
 
  private:
   void Save() {

@@ -10,14 +10,18 @@ namespace {
 
 class NoLed final : public LedBackend {
  public:
+  explicit NoLed(DarkLedReason why) : why_(why) {}
   void WriteScrollLock(bool) override {}
-  bool ReachesKeyboard() override { return false; }
+  std::optional<DarkLedReason> WhyDark() override { return why_; }
+
+ private:
+  DarkLedReason why_;
 };
 
 }  // namespace
 
-std::unique_ptr<LedBackend> MakeNoLed() {
-  return std::make_unique<NoLed>();
+std::unique_ptr<LedBackend> MakeNoLed(DarkLedReason why) {
+  return std::make_unique<NoLed>(why);
 }
 
 }  // namespace tovrate::indicator

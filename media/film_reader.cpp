@@ -25,6 +25,7 @@ extern "C" {
 #include <string_view>
 #include <vector>
 
+#include "plan/audio_codec.h"
 #include "reader/film_facts.h"
 #include "reader/film_reader_abi.h"
 
@@ -125,20 +126,8 @@ int SamplesPerPacket(const AVCodecParameters& codec) {
   if (codec.frame_size > 0) {
     return codec.frame_size;
   }
-  switch (codec.codec_id) {
-    case AV_CODEC_ID_MP2:
-    case AV_CODEC_ID_MP3:
-      return 1152;
-    case AV_CODEC_ID_AC3:
-    case AV_CODEC_ID_EAC3:
-      return 1536;
-    case AV_CODEC_ID_DTS:
-      return 512;
-    case AV_CODEC_ID_OPUS:
-      return 960;
-    default:
-      return 1024;
-  }
+  const auto known = tovrate::plan::FindLibavAudioCodec(avcodec_get_name(codec.codec_id));
+  return known ? static_cast<int>(known->samples_per_packet) : 1024;
 }
 
 // A stream's payload and packets as the file tells them: its index, its
@@ -199,17 +188,46 @@ void CountPackets(AVFormatContext& context, std::vector<Payload>& payloads) {
   }
 }
 
-// The average rate, which counts the packets the file really has; the
+// The stream's chunks and those of them that hold a frame: an AVI made by
+// stream copy from a film with a finer time base has an empty chunk
+// between its frames, which its average rate counts as frames.
+// libavformat's AVI index leaves the empty chunks out, its frame count not.
+struct Chunks {
+  std::int64_t all = 0;
+  std::int64_t frames = 0;
+};
+
+Chunks ChunksOf(const AVFormatContext& context, const AVStream& stream) {
+  const int count = IndexListsEveryPacket(context) ? avformat_index_get_entries_count(&stream) : 0;
+  Chunks chunks;
+  for (int i = 0; i < count; ++i) {
+    chunks.frames += avformat_index_get_entry(const_cast<AVStream*>(&stream), i)->size > 0 ? 1 : 0;
+  }
+  chunks.all = std::max<std::int64_t>(count, stream.nb_frames);
+  return chunks;
+}
+
+bool Near(double rate, AVRational nominal, double tolerance) {
+  return nominal.num > 0 && nominal.den > 0 && std::fabs(rate / av_q2d(nominal) - 1) < tolerance;
+}
+
+// The average rate, which counts the frames the file really has; the
 // nominal rate where the two are within 0.1 % (the average of a file that
-// was cut or joined is an odd fraction).
-AVRational FrameRateOf(const AVStream& stream) {
+// was cut or joined is an odd fraction), or where the frames among the
+// chunks are the nominal rate, give or take one chunk.
+AVRational FrameRateOf(const AVFormatContext& context, const AVStream& stream) {
   const AVRational average = stream.avg_frame_rate;
   const AVRational nominal = stream.r_frame_rate;
   if (average.num <= 0 || average.den <= 0) {
     return nominal;
   }
-  if (nominal.num > 0 && nominal.den > 0 &&
-      std::fabs(av_q2d(average) / av_q2d(nominal) - 1) < 0.001) {
+  if (Near(av_q2d(average), nominal, 0.001)) {
+    return nominal;
+  }
+  const Chunks chunks = ChunksOf(context, stream);
+  if (chunks.frames > 0 && chunks.frames < chunks.all &&
+      Near(av_q2d(average) * static_cast<double>(chunks.frames) / static_cast<double>(chunks.all),
+           nominal, 0.001 + 1.0 / static_cast<double>(chunks.all))) {
     return nominal;
   }
   return average;
@@ -282,7 +300,7 @@ FilmFacts Read(const char* path, bool count_packets) {
       facts.audio.push_back(Audio(context, stream, payloads[i], ++audio_number));
     } else if (type == AVMEDIA_TYPE_VIDEO && !facts.frame_rate &&
                (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0) {
-      const AVRational rate = FrameRateOf(stream);
+      const AVRational rate = FrameRateOf(context, stream);
       if (rate.num > 0 && rate.den > 0) {
         facts.frame_rate = FrameRate{rate.num, rate.den};
       }

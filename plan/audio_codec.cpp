@@ -3,24 +3,46 @@
 
 #include "plan/audio_codec.h"
 
+#include <array>
+
 #include "plan/frame_rate.h"
 
 namespace tovrate::plan {
 
-std::optional<std::int64_t> SamplesPerPacket(std::string_view codec) {
-  if (codec == "mp3") {
-    return 1152;
-  }
-  if (codec == "aac" || codec == "pcm") {
-    return 1024;
-  }
-  if (codec == "ac3") {
-    return 1536;
-  }
-  if (codec == "dts") {
-    return 512;
+namespace {
+
+// The samples of one frame of each codec, which ffmpeg stores as one
+// packet. PCM has no frames of its own: 1024 samples is what ffmpeg packs
+// by default.
+constexpr std::array kAudioCodecs = {
+    AudioCodec{"mp2", 1152, "mp2", "mp2"},      AudioCodec{"mp3", 1152, "libmp3lame", "mp3"},
+    AudioCodec{"aac", 1024, "aac", "aac"},      AudioCodec{"ac3", 1536, "ac3", "ac3"},
+    AudioCodec{"eac3", 1536, "eac3", "eac3"},   AudioCodec{"dts", 512, "dca", "dts"},
+    AudioCodec{"opus", 960, "libopus", "opus"}, AudioCodec{"pcm", 1024, "pcm_s16le", "pcm_s16le"},
+};
+
+template <std::string_view AudioCodec::*kField>
+std::optional<AudioCodec> FindBy(std::string_view value) {
+  for (const AudioCodec& codec : kAudioCodecs) {
+    if (codec.*kField == value) {
+      return codec;
+    }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::span<const AudioCodec> AudioCodecs() {
+  return kAudioCodecs;
+}
+
+std::optional<AudioCodec> FindAudioCodec(std::string_view name) {
+  return FindBy<&AudioCodec::name>(name);
+}
+
+std::optional<AudioCodec> FindLibavAudioCodec(std::string_view libav_codec) {
+  return FindBy<&AudioCodec::libav_codec>(libav_codec);
 }
 
 std::int64_t AudioPacketCount(double length_seconds, std::int64_t samples_per_packet) {

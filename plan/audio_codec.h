@@ -6,14 +6,26 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace tovrate::plan {
 
-// The samples in one packet of `codec` ("mp3", "aac", "ac3", "dts",
-// "pcm"), or nothing for another name. PCM has no frames of its own: 1024
-// samples is what ffmpeg packs by default.
-std::optional<std::int64_t> SamplesPerPacket(std::string_view codec);
+struct AudioCodec {
+  std::string_view name;  // as --audio-codec takes it: "mp3", "aac", ...
+  std::int64_t samples_per_packet;
+  std::string_view ffmpeg_encoder;  // ffmpeg's encoder for it (-c:a): "libmp3lame", ...
+  std::string_view libav_codec;     // libavcodec's name, as avcodec_get_name() gives it
+};
+
+// Every audio codec.
+std::span<const AudioCodec> AudioCodecs();
+
+// The codec called `name`, or nothing.
+std::optional<AudioCodec> FindAudioCodec(std::string_view name);
+
+// The codec that libavcodec calls `libav_codec`, or nothing.
+std::optional<AudioCodec> FindLibavAudioCodec(std::string_view libav_codec);
 
 inline constexpr std::int64_t kAssumedSampleRate = 48000;
 

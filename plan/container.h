@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tovrate authors
 
-// What a container adds to the packets it stores.
+// The containers a plan can be for: their names for ffmpeg, the muxers that
+// write them and what each of those adds to the packets it stores.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace tovrate::plan {
-
-enum class Container { kAvi, kMkv, kMp4 };
-enum class Muxer { kFfmpeg, kMkvmerge };
 
 // The container's bytes beyond its packets' payloads: a fixed part (headers,
 // seek tables) and a part for every video and every audio packet (packet
@@ -22,12 +24,39 @@ struct Overhead {
   std::int64_t audio_packet_bytes;
 };
 
-std::optional<Container> FindContainer(std::string_view name);
-std::optional<Muxer> FindMuxer(std::string_view name);
+// A muxer that writes a container, and the overhead it gives it.
+struct Writer {
+  std::string_view muxer;  // a name of Muxers(); empty in an unused place
+  Overhead overhead;
+};
 
-// The overhead of `container` as `muxer` writes it; AVI and MP4 only come
-// from ffmpeg here.
-Overhead OverheadOf(Container container, Muxer muxer);
+// The most muxers that may write one container; raise it for a container
+// that more of them write.
+inline constexpr std::size_t kMostWriters = 2;
+
+struct Container {
+  std::string_view name;           // as --container takes it: "avi", "mkv", "mp4"
+  std::string_view ffmpeg_format;  // ffmpeg's muxer for it (-f): "avi", "matroska", "mp4"
+  std::string_view extension;      // its files' ending, without the dot
+  // The muxers that write it, the one used without --muxer first; the
+  // places after the last are empty.
+  std::array<Writer, kMostWriters> writers;
+
+  // The muxers that write it (a view into this container).
+  std::span<const Writer> Writers() const;
+  // What `muxer` adds when it writes this container, or nothing when it
+  // cannot write it.
+  std::optional<Overhead> OverheadBy(std::string_view muxer) const;
+};
+
+// Every container.
+std::span<const Container> Containers();
+
+// The container called `name`, or nothing.
+std::optional<Container> FindContainer(std::string_view name);
+
+// The containers that `muxer` writes, in the table's order.
+std::vector<Container> ContainersWrittenBy(std::string_view muxer);
 
 // The largest overhead of any container and muxer, per part: for a plan
 // that does not know its container yet.

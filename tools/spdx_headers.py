@@ -57,6 +57,7 @@ BY_ENDING = [
     (".py", HASH),
     (".sh", HASH),
     (".bash-completion", HASH),
+    (".bash-completion.in", HASH),
     (".rules", HASH),
     # help2man ignores the lines before its include file's first section.
     (".h2m", HASH),

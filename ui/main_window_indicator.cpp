@@ -16,6 +16,33 @@ using controls::clSilver;
 using controls::MB_ICONINFORMATION;
 using controls::MB_ICONWARNING;
 using controls::ShowMessageBox;
+using indicator::DarkLedReason;
+
+namespace {
+
+struct DarkLedNotice {
+  std::string_view text;
+  std::string_view title;
+  unsigned icon;
+};
+
+// A machine without the LED is no fault; every other reason is a warning
+// with its own advice.
+DarkLedNotice NoticeFor(DarkLedReason why) {
+  switch (why) {
+    case DarkLedReason::kNoLed:
+      return {kNoKeyboardLedNotice, kIndicatorNoticeTitle, MB_ICONINFORMATION};
+    case DarkLedReason::kNotWritable:
+      return {kLedNotWritableNotice, kWarningTitle, MB_ICONWARNING};
+    case DarkLedReason::kWaylandWithoutLogind:
+      return {kWaylandLedNotice, kWarningTitle, MB_ICONWARNING};
+    case DarkLedReason::kLogindRefused:
+      return {kLogindRefusedNotice, kWarningTitle, MB_ICONWARNING};
+  }
+  return {kNoKeyboardLedNotice, kIndicatorNoticeTitle, MB_ICONINFORMATION};
+}
+
+}  // namespace
 
 void TMainWindow::SetBlinkInterval() {
   // A text that is no integer counts as the field's lower limit, 1.
@@ -31,12 +58,17 @@ void TMainWindow::IndicatorSwitchClick() {
 }
 
 void TMainWindow::TellWhenTheKeyboardLedStaysDark() {
-  if (darkLedNoticeShown_ || keyLed.ReachesKeyboard()) {
+  if (darkLedNoticeShown_) {
+    return;
+  }
+  const std::optional<DarkLedReason> why = keyLed.WhyDark();
+  if (!why) {
     return;
   }
   // Set first: ticks go on while the box is open.
   darkLedNoticeShown_ = true;
-  ShowMessageBox(std::string(kDarkLedNotice), std::string(kWarningTitle), MB_ICONWARNING);
+  const DarkLedNotice notice = NoticeFor(*why);
+  ShowMessageBox(std::string(notice.text), std::string(notice.title), notice.icon);
 }
 
 void TMainWindow::BlinkTick() {

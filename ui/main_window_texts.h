@@ -114,13 +114,33 @@ inline constexpr std::string_view kIndicatorHelpText =
     "клавиатура, а где есть клавиатура, есть и лампочка \"Scroll Lock\" и если она радостно "
     "подмигивает Вам в ночи, то все в порядке! Здорово, правда? ;)";
 
-// The warning when the indicator is switched on and the keyboard's LED
-// cannot be switched in this session.
-inline constexpr std::string_view kDarkLedNotice =
-    "Лампочку Scroll Lock на клавиатуре здесь нельзя включать и выключать: в этом сеансе у "
-    "программы нет к ней доступа. Индикатор в окне программы работает как обычно.\r\rЧтобы "
+// What the indicator tells, once a run, when it is switched on and the
+// keyboard's LED cannot be switched: one notice for each reason.
+// No keyboard LED at all: nothing to be done, so no advice, and no error.
+inline constexpr std::string_view kIndicatorNoticeTitle = "Tovrate - Индикатор";
+inline constexpr std::string_view kNoKeyboardLedNotice =
+    "Лампочки Scroll Lock на клавиатуре программа здесь не нашла, так что мигать будет только "
+    "индикатор в окне программы.";
+// A LED that this user may not write.
+inline constexpr std::string_view kLedNotWritableNotice =
+    "Лампочку Scroll Lock на клавиатуре программа нашла, но включать и выключать её не может: у "
+    "программы нет права записи в неё. Индикатор в окне программы работает как обычно.\r\rЧтобы "
     "мигала и лампочка на клавиатуре, нужно правило udev 70-tovrate-scrolllock.rules (его ставит "
-    "установка программы) и членство в группе plugdev, либо сеанс X11.";
+    "установка программы) и членство в группе plugdev.";
+// A Wayland session that logind does not let at the LED.
+inline constexpr std::string_view kWaylandLedNotice =
+    "Лампочку Scroll Lock на клавиатуре здесь нельзя включать и выключать: в сеансе Wayland "
+    "программа делает это через logind, а logind не дал этому сеансу доступа к ней (сеанс не "
+    "активен, удалённый или другого пользователя). Индикатор в окне программы работает как "
+    "обычно.\r\rЧтобы мигала и лампочка на клавиатуре, нужен активный сеанс за этим "
+    "компьютером, либо правило udev 70-tovrate-scrolllock.rules (его ставит установка программы) "
+    "и членство в группе plugdev, либо сеанс X11.";
+// logind, which let the session at the LED, then refused it.
+inline constexpr std::string_view kLogindRefusedNotice =
+    "Лампочку Scroll Lock на клавиатуре больше нельзя включать и выключать: logind отказал "
+    "программе или не ответил ей. Индикатор в окне программы работает как обычно.\r\rЧтобы "
+    "мигала и лампочка на клавиатуре, нужно правило udev 70-tovrate-scrolllock.rules (его ставит "
+    "установка программы) и членство в группе plugdev.";
 
 // The audio file dialog's file types.
 inline constexpr std::string_view kAudioFileFilter =

@@ -5,7 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "cli/help_text.h"
+#include "plan/audio_codec.h"
+#include "plan/container.h"
+#include "plan/media.h"
+#include "plan/muxer.h"
 
 namespace tovrate::cli {
 namespace {
@@ -104,6 +113,67 @@ TEST(ParseOptions, EveryAudioOptionIsATrackOfAPlan) {
   EXPECT_THROW(ParseOptions({"-b", "128", "-a", "10"}), UsageError);
 }
 
+// Every name of the plan's tables is taken by its option: each container
+// with each muxer that writes it, the first of them without --muxer, and
+// each audio codec.
+TEST(ParseOptions, EveryNameOfThePlansTables) {
+  for (const plan::Container& container : plan::Containers()) {
+    SCOPED_TRACE(std::string(container.name));
+    const std::vector<std::string> plan = {"--container", std::string(container.name), "--fps",
+                                           "25"};
+    Options options = ParseOptions(plan);
+    ASSERT_TRUE(options.plan.container && options.plan.muxer);
+    EXPECT_EQ(options.plan.container->name, container.name);
+    EXPECT_EQ(options.plan.muxer->name, container.writers.front().muxer);
+    for (const plan::Muxer& muxer : plan::Muxers()) {
+      std::vector<std::string> arguments = plan;
+      arguments.insert(arguments.end(), {"--muxer", std::string(muxer.name)});
+      if (container.OverheadBy(muxer.name)) {
+        options = ParseOptions(arguments);
+        ASSERT_TRUE(options.plan.muxer.has_value());
+        EXPECT_EQ(options.plan.muxer->name, muxer.name);
+      } else {
+        EXPECT_THROW(ParseOptions(arguments), UsageError) << muxer.name;
+      }
+    }
+  }
+  for (const plan::AudioCodec& codec : plan::AudioCodecs()) {
+    SCOPED_TRACE(std::string(codec.name));
+    const Options options =
+        ParseOptions({"--media", "cd80", "--fps", "25", "--audio-codec", std::string(codec.name)});
+    EXPECT_EQ(options.plan.samples_per_packet, codec.samples_per_packet);
+  }
+}
+
+// A muxer that writes only some containers needs one of them; one that
+// writes every container needs none.
+TEST(ParseOptions, AMuxerNeedsAContainerItWrites) {
+  for (const plan::Muxer& muxer : plan::Muxers()) {
+    SCOPED_TRACE(std::string(muxer.name));
+    const std::vector<plan::Container> written = plan::ContainersWrittenBy(muxer.name);
+    const std::vector<std::string> arguments = {"--media", "cd80",    "--fps",
+                                                "25",      "--muxer", std::string(muxer.name)};
+    if (written.size() == plan::Containers().size()) {
+      EXPECT_NO_THROW(ParseOptions(arguments));
+      continue;
+    }
+    std::string names;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      names += (i == 0                    ? ""
+                : i + 1 == written.size() ? " or "
+                                          : ", ") +
+               std::string(written[i].name);
+    }
+    try {
+      ParseOptions(arguments);
+      ADD_FAILURE() << "accepted without --container";
+    } catch (const UsageError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "--muxer " + std::string(muxer.name) + " needs --container " + names);
+    }
+  }
+}
+
 TEST(ParseOptions, TheFilesAfterCheckAreChecked) {
   Options options = ParseOptions({"--check", "a.avi", "b.avi", "--size", "1400", "--discs", "2"});
   EXPECT_TRUE(options.plan.Checking());
@@ -148,6 +218,49 @@ TEST(HelpText, NamesEveryOptionAndExitStatus) {
                            "\n  3  "}) {
     SCOPED_TRACE(part);
     EXPECT_NE(help.find(part), std::string::npos);
+  }
+}
+
+// The help lists every name of the plan's tables; its lines stay within
+// 76 columns however long the lists grow.
+TEST(HelpText, ListsEveryNameOfThePlansTables) {
+  const std::string help = HelpText();
+  // The names as whole words: between blanks, commas and brackets.
+  std::set<std::string> words;
+  std::string word;
+  for (const char c : help) {
+    if (std::string_view(" ,;:()\n").find(c) != std::string_view::npos) {
+      words.insert(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  const auto expect_listed = [&](std::string_view name) {
+    EXPECT_EQ(words.count(std::string(name)), 1u) << name;
+  };
+  for (const plan::Medium& medium : plan::Media()) {
+    expect_listed(medium.name);
+  }
+  for (const plan::Container& container : plan::Containers()) {
+    expect_listed(container.name);
+  }
+  for (const plan::Muxer& muxer : plan::Muxers()) {
+    expect_listed(muxer.name);
+  }
+  for (const plan::AudioCodec& codec : plan::AudioCodecs()) {
+    expect_listed(codec.name);
+  }
+  std::size_t line_start = 0;
+  while (line_start < help.size()) {
+    const std::size_t end = help.find('\n', line_start);
+    const std::string line = help.substr(line_start, end - line_start);
+    std::size_t columns = 0;
+    for (const unsigned char c : line) {
+      columns += (c & 0xC0) != 0x80;  // UTF-8: count the characters
+    }
+    EXPECT_LE(columns, 76u) << line;
+    line_start = end + 1;
   }
 }
 

@@ -8,9 +8,14 @@
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "plan/audio_codec.h"
+#include "plan/container.h"
+#include "plan/media.h"
+#include "plan/muxer.h"
 #include "tests/cli/calc_program.h"
 
 namespace tovrate {
@@ -145,18 +150,27 @@ TEST_F(PlanProgramTest, NoRoomForVideoIsNotUsable) {
   EXPECT_EQ(Json::parse(json.out)["warnings"][0]["kind"], "no-room");
 }
 
+// The names of a plan table's rows, as a refusal lists them: "a, b, c".
+template <typename Row>
+std::string TableNames(std::span<const Row> rows) {
+  std::string names;
+  for (const Row& row : rows) {
+    names += (names.empty() ? "" : ", ") + std::string(row.name);
+  }
+  return names;
+}
+
 TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
   const std::string kHint = "Try 'tovrate-calc --help' for more information.\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> usage = {
       {{"--media", "cd100", "--fps", "25"},
-       "--media: unknown medium 'cd100' (cd74, cd80, cd90, cd99, dvd-r, dvd+r, dvd-r-dl, "
-       "dvd+r-dl, bd-r, bd-r-dl)"},
+       "--media: unknown medium 'cd100' (" + TableNames(plan::Media()) + ")"},
       {{"--container", "ogm", "--fps", "25"},
-       "--container: unknown container 'ogm' (avi, mkv, mp4)"},
+       "--container: unknown container 'ogm' (" + TableNames(plan::Containers()) + ")"},
       {{"--container", "avi", "--muxer", "mkvmerge", "--fps", "25"},
        "--muxer mkvmerge needs --container mkv"},
       {{"--container", "mkv", "--muxer", "mencoder", "--fps", "25"},
-       "--muxer: unknown muxer 'mencoder' (ffmpeg, mkvmerge)"},
+       "--muxer: unknown muxer 'mencoder' (" + TableNames(plan::Muxers()) + ")"},
       {{"--media", "cd80", "--discs", "0", "--fps", "25"},
        "--discs: '0' is not a whole number from 1 to 99"},
       {{"--media", "cd80", "--discs", "100", "--fps", "25"},
@@ -164,11 +178,20 @@ TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
       {{"--media", "cd80", "--fps", "0"},
        "--fps: '0' is not a frame rate (25, 23.976, 30000/1001)"},
       {{"--media", "cd80", "--fps", "25", "--audio-codec", "flac"},
-       "--audio-codec: unknown codec 'flac' (mp3, aac, ac3, dts, pcm)"},
+       "--audio-codec: unknown codec 'flac' (" + TableNames(plan::AudioCodecs()) + ")"},
+      {{"--media", "cd80", "--fps", "25", "--audio-codec", "AAC"},
+       "--audio-codec: unknown codec 'AAC' (" + TableNames(plan::AudioCodecs()) + ")"},
+      {{"--container", "", "--fps", "25"},
+       "--container: unknown container '' (" + TableNames(plan::Containers()) + ")"},
       {{"--media", "cd80"}, "a plan needs --fps or --source"},
       {{"--fps", "25"}, "--fps needs --container or --media"},
       {{"-s", "700", "--extra-file", "x.srt"}, "--extra-file needs --container or --media"},
       {{"--media", "cd80", "--size", "700", "--fps", "25"}, "give only one of --media and --size"},
+      // Beyond a 64-bit count of bytes, and less than one byte.
+      {{"--size", "70222222222222222222222222222222", "--container", "avi", "--fps", "25"},
+       "--size: '70222222222222222222222222222222' is no size of a file"},
+      {{"--size", "0.0000001", "--container", "avi", "--fps", "25"},
+       "--size: '0.0000001' is no size of a file"},
       {{"--media", "cd80", "--fps", "25", "--window-rules"},
        "--window-rules does not go with a plan"},
       {{"--check", "a.avi"}, "--check needs --media or --size"},

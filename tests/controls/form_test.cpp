@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "controls/button.h"
 #include "controls/group_box.h"
 #include "controls/scaling.h"
 
@@ -147,14 +149,68 @@ TEST(Form, ScaleByScalesClientAreaControlsAndGroupBoxChildrenOnly) {
   EXPECT_EQ(form.maximumSize(), QSize(363, 503));
 }
 
-TEST(Form, ControlsOutsideTheClientAreaStayOutOfSight) {
+// A control placed beyond the designed client area, as for a maximised
+// window, is hidden to Qt: Tab skips it and a screen reader finds nothing
+// showing there, until the window is large enough to show it.
+TEST(Form, ControlsOffTheClientAreaAreHiddenUntilTheyLieOnIt) {
   DesignedForm form;
-  auto* outside = new QPushButton(&form);
-  outside->setGeometry(352, 260, 75, 25);
+  auto* before = new TButton(&form, QStringLiteral("Before"));
+  before->SetBounds(8, 8, 75, 25);
+  auto* beyond = new TButton(&form, QStringLiteral("Beyond"));
+  beyond->SetBounds(352, 8, 105, 25);
+  auto* after = new TButton(&form, QStringLiteral("After"));
+  after->SetBounds(8, 40, 75, 25);
+  auto* edge = new TButton(&form, QStringLiteral("Edge"));
+  edge->SetBounds(290, 72, 75, 25);  // partly on the window
+  auto* box = new TGroupBox(&form, QStringLiteral("GroupBox1"));
+  box->SetBounds(8, 104, 100, 50);
+  auto* past_box = new TButton(box, QStringLiteral("PastTheBox"));
+  past_box->SetBounds(120, 16, 40, 22);  // on the window, but beyond its box
+  QWidget::setTabOrder(before, beyond);
+  QWidget::setTabOrder(beyond, after);
   form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  EXPECT_TRUE(outside->isVisible());
-  EXPECT_TRUE(outside->visibleRegion().isEmpty());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+  const auto showing = [](QWidget* control) {
+    return !QAccessible::queryAccessibleInterface(control)->state().invisible;
+  };
+  EXPECT_FALSE(beyond->isVisible());
+  EXPECT_FALSE(showing(beyond));
+  EXPECT_FALSE(past_box->isVisible());
+  EXPECT_TRUE(edge->isVisible());
+  EXPECT_TRUE(showing(before));
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), after);
+
+  form.Show(TWindowState::wsMaximized);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return beyond->isVisible(); }));
+  EXPECT_TRUE(showing(beyond));
+  EXPECT_FALSE(past_box->isVisible()) << "a box cuts its controls off whatever the window's size";
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), beyond) << "its place in the tab order is kept";
+
+  // Shown or hidden as the program asks while it lies on the window, and
+  // hidden by the program it stays so when the window changes.
+  beyond->hide();
+  EXPECT_FALSE(beyond->isVisible());
+  form.SetOuterWidth(form.Width() + 1);
+  EXPECT_FALSE(beyond->isVisible());
+  beyond->show();
+  EXPECT_TRUE(beyond->isVisible());
+
+  // Back at the designed size it goes, and the focus with it.
+  form.SetOuterWidth(295);
+  EXPECT_FALSE(beyond->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), after);
+
+  // Moved onto the window it comes back; shown while off it, it stays away.
+  beyond->SetBounds(100, 8, 105, 25);
+  EXPECT_TRUE(beyond->isVisible());
+  beyond->SetBounds(352, 8, 105, 25);
+  beyond->show();
+  EXPECT_FALSE(beyond->isVisible());
 }
 
 TEST(Form, ColourAndFont) {

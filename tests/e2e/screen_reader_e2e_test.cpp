@@ -111,6 +111,15 @@ TEST_F(E2eScreenReader, ReadsTheScaleAsTheBitrateTheResultAfterStartAndTheTypedT
   ASSERT_TRUE(User().PressKey("Right"));
   EXPECT_TRUE(Speaks(mark, "160")) << Reader().LastUtterances(5);
 
+  // The restore button, the next stop of the design after the indicator's
+  // switch, lies beyond the normal window: Tab passes it by.
+  ASSERT_NO_FATAL_FAILURE(TabTo("[check box | Мигать Scroll Lock]"));
+  mark = Reader().FocusChanges().size();
+  ASSERT_TRUE(User().PressKey("Tab"));
+  ASSERT_TRUE(WaitUntil([&] { return Reader().FocusChanges().size() > mark; }, kSpeechTimeoutMs))
+      << Reader().LastUtterances(5);
+  EXPECT_EQ(Reader().FocusChanges()[mark], "[spin button | Частота мигания (сек)]");
+
   // Start moves the focus to the hours field; the report is spoken all the
   // same (1:30:00, 700 MB and 160 kbit/s give 901 kbit/s).
   ASSERT_NO_FATAL_FAILURE(TabTo("[push button | Старт]"));
@@ -132,10 +141,9 @@ TEST_F(E2eScreenReader, ReadsTheScaleAsTheBitrateTheResultAfterStartAndTheTypedT
   EXPECT_EQ(CloseThroughWindowManager(), 0);
 }
 
-// An AT-SPI client, as magnifiers and test tools use one: for each object
-// named on its command line ("role|name"), the extents on the screen and in
-// the window, "x y width height" a line.
-constexpr const char* kExtentsClient = R"(
+// An AT-SPI client, as magnifiers and test tools use one, finding the
+// objects named on its command line ("role|name") in the program.
+constexpr const char* kClientStart = R"(
 import sys
 import gi
 gi.require_version("Atspi", "2.0")
@@ -153,6 +161,11 @@ def find(node, role, name):
 desktop = Atspi.get_desktop(0)
 apps = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
 app = next(a for a in apps if a and a.get_name() == "org.mirdane.tovrate")
+)";
+
+// For each object, the extents on the screen and in the window, "x y width
+// height" a line.
+constexpr const char* kExtentsClient = R"(
 for wanted in sys.argv[1:]:
     role, name = wanted.split("|")
     node = find(app, role, name)
@@ -161,11 +174,26 @@ for wanted in sys.argv[1:]:
         print(e.x, e.y, e.width, e.height)
 )";
 
+// For each object, "showing", "visible", both or neither, a line; "absent"
+// for an object that is not there.
+constexpr const char* kStatesClient = R"(
+for wanted in sys.argv[1:]:
+    role, name = wanted.split("|")
+    node = find(app, role, name)
+    if node is None:
+        print("absent")
+        continue
+    states = node.get_state_set()
+    print(" ".join(word for word, state in (("showing", Atspi.StateType.SHOWING),
+                                             ("visible", Atspi.StateType.VISIBLE))
+                   if states.contains(state)) or "neither")
+)";
+
 TEST_F(E2eScreenReader, ExtentsAreRightOnTheScreenAndInTheWindow) {
   ASSERT_NO_FATAL_FAILURE(StartProgram(Reader().ProgramEnvironment()));
   {
     std::ofstream script(FsPath(Path("extents.py")));
-    script << kExtentsClient;
+    script << kClientStart << kExtentsClient;
   }
   const std::vector<std::string> objects = {"frame|MIRDANE Tovrate v2.2", "spin button|Часы",
                                             "push button|Старт"};
@@ -197,6 +225,27 @@ TEST_F(E2eScreenReader, ExtentsAreRightOnTheScreenAndInTheWindow) {
     EXPECT_EQ(window[i].width, screen[i].width);
     EXPECT_EQ(window[i].height, screen[i].height);
   }
+}
+
+TEST_F(E2eScreenReader, TheRestoreButtonBeyondTheNormalWindowIsNotShowing) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(Reader().ProgramEnvironment()));
+  {
+    std::ofstream script(FsPath(Path("states.py")));
+    script << kClientStart << kStatesClient;
+  }
+  ASSERT_EQ(WaitForExit(Server().Spawn(
+                            {"sh", "-c", "exec /usr/bin/python3 \"$@\" >\"$0\"", Path("states.txt"),
+                             Path("states.py"), "push button|Старт", "push button|Восстановить"},
+                            Reader().ProgramEnvironment()),
+                        30000),
+            0);
+  std::ifstream answers(FsPath(Path("states.txt")));
+  std::string start;
+  std::string restore;
+  ASSERT_TRUE(std::getline(answers, start) && std::getline(answers, restore));
+  EXPECT_EQ(start, "showing visible");
+  EXPECT_TRUE(restore == "neither" || restore == "absent") << restore;
+  EXPECT_EQ(CloseThroughWindowManager(), 0);
 }
 
 }  // namespace

@@ -85,8 +85,14 @@ TEST(KeyLedTest, ABackendMadeOnFirstUseIsMadeByTheFirstWriteOrQuestion) {
 
   TKeyLed nothing(MakeLedOnFirstUse([] { return std::unique_ptr<LedBackend>(); }));
   nothing.Loaded();
-  EXPECT_FALSE(nothing.ReachesKeyboard()) << "a platform without a LED reaches no keyboard";
+  EXPECT_EQ(nothing.WhyDark(), DarkLedReason::kNoLed)
+      << "a platform without a LED reaches no keyboard";
   nothing.SetScrollLock(true);
+
+  TKeyLed refused(MakeLedOnFirstUse([] { return MakeNoLed(DarkLedReason::kNotWritable); }));
+  EXPECT_EQ(refused.WhyDark(), DarkLedReason::kNotWritable) << "the made backend's reason";
+  refused.Restore();
+  EXPECT_EQ(refused.WhyDark(), DarkLedReason::kNoLed) << "given back, no LED is left";
 }
 
 TEST(KeyLedTest, WithoutABackendEveryCallIsHarmless) {

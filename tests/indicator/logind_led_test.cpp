@@ -94,7 +94,7 @@ TEST_F(LogindLedTest, ARefusalEndsTheDrivingAndReachesNoKeyboard) {
   led.Loaded();
   EXPECT_TRUE(led.ReachesKeyboard()) << "logind is asked only by a write";
   Tick(led);
-  EXPECT_FALSE(led.ReachesKeyboard());
+  EXPECT_EQ(led.WhyDark(), DarkLedReason::kLogindRefused);
   EXPECT_EQ(Brightness(kFirst), "1");
 }
 

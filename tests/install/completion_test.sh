@@ -80,6 +80,16 @@ all=$(offers "tovrate-calc ")
 $(diff <(echo "$listed") <(echo "$all") || true)"
 [ "$(offers "tovrate-calc --")" = "$listed" ] || fail "'--' does not offer every option"
 
+# The names offered for a value are those the program takes: the ones its
+# refusal of an unknown name lists, "(a, b, c)".
+for option in --media --container --muxer --audio-codec; do
+  taken=$({ "$calc" "$option" '?' 2>&1 >/dev/null || true; } |
+    sed -n "s/^error: $option: unknown .* '?' (\(.*\))\$/\1/p" | sed 's/, /\n/g' | LC_ALL=C sort)
+  offered=$(offers "tovrate-calc $option ")
+  [ -n "$taken" ] || fail "tovrate-calc $option '?' lists no names"
+  [ "$offered" = "$taken" ] || fail "'$option' offers [$(tr '\n' ' ' <<<"$offered")], not the names tovrate-calc takes [$(tr '\n' ' ' <<<"$taken")]"
+done
+
 no_file="Нет файла"
 # A line, "|", and what a Tab at its end offers, parted by ";", as the
 # completion gives it (quoted for the shell). A folder is offered by its

@@ -19,7 +19,8 @@ installed_files() {
     "share/applications/$1.desktop" "share/metainfo/$1.metainfo.xml" \
     share/man/man1/tovrate.1.gz share/man/man1/tovrate-calc.1.gz \
     lib/udev/rules.d/70-tovrate-scrolllock.rules share/bash-completion/completions/tovrate-calc \
-    share/doc/tovrate/copyright share/doc/tovrate/changelog.gz
+    share/doc/tovrate/copyright share/doc/tovrate/changelog.gz \
+    "share/icons/hicolor/scalable/apps/$1.svg"
 }
 
 # check_version PROGRAM VERSION: PROGRAM --version gives its name and

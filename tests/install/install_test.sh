@@ -5,7 +5,8 @@
 # install_test.sh BUILD_DIR ICON_FOLDER VERSION APPLICATION_ID
 # Installs the build into a fresh prefix and checks what a desktop and a
 # user find there: every file in its place, the desktop entry and the
-# AppStream metadata valid, the entry's icon in every size the artwork has,
+# AppStream metadata valid, the entry's icon in every size the artwork has
+# and as a scalable picture that draws the same at those sizes,
 # both programs answering --version, the man pages clean, and the bash
 # completion offering tovrate-calc's options.
 set -euo pipefail
@@ -51,6 +52,28 @@ for icon in "${named[@]}"; do
     size=${size#icon-}
     installed=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
     cmp -s "$picture" "$installed" || fail "$installed is not the artwork's $size px icon"
+  done
+
+  # The scalable icon: the artwork's SVG, which librsvg (as the desktop's
+  # icon loaders use it) draws at every size of the PNGs; at 48 px it is the
+  # 48 px PNG's picture, within a pixel's shift of its edges (a blank
+  # picture is 90 away, a plain dark case 32, the SVG about 11).
+  scalable=$prefix/share/icons/hicolor/scalable/apps/$icon.svg
+  cmp -s "$icons/icon.svg" "$scalable" || fail "$scalable is not the artwork's scalable icon"
+  said=$(xmllint --noout "$scalable" 2>&1) || fail "xmllint $scalable: $said"
+  [ "$(xmllint --xpath 'local-name(/*)' "$scalable" 2>/dev/null)" = svg ] ||
+    fail "$scalable is no SVG picture"
+  for picture in "$icons"/icon-*.png; do
+    size=$(basename "$picture" .png)
+    size=${size#icon-}
+    rendered=$prefix/rendered-$size.png
+    said=$(rsvg-convert --width "$size" --height "$size" --output "$rendered" "$scalable" 2>&1) ||
+      fail "rsvg-convert cannot draw $scalable at $size px: $said"
+    difference=$(python3 "$here/picture_difference.py" "$rendered" "$picture" 4) ||
+      fail "$scalable drawn at $size px is no $size px picture"
+    if [ "$size" = 48 ] && ! awk -v d="$difference" 'BEGIN { exit !(d < 20) }'; then
+      fail "$scalable drawn at 48 px is $difference away from the 48 px icon"
+    fi
   done
 done
 

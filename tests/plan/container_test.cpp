@@ -5,29 +5,77 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "plan/audio_codec.h"
+#include "plan/muxer.h"
 
 namespace tovrate::plan {
 namespace {
 
-TEST(Container, NamesAndMuxers) {
-  EXPECT_EQ(FindContainer("avi"), Container::kAvi);
-  EXPECT_EQ(FindContainer("mkv"), Container::kMkv);
-  EXPECT_EQ(FindContainer("mp4"), Container::kMp4);
-  EXPECT_FALSE(FindContainer("AVI").has_value());
-  EXPECT_FALSE(FindContainer("ogm").has_value());
-  EXPECT_EQ(FindMuxer("ffmpeg"), Muxer::kFfmpeg);
-  EXPECT_EQ(FindMuxer("mkvmerge"), Muxer::kMkvmerge);
-  EXPECT_FALSE(FindMuxer("mencoder").has_value());
+// Every container has a muxer to write it, each a muxer of the table and
+// named once, with no gap before the last; every muxer writes something.
+TEST(Container, EveryContainersMuxersAreKnown) {
+  std::set<std::string> writing;
+  for (const Container& container : Containers()) {
+    SCOPED_TRACE(std::string(container.name));
+    EXPECT_FALSE(container.ffmpeg_format.empty());
+    EXPECT_FALSE(container.extension.empty());
+    EXPECT_EQ(container.extension.find('.'), std::string_view::npos);
+    ASSERT_FALSE(container.Writers().empty());
+    std::set<std::string> muxers;
+    for (const Writer& writer : container.Writers()) {
+      EXPECT_TRUE(FindMuxer(writer.muxer).has_value()) << writer.muxer;
+      EXPECT_TRUE(muxers.insert(std::string(writer.muxer)).second) << writer.muxer << " twice";
+      writing.insert(std::string(writer.muxer));
+    }
+    for (std::size_t i = container.Writers().size(); i < container.writers.size(); ++i) {
+      EXPECT_TRUE(container.writers[i].muxer.empty()) << "a muxer after an empty place";
+    }
+  }
+  for (const Muxer& muxer : Muxers()) {
+    EXPECT_EQ(writing.count(std::string(muxer.name)), 1u) << muxer.name << " writes nothing";
+    EXPECT_FALSE(muxer.program.empty());
+  }
+}
+
+TEST(Container, TheOverheadIsThatOfTheMuxerThatWritesIt) {
+  for (const Container& container : Containers()) {
+    SCOPED_TRACE(std::string(container.name));
+    for (const Muxer& muxer : Muxers()) {
+      const auto overhead = container.OverheadBy(muxer.name);
+      bool listed = false;
+      for (const Writer& writer : container.Writers()) {
+        if (writer.muxer == muxer.name) {
+          listed = true;
+          ASSERT_TRUE(overhead.has_value());
+          EXPECT_EQ(overhead->fixed_bytes, writer.overhead.fixed_bytes);
+          EXPECT_EQ(overhead->video_packet_bytes, writer.overhead.video_packet_bytes);
+          EXPECT_EQ(overhead->audio_packet_bytes, writer.overhead.audio_packet_bytes);
+        }
+      }
+      EXPECT_EQ(overhead.has_value(), listed) << muxer.name;
+      bool written = false;
+      for (const Container& other : ContainersWrittenBy(muxer.name)) {
+        written = written || other.name == container.name;
+      }
+      EXPECT_EQ(written, listed) << muxer.name;
+    }
+    EXPECT_FALSE(container.OverheadBy("").has_value());
+    EXPECT_FALSE(container.OverheadBy("mencoder").has_value());
+  }
+  EXPECT_TRUE(ContainersWrittenBy("mencoder").empty());
 }
 
 // The largest overhead stands for every container when none is named, so
 // no container may ask for more in any part.
 TEST(Container, TheLargestOverheadCoversEveryContainer) {
   const Overhead largest = LargestOverhead();
-  for (const Container container : {Container::kAvi, Container::kMkv, Container::kMp4}) {
-    for (const Muxer muxer : {Muxer::kFfmpeg, Muxer::kMkvmerge}) {
-      const Overhead overhead = OverheadOf(container, muxer);
+  for (const Container& container : Containers()) {
+    for (const Writer& writer : container.Writers()) {
+      SCOPED_TRACE(std::string(container.name) + " by " + std::string(writer.muxer));
+      const Overhead& overhead = writer.overhead;
       EXPECT_LE(overhead.fixed_bytes, largest.fixed_bytes);
       EXPECT_LE(overhead.video_packet_bytes, largest.video_packet_bytes);
       EXPECT_LE(overhead.audio_packet_bytes, largest.audio_packet_bytes);
@@ -36,8 +84,11 @@ TEST(Container, TheLargestOverheadCoversEveryContainer) {
     }
   }
   // mkvmerge laces audio; ffmpeg's Matroska does not.
-  EXPECT_LT(OverheadOf(Container::kMkv, Muxer::kMkvmerge).audio_packet_bytes,
-            OverheadOf(Container::kMkv, Muxer::kFfmpeg).audio_packet_bytes);
+  const auto mkv = FindContainer("mkv");
+  ASSERT_TRUE(mkv.has_value());
+  ASSERT_TRUE(mkv->OverheadBy("mkvmerge") && mkv->OverheadBy("ffmpeg"));
+  EXPECT_LT(mkv->OverheadBy("mkvmerge")->audio_packet_bytes,
+            mkv->OverheadBy("ffmpeg")->audio_packet_bytes);
 }
 
 TEST(AudioCodec, PacketsAt48Kilohertz) {
@@ -49,12 +100,12 @@ TEST(AudioCodec, PacketsAt48Kilohertz) {
   for (const Row& row :
        {Row{"mp3", 2500}, Row{"aac", 2813}, Row{"ac3", 1875}, Row{"dts", 5625}, Row{"pcm", 2813}}) {
     SCOPED_TRACE(row.codec);
-    const auto samples = SamplesPerPacket(row.codec);
-    ASSERT_TRUE(samples.has_value());
-    EXPECT_EQ(AudioPacketCount(60, *samples), row.packets_in_a_minute);
+    const auto codec = FindAudioCodec(row.codec);
+    ASSERT_TRUE(codec.has_value());
+    EXPECT_EQ(AudioPacketCount(60, codec->samples_per_packet), row.packets_in_a_minute);
   }
-  EXPECT_FALSE(SamplesPerPacket("flac").has_value());
-  EXPECT_FALSE(SamplesPerPacket("AAC").has_value());
+  EXPECT_FALSE(FindAudioCodec("flac").has_value());
+  EXPECT_FALSE(FindAudioCodec("AAC").has_value());
 }
 
 }  // namespace

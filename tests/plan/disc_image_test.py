@@ -12,8 +12,10 @@ make disc images: on CDs xorriso's ISO 9660 with Joliet and Rock Ridge,
 whose image must fit the disc's sectors and be one sector too many with
 one more byte; on DVDs and BDs an empty UDF made by mkudffs on an image of
 the disc's sectors must have room for the file and its entry, and so must
-genisoimage's ISO 9660 + UDF bridge. Only the sizes are computed; nothing
-of the file is written.
+genisoimage's ISO 9660 + UDF bridge. The UDF reserve is the sectors mkudffs
+takes with the file's entry, kept as whole MiB rounded up and one MiB more
+(room for a UDF 2.50 metadata partition); the plan must keep exactly that.
+Only the sizes are computed; nothing of the file is written.
 """
 
 import json
@@ -33,7 +35,12 @@ def run(command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
+# The UDF reserve is kept in whole MiB of sectors, with one MiB more.
+RESERVE_STEP = 1024 * 1024 // SECTOR
+
+
 def plan(medium):
+    """The disc's capacity and the bytes the plan leaves for the file."""
     out = subprocess.run([CALC, "--media", medium, "--container", "avi", "--fps", "25", "--json"],
                          check=True, capture_output=True, text=True).stdout
     result = json.loads(out)["plan"]
@@ -42,6 +49,11 @@ def plan(medium):
 
 def sectors(size):
     return (size + SECTOR - 1) // SECTOR
+
+
+def kept_udf_reserve(measured):
+    """The sectors the plan keeps for a UDF that takes `measured` sectors."""
+    return (measured + RESERVE_STEP - 1) // RESERVE_STEP * RESERVE_STEP + RESERVE_STEP
 
 
 class DiscImageTest(unittest.TestCase):
@@ -81,6 +93,9 @@ class DiscImageTest(unittest.TestCase):
                 self.assertEqual(int(info["blocks"]), capacity // SECTOR)
                 # The file's data and its file entry.
                 self.assertLessEqual(sectors(usable) + 1, int(info["freeblocks"]))
+                measured = int(info["blocks"]) - int(info["freeblocks"]) + 1
+                self.assertEqual(capacity - usable, kept_udf_reserve(measured) * SECTOR,
+                                 f"mkudffs takes {measured} sectors with the file's entry")
                 os.remove(image)
                 bridge = ("genisoimage", "-quiet", "-udf", "-allow-limited-size", "-print-size")
                 self.assertLessEqual(self.image_sectors(usable, *bridge), capacity // SECTOR)

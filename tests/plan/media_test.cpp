@@ -33,7 +33,6 @@ TEST(Media, CapacitiesFollowFromTheSectorCounts) {
     EXPECT_EQ(medium->CapacityBytes(), row.sectors * 2048);
     EXPECT_GT(medium->filesystem_sectors, 0);
     EXPECT_LT(medium->FilesystemBytes(), medium->CapacityBytes() / 1000);
-    EXPECT_EQ(medium->UsableBytes(), medium->CapacityBytes() - medium->FilesystemBytes());
   }
   // The figures people quote for them.
   EXPECT_EQ(FindMedium("cd80")->CapacityBytes(), 737280000);

@@ -31,6 +31,7 @@ ON_TOP = [
     ("base/CMakeLists.txt", "#", "add_library(a a.cpp)\n"),
     ("packaging/a.rules", "#", 'ACTION=="add"\n'),
     ("packaging/a.bash-completion", "#", "complete -F _a a\n"),
+    ("packaging/a.bash-completion.in", "#", "complete -F _a a\n"),
     ("packaging/a.h2m", "#", "[SEE ALSO]\n"),
     ("packaging/a.desktop.in", "#", "[Desktop Entry]\n"),
 ]

@@ -45,6 +45,15 @@ TEST_F(MainWindowTest, EveryFocusableControlAndArrowHasItsOwnName) {
   }
 }
 
+TEST_F(MainWindowTest, TheRestoreButtonIsReportedShowingOnlyInTheMaximisedWindow) {
+  ShowActive();
+  EXPECT_TRUE(Accessible(form->restoreButton)->state().invisible);
+  EXPECT_FALSE(Accessible(form->startButton)->state().invisible);
+  form->Show(controls::TWindowState::wsMaximized);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Accessible(form->restoreButton)->state().invisible; }));
+  EXPECT_FALSE(Accessible(form->restoreNote)->state().invisible);
+}
+
 TEST_F(MainWindowTest, ControlsAreNamedByTheCaptionsThatDescribeThem) {
   const struct {
     QWidget* control;

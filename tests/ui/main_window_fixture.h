@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,18 +27,20 @@
 namespace tovrate::ui {
 
 // A keyboard LED that records what the window asks of it, and reaches the
-// keyboard while `reaches` is true.
+// keyboard while `why_dark` holds no reason.
 class RecordingLed : public indicator::LedBackend {
  public:
-  RecordingLed(std::vector<std::string>& log, const bool& reaches) : log_(log), reaches_(reaches) {}
+  RecordingLed(std::vector<std::string>& log,
+               const std::optional<indicator::DarkLedReason>& why_dark)
+      : log_(log), why_dark_(why_dark) {}
   void WriteScrollLock(bool on) override { log_.push_back(on ? "on" : "off"); }
   void Restore() override { log_.push_back("restore"); }
   void Abandon() override { log_.push_back("abandon"); }
-  bool ReachesKeyboard() override { return reaches_; }
+  std::optional<indicator::DarkLedReason> WhyDark() override { return why_dark_; }
 
  private:
   std::vector<std::string>& log_;
-  const bool& reaches_;
+  const std::optional<indicator::DarkLedReason>& why_dark_;
 };
 
 struct RecordedBox {
@@ -54,7 +57,7 @@ class MainWindowTest : public ::testing::Test {
     settings_path = settings_folder.Path("tovrate.ini");
     seams.bind_settings_file = [this] { return TIniFile(settings_path); };
     seams.make_key_led = [this] {
-      return indicator::TKeyLed(std::make_unique<RecordingLed>(led_writes, led_reaches_keyboard));
+      return indicator::TKeyLed(std::make_unique<RecordingLed>(led_writes, led_why_dark));
     };
     controls::SetMessageBoxSeam([this](const std::shared_ptr<controls::MessageBoxRequest>& box) {
       boxes.push_back({box->Text(), box->Title(), box->Flags()});
@@ -107,7 +110,7 @@ class MainWindowTest : public ::testing::Test {
   TMainWindow*& form = MainWindow;
   std::vector<RecordedBox> boxes;
   std::vector<std::string> led_writes;
-  bool led_reaches_keyboard = true;
+  std::optional<indicator::DarkLedReason> led_why_dark;  // none: the LED is reached
 };
 
 }  // namespace tovrate::ui

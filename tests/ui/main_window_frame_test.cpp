@@ -57,7 +57,8 @@ TEST_F(MainWindowTest, TheFirstMaximiseMakesTheRestoreNote) {
   EXPECT_EQ(form->restoreNote->Caption(), row.caption);
   EXPECT_FALSE(form->restoreNote->AutoSize());
   EXPECT_TRUE(form->restoreNote->WordWrap());
-  EXPECT_TRUE(form->restoreNote->isVisibleTo(form));
+  // Shown once the window has its maximised size, which lets it lie there.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->restoreNote->isVisible(); }));
   EXPECT_TRUE(form->restoreNote->font().bold());
   form->showNormal();
   form->Show(controls::TWindowState::wsMaximized);
@@ -108,11 +109,13 @@ TEST_F(MainWindowTest, OnlyTheListedControlsShowHints) {
   EXPECT_TRUE(form->toolTip().isEmpty());
 }
 
-TEST_F(MainWindowTest, TabCyclesInBothAudioModes) {
+// The design's order; the restore button, placed beyond the designed client
+// area, is a stop only where the window shows it.
+TEST_F(MainWindowTest, TabCyclesInBothAudioModesPastTheRestoreButtonOffTheWindow) {
   ShowActive();
   const auto cycle = [&] {
     std::vector<std::string> names;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 15; ++i) {
       names.push_back(FocusName());
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -121,16 +124,40 @@ TEST_F(MainWindowTest, TabCyclesInBothAudioModes) {
   EXPECT_EQ(FocusName(), "SpinEdit1");
   EXPECT_THAT(cycle(),
               ElementsAre("SpinEdit1", "SpinEdit2", "SpinEdit3", "RadioButton1", "TrackBar2",
-                          "ComboBox1", "Button5", "CheckBox1", "Button6", "SpinEdit4", "CheckBox2",
-                          "Button1", "Button2", "Button3", "SpinEdit1", "SpinEdit2"));
+                          "ComboBox1", "Button5", "CheckBox1", "SpinEdit4", "CheckBox2", "Button1",
+                          "Button2", "Button3", "SpinEdit1", "SpinEdit2"));
 
   QTest::mouseClick(form->audioSizeModeButton, Qt::LeftButton);
   ASSERT_TRUE(form->audioSizeModeButton->Checked());
   form->hoursField->setFocus();
-  EXPECT_THAT(cycle(),
-              ElementsAre("SpinEdit1", "SpinEdit2", "SpinEdit3", "RadioButton2", "Button4", "Edit1",
-                          "ComboBox1", "Button5", "CheckBox1", "Button6", "SpinEdit4", "CheckBox2",
-                          "Button1", "Button2", "Button3", "SpinEdit1"));
+  EXPECT_THAT(cycle(), ElementsAre("SpinEdit1", "SpinEdit2", "SpinEdit3", "RadioButton2", "Button4",
+                                   "Edit1", "ComboBox1", "Button5", "CheckBox1", "SpinEdit4",
+                                   "CheckBox2", "Button1", "Button2", "Button3", "SpinEdit1"));
+}
+
+TEST_F(MainWindowTest, TabReachesTheRestoreButtonWhileTheWindowIsMaximised) {
+  form->Show(controls::TWindowState::wsMaximized);
+  QApplication::setActiveWindow(form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->restoreButton->isVisible(); }));
+  form->hoursField->setFocus();
+  std::vector<std::string> names;
+  for (int i = 0; i < 15; ++i) {
+    names.push_back(FocusName());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_THAT(names, ElementsAre("SpinEdit1", "SpinEdit2", "SpinEdit3", "RadioButton1", "TrackBar2",
+                                 "ComboBox1", "Button5", "CheckBox1", "Button6", "SpinEdit4",
+                                 "CheckBox2", "Button1", "Button2", "Button3", "SpinEdit1"));
+
+  // Space on it gives the window its designed outer size, which takes the
+  // button and the note away again; the focus goes on to the next stop.
+  form->restoreButton->setFocus();
+  QTest::keyClick(form->restoreButton, Qt::Key_Space);
+  EXPECT_EQ(form->Width(), 303);
+  EXPECT_FALSE(form->restoreButton->isVisible());
+  EXPECT_FALSE(form->restoreNote->isVisible());
+  EXPECT_EQ(FocusName(), "SpinEdit4");
 }
 
 TEST_F(MainWindowTest, StartButtonWritesTheReport) {
@@ -269,13 +296,15 @@ TEST_F(MainWindowTest, RestoreButtonSetsTheFixedOuterSize) {
   EXPECT_EQ(form->Height(), 436);
 }
 
-TEST_F(MainWindowTest, HiddenRestoreButtonIsReachedByTabAndPressedBySpace) {
+TEST_F(MainWindowTest, TheRestoreButtonOffTheNormalWindowTakesNoFocus) {
   ShowActive();
+  EXPECT_FALSE(form->restoreButton->isVisible());
+  form->restoreButton->setFocus();
+  EXPECT_NE(FocusName(), "Button6");
   form->indicatorSwitch->setFocus();
   QTest::keyClick(form->indicatorSwitch, Qt::Key_Tab);
-  ASSERT_EQ(FocusName(), "Button6");
-  QTest::keyClick(form->restoreButton, Qt::Key_Space);
-  EXPECT_EQ(form->Width(), 303);
+  EXPECT_EQ(FocusName(), "SpinEdit4");
+  EXPECT_EQ(form->ClientWidth(), 295) << "nothing pressed the restore button";
 }
 
 TEST_F(MainWindowTest, ExitButtonEndsTheLoopWithoutTheCloseHandler) {

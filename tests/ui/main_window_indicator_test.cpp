@@ -57,16 +57,39 @@ TEST_F(MainWindowIndicatorTest, ACloseBeforeTheIndicatorRanWritesNothing) {
   EXPECT_THAT(led_writes, ElementsAre("restore")) << "nothing was taken, so nothing is given back";
 }
 
-TEST_F(MainWindowIndicatorTest, WhenNoKeyboardLedCanBeSwitchedTheFirstSwitchOnSaysSo) {
-  led_reaches_keyboard = false;
+// The notice of each reason why no keyboard LED can be switched: a machine
+// without one hears so plainly; the others are warned, with what helps.
+struct DarkLedCase {
+  const char* name;
+  indicator::DarkLedReason why;
+  std::string_view text;
+  const char* title;
+  unsigned icon;
+  std::vector<std::string_view> said;
+  std::vector<std::string_view> unsaid;
+};
+
+void PrintTo(const DarkLedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MainWindowDarkLedTest : public MainWindowIndicatorTest,
+                              public ::testing::WithParamInterface<DarkLedCase> {};
+
+TEST_P(MainWindowDarkLedTest, TheFirstSwitchOnTellsWhyOnceARun) {
+  const DarkLedCase& c = GetParam();
+  led_why_dark = c.why;
   QTest::mouseClick(form->indicatorSwitch, Qt::LeftButton);
   EXPECT_EQ(Lamp(), clLime);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].title, "Tovrate - Ошибка");
-  EXPECT_EQ(boxes[0].flags, controls::MB_ICONWARNING);
-  EXPECT_EQ(boxes[0].text, kDarkLedNotice);
-  for (const std::string_view word : {"Scroll Lock", "udev", "plugdev", "X11"}) {
+  EXPECT_EQ(boxes[0].text, c.text);
+  EXPECT_EQ(boxes[0].title, c.title);
+  EXPECT_EQ(boxes[0].flags, c.icon);
+  for (const std::string_view word : c.said) {
     EXPECT_NE(boxes[0].text.find(word), std::string::npos) << word;
+  }
+  for (const std::string_view word : c.unsaid) {
+    EXPECT_EQ(boxes[0].text.find(word), std::string::npos) << word;
   }
 
   form->BlinkTick();
@@ -77,13 +100,45 @@ TEST_F(MainWindowIndicatorTest, WhenNoKeyboardLedCanBeSwitchedTheFirstSwitchOnSa
   EXPECT_EQ(boxes.size(), 1u) << "told once a run";
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, MainWindowDarkLedTest,
+    ::testing::Values(DarkLedCase{"NoLed",
+                                  indicator::DarkLedReason::kNoLed,
+                                  kNoKeyboardLedNotice,
+                                  "Tovrate - Индикатор",
+                                  controls::MB_ICONINFORMATION,
+                                  {"Scroll Lock", "не нашла"},
+                                  {"udev", "plugdev", "X11", "logind"}},
+                      DarkLedCase{"NotWritable",
+                                  indicator::DarkLedReason::kNotWritable,
+                                  kLedNotWritableNotice,
+                                  "Tovrate - Ошибка",
+                                  controls::MB_ICONWARNING,
+                                  {"нашла", "udev", "plugdev"},
+                                  {"Wayland", "logind"}},
+                      DarkLedCase{"WaylandWithoutLogind",
+                                  indicator::DarkLedReason::kWaylandWithoutLogind,
+                                  kWaylandLedNotice,
+                                  "Tovrate - Ошибка",
+                                  controls::MB_ICONWARNING,
+                                  {"Wayland", "logind", "udev", "plugdev", "X11"},
+                                  {}},
+                      DarkLedCase{"LogindRefused",
+                                  indicator::DarkLedReason::kLogindRefused,
+                                  kLogindRefusedNotice,
+                                  "Tovrate - Ошибка",
+                                  controls::MB_ICONWARNING,
+                                  {"logind", "udev", "plugdev"},
+                                  {"Wayland"}}),
+    [](const ::testing::TestParamInfo<DarkLedCase>& info) { return std::string(info.param.name); });
+
 TEST_F(MainWindowIndicatorTest, ALedThePlatformRefusesAtTheFirstTickIsToldThen) {
   QTest::mouseClick(form->indicatorSwitch, Qt::LeftButton);
   EXPECT_TRUE(boxes.empty()) << "the keyboard's LED is reached";
-  led_reaches_keyboard = false;
+  led_why_dark = indicator::DarkLedReason::kLogindRefused;
   form->BlinkTick();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, kDarkLedNotice);
+  EXPECT_EQ(boxes[0].text, kLogindRefusedNotice);
 }
 
 TEST_F(MainWindowIndicatorTest, ByCodeTheBoxRaisesItsClickToo) {

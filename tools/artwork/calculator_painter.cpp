@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
@@ -201,8 +202,39 @@ void BoxBlur(QImage& image, int radius) {
   }
 }
 
+// Whether `p` paints a scalable picture (SVG), which holds shapes only: no
+// blurred image and no pen of a gradient.
+bool Scalable(const QPainter& p) {
+  return p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::SVG;
+}
+
+// The blurred shadow as shapes: rounded rectangles from `blur` px inside
+// `r` to `blur` px outside it, all of them faint, so that they add up to a
+// soft edge where the blur has one.
+void PaintLayeredShadow(QPainter& p, const QRectF& r, double corner, int blur,
+                        const QColor& colour) {
+  const int layers = 2 * blur + 1;
+  QColor layer = colour;
+  // Faint layers over each other are fainter than their sum: 1.6 brings the
+  // middle, under all of them, near the colour's own strength.
+  layer.setAlphaF(colour.alphaF() / layers * 1.6);
+  p.setPen(Qt::NoPen);
+  p.setBrush(layer);
+  for (int k = 0; k < layers; ++k) {
+    const double grow = blur - k;
+    p.drawRoundedRect(r.adjusted(-grow, -grow, grow, grow), corner + grow, corner + grow);
+  }
+}
+
 void PaintShadow(QPainter& p, const CalculatorLayout& l, const QColor& colour) {
   if (l.shadow <= 0 || colour.alpha() == 0) {
+    return;
+  }
+  if (Scalable(p)) {
+    const QRectF r = QRectF(l.body).translated(l.shadow * 0.5, l.shadow);
+    // Two passes of the box blur below spread twice its radius.
+    const int blur = 2 * std::max(1, l.shadow / 2);
+    PaintLayeredShadow(p, r.adjusted(1, 1, -1, 0), l.corner, blur, colour);
     return;
   }
   const QSize device(p.device()->width(), p.device()->height());
@@ -245,6 +277,15 @@ void PaintCase(QPainter& p, const CalculatorLayout& l, const CalculatorColours& 
   QLinearGradient bevel(0, inner.top(), 0, inner.top() + inner.height() * 0.6);
   bevel.setColorAt(0, c.case_highlight);
   bevel.setColorAt(1, fade);
+  if (Scalable(p)) {
+    // The same line as a ring filled with the fade.
+    QPainterPath ring;
+    ring.addRoundedRect(QRectF(inner), radius - 1, radius - 1);
+    ring.addRoundedRect(QRectF(inner).adjusted(1, 1, -1, -1), radius - 2, radius - 2);
+    p.setBrush(QBrush(bevel));
+    p.drawPath(ring);
+    return;
+  }
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QBrush(bevel), 1));
   p.drawRoundedRect(QRectF(inner).adjusted(0.5, 0.5, -0.5, -0.5), radius - 1.5, radius - 1.5);

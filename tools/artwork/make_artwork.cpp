@@ -8,6 +8,8 @@
 //                        with two device pixels to a pixel
 //   icon-<size>.png      the window icon, 16..128 px, RGBA
 //   tovrate.ico          the application icon, 16 and 32 px at 4, 8, 24, 32 bpp
+//   icon.svg             the window icon as a scalable picture, drawn as the
+//                        largest PNG is
 // With --sheet <file.png> it also writes an enlarged review sheet of them.
 #include <QByteArray>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include "contact_sheet.h"
 #include "dib_files.h"
 #include "icon_sizes.h"
+#include "svg_icon.h"
 
 namespace {
 
@@ -71,6 +74,7 @@ void WriteArtwork(const QString& folder) {
     }
   }
   WriteFile(folder + "/tovrate.ico", EncodeIco(images));
+  WriteFile(folder + "/icon.svg", PaintSvgIcon(kWindowIconSizes.back()));
 }
 
 }  // namespace
