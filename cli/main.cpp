@@ -18,6 +18,7 @@
 #include "cli/plan_run.h"
 #include "cli/report_text.h"
 #include "cli/run.h"
+#include "cli/size_option.h"
 #include "cli/strict_number.h"
 
 namespace {
@@ -101,6 +102,9 @@ int Main(int argc, char** argv) {
   }
   if (!options.window_rules) {
     try {
+      if (!options.plan.Planning() && !options.plan.Checking()) {
+        options.inputs.target_size_text = ReportSizeText(options.inputs.target_size_text);
+      }
       RefuseNegativeNumbers(options);
     } catch (const UsageError& error) {
       return ReportUsageError(error, options);

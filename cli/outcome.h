@@ -25,8 +25,8 @@ enum ExitStatus : int {
 };
 
 // The plan's own warnings: no room left for video; a track's packets
-// assumed from its codec.
-enum class PlanWarningKind { kNoRoom, kPacketsAssumed };
+// assumed from its codec; --size with --discs, whose meaning changed.
+enum class PlanWarningKind { kNoRoom, kPacketsAssumed, kSizePerDisc };
 
 struct Warning {
   using Kind = std::variant<TWarningKind, PlanWarningKind>;

@@ -56,7 +56,8 @@ std::string PlanLines(const PlanOutcome& result) {
   const plan::FilmPlan& plan = result.plan;
   std::string text = Line("length", Seconds(result.length_seconds));
   text += Line("frame rate", RateText(result.frame_rate) + " frames/s");
-  text += Line("target", Bytes(plan.target_bytes) + " (" + result.target + ")");
+  text += Line("target", Bytes(plan.target_bytes) +
+                             (result.target.empty() ? "" : " (" + result.target + ")"));
   text += Line("file system", Bytes(plan.filesystem_bytes));
   for (std::size_t i = 0; i < plan.audio_bytes.size(); ++i) {
     text += Line("audio " + std::to_string(i + 1), Bytes(plan.audio_bytes[i]));

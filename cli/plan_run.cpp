@@ -12,6 +12,7 @@
 #include "base/number_text.h"
 #include "cli/kind_names.h"
 #include "cli/plan_names.h"
+#include "cli/size_option.h"
 #include "cli/strict_number.h"
 #include "plan/audio_codec.h"
 #include "reader/film_reader.h"
@@ -91,17 +92,31 @@ Target TargetOf(const Options& options) {
     target.text = discs + std::string(plan.medium->name);
     return target;
   }
-  const long double mebibytes = PlanNumber(options.inputs.target_size_text, CalcInput::kTargetSize);
-  // Checked before the cast: a size beyond 64 bits has no whole number of bytes.
-  const long double bytes = std::floor(mebibytes * kMebibyte);
-  if (!(bytes > 0 && bytes <= 9.0e18L)) {
-    throw UsageError("--size: '" + options.inputs.target_size_text + "' is no size of a file");
+  // One disc's size, as --media's is.
+  const SizeInBytes size =
+      ForOption("--size", [&] { return PlanSizeBytes(options.inputs.target_size_text); });
+  if (__builtin_mul_overflow(size.bytes, plan.discs, &target.bytes)) {
+    throw UsageError("--size: '" + options.inputs.target_size_text + "' on " +
+                     std::to_string(plan.discs) + " discs is no size of files");
   }
-  target.bytes = static_cast<std::int64_t>(bytes);
-  target.per_disc_usable = target.bytes / plan.discs;
-  target.text =
-      options.inputs.target_size_text + " MiB" + (plan.discs > 1 ? " on " + discs + "discs" : "");
+  target.per_disc_usable = size.bytes;
+  if (!size.text.empty() || plan.discs > 1) {
+    target.text = discs + (size.text.empty() ? std::to_string(size.bytes) + " bytes" : size.text);
+  }
   return target;
+}
+
+// --size with --discs meant all the discs together before; scripts that
+// still mean that are told once.
+void WarnOfSizePerDisc(const Options& options, const Target& target, Outcome& outcome) {
+  if (!options.plan.size_given || options.plan.discs < 2) {
+    return;
+  }
+  outcome.warnings.push_back(
+      {PlanWarningKind::kSizePerDisc, "--size is now the size of each disc; " + target.text +
+                                          " make " + std::to_string(target.bytes) +
+                                          " bytes in all (before, --size was shared by the " +
+                                          std::to_string(options.plan.discs) + " discs)"});
 }
 
 // The packets of a track from its file, or else from --audio-codec.
@@ -240,6 +255,7 @@ Outcome Plan(const Options& options) {
     }
 
     const Target target = TargetOf(options);
+    WarnOfSizePerDisc(options, target, outcome);
     plan::PlanInputs inputs;
     inputs.target_bytes = target.bytes;
     inputs.filesystem_bytes = target.filesystem_bytes;
@@ -277,6 +293,7 @@ Outcome Check(const Options& options) {
                        std::to_string(plan.discs) + " disc(s); give one file a disc");
     }
     const Target target = TargetOf(options);
+    WarnOfSizePerDisc(options, target, outcome);
     std::vector<std::int64_t> sizes;
     for (const std::string& path : plan.check_files) {
       sizes.push_back(FileBytes("--check", path));

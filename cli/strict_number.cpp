@@ -61,6 +61,11 @@ std::string StrictNumberText(std::string_view text, CalcInput input) {
   return *rewritten;
 }
 
+bool TryStrictNumber(std::string_view text, long double& value) {
+  const std::optional<std::string> rewritten = Rewritten(text);
+  return rewritten && TryTextToNumber(*rewritten, value);
+}
+
 void RefuseNegativeNumbers(const Options& options) {
   const CalcInputs& inputs = options.inputs;
   RefuseNegativeText(inputs.target_size_text, CalcInput::kTargetSize, options.json);

@@ -21,6 +21,10 @@ namespace tovrate::cli {
 // both "." and another separator ("1.000,5" could mean either).
 std::string StrictNumberText(std::string_view text, CalcInput input);
 
+// Reads `text` as StrictNumberText and TextToNumber do; false when they
+// would refuse it.
+[[nodiscard]] bool TryStrictNumber(std::string_view text, long double& value);
+
 // Throws UsageError naming the option of `input` when `value`, read from
 // `text`, is below zero: no size or bitrate can be negative.
 void RefuseNegative(long double value, std::string_view text, CalcInput input, bool json = false);

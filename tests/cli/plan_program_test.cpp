@@ -222,6 +222,76 @@ TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
   EXPECT_EQ(error["message"], "--extra-file '" + Path("none.srt") + "': File not found.");
 }
 
+// --size takes a unit; the target names it. The report keeps its own MB
+// and takes only the units that are its own.
+TEST_F(PlanProgramTest, SizesInTheUsersUnits) {
+  const std::vector<std::string> film = {"--container", "avi", "--fps", "25", "-l", "60"};
+  const std::pair<std::string, std::int64_t> sizes[] = {
+      {"700", 734003200},   {"700MiB", 734003200}, {"700MB", 700000000}, {"4.7GB", 4700000000},
+      {"4GiB", 4294967296}, {"10M", 10485760},     {"2600KB", 2600000},
+  };
+  for (const auto& [size, bytes] : sizes) {
+    SCOPED_TRACE(size);
+    std::vector<std::string> arguments = film;
+    arguments.insert(arguments.end(), {"--size", size});
+    EXPECT_EQ(Plan(arguments)["plan"]["target_bytes"], bytes);
+  }
+  std::vector<std::string> arguments = film;
+  arguments.insert(arguments.end(), {"--size", "700MB"});
+  EXPECT_NE(Run(arguments).out.find("target:               700000000 bytes (700 MB)\n"),
+            std::string::npos);
+  arguments.back() = "700XB";
+  const CalcResult unknown = Run(arguments);
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err.rfind("error: --size: '700XB': unknown unit 'XB' (", 0), 0u);
+
+  // A check reads --size the same way.
+  const std::string file = MakeFile("film.avi", 2001);
+  const CalcResult over = Run({"--size", "2KB", "--check", file, "--json"});
+  EXPECT_EQ(over.status, 3);
+  EXPECT_EQ(Json::parse(over.out)["check"]["files"][0]["left_bytes"], -1);
+
+  EXPECT_EQ(Run({"--size", "700M", "-B"}).out, Run({"--size", "700", "-B"}).out);
+  EXPECT_EQ(Run({"--size", "700MiB", "-B"}).status, 0);
+  const CalcResult report = Run({"--size", "700MB", "-B"});
+  EXPECT_EQ(report.status, 2);
+  EXPECT_EQ(report.err.substr(0, report.err.find('\n')),
+            "error: --size: '700MB': the report counts MB of 2^20 bytes (M or MiB); other units "
+            "are for a plan (--container or --media)");
+}
+
+// FAT32's largest file: 4 GiB less one byte, one file a "disc".
+TEST_F(PlanProgramTest, Fat32IsItsLargestFile) {
+  const Json result = Plan({"--media", "fat32", "--container", "mkv", "--fps", "25"});
+  EXPECT_EQ(result["plan"]["target_bytes"], 4294967295);
+  EXPECT_EQ(result["plan"]["filesystem_bytes"], 0);
+  ExpectConsistent(result);
+  const Json two = Plan({"--media", "fat32", "--discs", "2", "--container", "mkv", "--fps", "25"});
+  EXPECT_EQ(two["plan"]["target_bytes"], 2 * 4294967295LL);
+}
+
+// --size with --discs is one disc's size, as --media is; scripts written
+// when it was the size of all of them are warned.
+TEST_F(PlanProgramTest, SizeWithDiscsIsEachDiscs) {
+  const Json one = Plan({"--size", "700", "--container", "avi", "--fps", "25"});
+  const CalcResult r =
+      Run({"--size", "700", "--discs", "2", "--container", "avi", "--fps", "25", "--json"});
+  EXPECT_EQ(r.status, 0);
+  const Json two = Json::parse(r.out);
+  EXPECT_EQ(two["plan"]["target_bytes"], 2 * 734003200LL);
+  EXPECT_EQ(two["plan"]["filesystem_bytes"], 0);
+  ASSERT_EQ(two["warnings"].size(), 1u);
+  EXPECT_EQ(two["warnings"][0]["kind"], "size-per-disc");
+  EXPECT_EQ(r.err,
+            "warning: --size is now the size of each disc; 2 x 700 MiB make 1468006400 bytes in "
+            "all (before, --size was shared by the 2 discs)\n");
+  // Twice the target, twice the headers: about twice the video of one disc.
+  EXPECT_GT(two["plan"]["video_bytes"].get<std::int64_t>(),
+            2 * one["plan"]["video_bytes"].get<std::int64_t>() - 100000);
+  EXPECT_EQ(Run({"--media", "cd80", "--discs", "2", "--container", "avi", "--fps", "25"}).err, "");
+  EXPECT_EQ(Run({"--size", "700", "--discs", "1", "--container", "avi", "--fps", "25"}).err, "");
+}
+
 // A FIFO would keep the film reader waiting for data that never comes.
 TEST_F(PlanProgramTest, OnlyRegularFilesAreReadAsFilms) {
   const std::string fifo = Path("fifo");
@@ -235,11 +305,15 @@ TEST_F(PlanProgramTest, OnlyRegularFilesAreReadAsFilms) {
 }
 
 // Files that the film reader cannot read are checked by their size alone.
+// --size is one disc's, as --media is.
 TEST_F(PlanProgramTest, CheckStandsEachFileAgainstItsDisc) {
   const std::string first = MakeFile("cd1.avi", 500000);
   const std::string second = MakeFile("cd2.avi", 600000);
-  const CalcResult r = Run({"--size", "1", "--discs", "2", "--check", first, second});
+  const CalcResult r = Run({"--size", "0.5", "--discs", "2", "--check", first, second});
   EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err,
+            "warning: --size is now the size of each disc; 2 x 0.5 MiB make 1048576 bytes in all "
+            "(before, --size was shared by the 2 discs)\n");
   EXPECT_EQ(r.out, "file:                 " + first +
                        "\n"
                        "  size:               500000 bytes\n"
