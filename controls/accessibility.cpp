@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <limits>
 
-#include "controls/atspi_window_extents.h"
+#include "controls/atspi_bridge_front.h"
 #include "controls/combo_box.h"
 #include "controls/form.h"
 #include "controls/line_edit_text_access.h"
@@ -201,8 +201,8 @@ QAccessibleInterface* MakeAccessible(const QString& /*key*/, QObject* object) {
 void InstallAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(MakeAccessible);
-#ifdef TOVRATE_ATSPI_WINDOW_EXTENTS
-    InstallWindowExtents();
+#ifdef TOVRATE_ATSPI_BRIDGE_FRONT
+    InstallBridgeFront();
 #endif
     return true;
   }();

@@ -11,6 +11,7 @@
 
 #include "controls/font.h"
 #include "ui/main_window_layout.h"
+#include "ui/main_window_texts.h"
 
 namespace tovrate::ui {
 
@@ -26,7 +27,8 @@ T* MakeControl(const ControlLayout& row, QWidget* parent) {
   if constexpr (requires { control->SetFont(LayoutFont(row.font)); }) {
     control->SetFont(LayoutFont(row.font));
   }
-  const std::string caption(row.caption);
+  // Captions that are no words (":", "...") have no translation and stay.
+  const std::string caption = WindowText(row.caption);
   if constexpr (requires { control->SetCaption(caption); }) {
     control->SetCaption(caption);
   } else if constexpr (requires { control->SetText(caption); }) {
@@ -36,7 +38,7 @@ T* MakeControl(const ControlLayout& row, QWidget* parent) {
   }
   if constexpr (requires { control->SetHint(caption); }) {
     if (!row.hint.empty()) {
-      control->SetHint(std::string(row.hint));
+      control->SetHint(WindowText(row.hint));
     }
   }
   if constexpr (requires { control->SetItemHeight(row.item_height); }) {

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: the Tovrate authors
 
 // The program entry: the application object, its title, the main window,
-// and the event loop. The window takes no command-line arguments; only
-// --version and --help are answered on the terminal instead.
+// and the event loop. The window takes one film on the command line, whose
+// length it fills once it shows; --version and --help are answered on the
+// terminal instead.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -18,23 +18,11 @@
 #include "ui/main_window_texts.h"
 #include "ui/startup_messages.h"
 #include "ui/startup_request.h"
+#include "ui/translations.h"
 
 #ifndef TOVRATE_VERSION
 #error "the build gives TOVRATE_VERSION and TOVRATE_APPLICATION_ID"
 #endif
-
-namespace {
-
-// Qt's own texts (the file dialog, the context menus, the box buttons) in
-// Russian, like the program's; without the translation they stay English.
-void LoadQtTranslation(QTranslator& translator) {
-  if (translator.load(QStringLiteral("qtbase_ru"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(&translator);
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   switch (tovrate::ui::ParseStartupRequest(argc, argv)) {
@@ -51,7 +39,7 @@ int main(int argc, char** argv) {
     std::cerr << *warning;
   }
 
-  // Qt sees the program name only: nothing else on the command line is read.
+  // Qt sees the program name only: it reads nothing of the command line.
   int qt_argc = 1;
   auto no_display_guard = std::make_unique<tovrate::ui::StartupMessageGuard>();
   QApplication platform(qt_argc, argv);
@@ -60,8 +48,16 @@ int main(int argc, char** argv) {
   // the application's name is the class in the window's WM_CLASS on X11.
   QCoreApplication::setApplicationName(QStringLiteral(TOVRATE_APPLICATION_ID));
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVRATE_APPLICATION_ID));
-  QTranslator qt_translation;
-  LoadQtTranslation(qt_translation);
+  // The window's texts and Qt's own (the file dialog, the context menus,
+  // the box buttons) in the user's language, before anything shows a text.
+  const tovrate::ui::UiLanguage language =
+      tovrate::ui::ChooseUiLanguage(QLocale::system().uiLanguages());
+  const tovrate::ui::Translations translations(language);
+  if (translations.Language() != language) {
+    std::cerr << "tovrate: warning: no English translation in "
+              << tovrate::ui::ProgramTranslationsFolder().toStdString()
+              << "; the window stays Russian\n";
+  }
   tovrate::UseLocaleDecimalSeparator();
 
   tovrate::controls::TApplication application;
@@ -69,6 +65,9 @@ int main(int argc, char** argv) {
   Application->Initialize();
   Application->SetTitle(std::string(tovrate::ui::kApplicationTitle));
   Application->CreateForm(tovrate::ui::MainWindow);
+  if (const auto film = tovrate::ui::StartupFilm(argc, argv)) {
+    tovrate::ui::MainWindow->FillLengthOnceShown(*film);
+  }
   Application->Run();
   // Qt's Wayland display can hang in its destructor (about one close in ten
   // on weston). What a close stores is stored by now, so the process ends

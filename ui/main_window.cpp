@@ -9,6 +9,7 @@
 #include "base/calc_inputs.h"
 #include "calc/audio_source.h"
 #include "calc/target_size.h"
+#include "controls/file_drops.h"
 #include "ui/artwork.h"
 #include "ui/main_window_layout.h"
 #include "ui/main_window_texts.h"
@@ -153,7 +154,7 @@ void TMainWindow::ApplyProperties() {
   rememberBox->SetWordWrap(true);
   reportBox->SetColor(controls::clCream);
 
-  audioFileDialog->SetFilter(std::string(kAudioFileFilter));
+  audioFileDialog->SetFilter(WindowText(kAudioFileFilter));
   audioFileDialog->SetFilterIndex(1);
 }
 
@@ -219,6 +220,9 @@ void TMainWindow::BindEvents() {
   indicatorHelpButton->OnClick = [this] { IndicatorHelpClick(); };
   blinkTimer->OnTimer = [this] { BlinkTick(); };
   blinkIntervalField->OnChange = [this] { BlinkIntervalChange(); };
+
+  controls::AcceptFileDrops(
+      *this, [this](const std::string& path, QWidget& onto) { FileDropped(path, onto); });
 }
 
 }  // namespace tovrate::ui

@@ -85,6 +85,10 @@ class TMainWindow : public controls::TForm {
   bool audioSizeGiven = false;
   void ShowAudioSize(const std::string& text);
   void ShowNoAudioFile();
+  // Takes the audio file at `path` as the browse button takes the chosen
+  // one: measures it and shows its size. A failed measurement raises its
+  // error and leaves audioSizeField as it was.
+  void TakeAudioFile(const std::string& path);
 
   // The target size and the discs it fills.
   controls::TGroupBox* targetSizeGroup;
@@ -149,6 +153,23 @@ class TMainWindow : public controls::TForm {
   void IndicatorHelpClick();
   void BlinkIntervalChange();
   void BlinkTick();
+
+  // A film given to the window, on the command line or by a drop: reads
+  // its headers through the film reader (loaded on the first read) and
+  // fills the hours, minutes and seconds fields with its length, a
+  // fraction rounded up. A file that fills no length (no film, unreadable,
+  // no length, longer than 99:59:59, or no film reader) raises EFilmError
+  // with kFilmNotReadText, and the fields stay as they were.
+  void FillLengthFromFilm(const std::string& path);
+  // The start's film: FillLengthFromFilm once Run has shown the window.
+  void FillLengthOnceShown(const std::string& path);
+  // A file dropped onto the window (controls::AcceptFileDrops): onto the
+  // audio group an audio file (AudioFileDropped), anywhere else a film
+  // (FillLengthFromFilm).
+  void FileDropped(const std::string& path, QWidget& onto);
+  // The audio size mode, as its button selects it, then the file at `path`
+  // as the browse button takes it (TakeAudioFile).
+  void AudioFileDropped(const std::string& path);
 
   void RememberClick();
   void StartClick();

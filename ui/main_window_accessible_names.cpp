@@ -14,10 +14,10 @@ namespace {
 
 // Names a spin edit and its two arrows after it.
 void NameSpinEdit(controls::TSpinEdit& field, std::string_view name) {
-  const std::string whole(name);
+  const std::string whole = WindowText(name);
   field.SetAccessibleName(whole);
-  field.SetArrowNames(whole + std::string(kUpArrowNameSuffix),
-                      whole + std::string(kDownArrowNameSuffix));
+  field.SetArrowNames(whole + WindowText(kUpArrowNameSuffix),
+                      whole + WindowText(kDownArrowNameSuffix));
 }
 
 }  // namespace
@@ -28,28 +28,28 @@ void TMainWindow::ApplyAccessibleNames() {
   NameSpinEdit(*secondsField, kSecondsFieldName);
   lengthLabel->setBuddy(hoursField);
 
-  bitrateModeButton->SetAccessibleName(std::string(kBitrateModeButtonName));
-  audioBitrateScale->SetAccessibleName(std::string(kAudioBitrateScaleName));
+  bitrateModeButton->SetAccessibleName(WindowText(kBitrateModeButtonName));
+  audioBitrateScale->SetAccessibleName(WindowText(kAudioBitrateScaleName));
   audioBitrateScale->SetPositionMeaning(
       [](int position) { return ParseInt32OrDefault(BitrateScaleText(position), 0); },
-      std::string(kScaleValueUnit));
-  audioBitrateField->SetAccessibleName(std::string(kAudioBitrateFieldName));
-  audioSizeModeButton->SetAccessibleName(std::string(kAudioSizeModeButtonName));
-  browseButton->SetAccessibleName(std::string(kBrowseButtonName));
-  audioSizeField->SetAccessibleName(std::string(kAudioSizeFieldName));
+      WindowText(kScaleValueUnit));
+  audioBitrateField->SetAccessibleName(WindowText(kAudioBitrateFieldName));
+  audioSizeModeButton->SetAccessibleName(WindowText(kAudioSizeModeButtonName));
+  browseButton->SetAccessibleName(WindowText(kBrowseButtonName));
+  audioSizeField->SetAccessibleName(WindowText(kAudioSizeFieldName));
 
-  targetSizeBox->SetAccessibleName(std::string(kTargetSizeBoxName));
+  targetSizeBox->SetAccessibleName(WindowText(kTargetSizeBoxName));
   targetSizeLabel->setBuddy(targetSizeBox);
 
-  indicatorHelpButton->SetAccessibleName(std::string(kIndicatorHelpButtonName));
-  indicatorSwitch->SetAccessibleName(std::string(kIndicatorSwitchName));
+  indicatorHelpButton->SetAccessibleName(WindowText(kIndicatorHelpButtonName));
+  indicatorSwitch->SetAccessibleName(WindowText(kIndicatorSwitchName));
   NameSpinEdit(*blinkIntervalField, kBlinkIntervalFieldName);
   blinkIntervalLabel->setBuddy(blinkIntervalField);
   // The word wrap breaks the caption; the name keeps it whole.
-  rememberBox->SetAccessibleName(std::string(kRememberBoxName));
+  rememberBox->SetAccessibleName(WindowText(kRememberBoxName));
 
   // The push buttons are named by their captions.
-  reportBox->SetAccessibleName(std::string(kReportBoxName));
+  reportBox->SetAccessibleName(WindowText(kReportBoxName));
 }
 
 }  // namespace tovrate::ui

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tovrate authors
 
-// The soundtrack: the bitrate scale, the two modes and measuring a file.
+// The soundtrack: the bitrate scale, the two modes and measuring a file,
+// chosen through the browse button or dropped onto the audio group.
 #include "base/file_length.h"
 #include "calc/audio_source.h"
 #include "calc/calc_texts.h"
+#include "ui/calc_texts_shown.h"
 #include "ui/main_window.h"
 
 namespace tovrate::ui {
@@ -34,9 +36,22 @@ void TMainWindow::BrowseClick() {
   if (!audioFileDialog->Execute()) {
     return;
   }
+  TakeAudioFile(audioFileDialog->FileName());
+}
+
+void TMainWindow::TakeAudioFile(const std::string& path) {
   // A failed measurement raises its error here and leaves audioSizeField as it was.
-  const std::int64_t length = MeasureFileLength(audioFileDialog->FileName());
+  const std::int64_t length = MeasureFileLength(path);
   ShowAudioSize(FileSizeText(length));
+}
+
+void TMainWindow::AudioFileDropped(const std::string& path) {
+  // The mode the browse button works in, as though it had been clicked.
+  if (!audioSizeModeButton->Checked()) {
+    audioSizeModeButton->SetChecked(true);
+    AudioSizeModeClick();
+  }
+  TakeAudioFile(path);
 }
 
 void TMainWindow::ShowAudioSize(const std::string& text) {
@@ -45,7 +60,7 @@ void TMainWindow::ShowAudioSize(const std::string& text) {
 }
 
 void TMainWindow::ShowNoAudioFile() {
-  audioSizeField->SetText(std::string(kNoFileText));
+  audioSizeField->SetText(CalcText(kNoFileText));
   audioSizeGiven = false;
 }
 

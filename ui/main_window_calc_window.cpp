@@ -6,6 +6,7 @@
 #include "calc/calculate_bitrate.h"
 #include "controls/color.h"
 #include "controls/message_box.h"
+#include "ui/calc_texts_shown.h"
 #include "ui/main_window.h"
 
 namespace tovrate::ui {
@@ -45,14 +46,19 @@ class CalcWindowAdapter : public TCalcWindow {
     window_.secondsField->SetValue(seconds);
   }
   void SetAudioSizeText(const std::string& text) override { window_.ShowAudioSize(text); }
-  void SetReportText(const std::string& text) override { window_.reportBox->SetText(text); }
+  void SetReportText(const std::string& text) override {
+    window_.reportBox->SetText(CalcText(text));
+  }
   void SetReportTone(TReportTone tone) override {
     window_.reportBox->SetFontColor(tone == TReportTone::kWarning ? controls::clRed
                                                                   : controls::clBlack);
   }
-  void AddReportLine(const std::string& text) override { window_.reportBox->AddLine(text); }
+  void AddReportLine(const std::string& text) override {
+    window_.reportBox->AddLine(ReportLineText(text));
+  }
   void ShowWarning(const TWarning& warning) override {
-    controls::ShowMessageBox(warning.text, std::string(kWarningTitle), controls::MB_ICONWARNING);
+    controls::ShowMessageBox(CalcText(warning.text), CalcText(kWarningTitle),
+                             controls::MB_ICONWARNING);
   }
   void FocusHours() override { window_.hoursField->SetFocus(); }
 

@@ -25,7 +25,7 @@ void TMainWindow::FormCreate() {
   browseButton->setEnabled(false);
   ShowNoAudioFile();
 
-  reportBox->SetText(std::string(kReportIntroduction));
+  reportBox->SetText(WindowText(kReportIntroduction));
 }
 
 void TMainWindow::FormClose(TCloseAction& /*action*/) {
@@ -42,7 +42,7 @@ void TMainWindow::FormClose(TCloseAction& /*action*/) {
 }
 
 void TMainWindow::HelpClick() {
-  ShowMessageBox(HelpText(), std::string(kHelpTitle), MB_ICONINFORMATION | MB_TOPMOST);
+  ShowMessageBox(HelpText(), WindowText(kHelpTitle), MB_ICONINFORMATION | MB_TOPMOST);
 }
 
 void TMainWindow::ExitClick() {
@@ -57,7 +57,7 @@ void TMainWindow::RestoreClick() {
 }
 
 void TMainWindow::GreetingsSpotClick() {
-  ShowMessageBox(GreetingsText(), std::string(kGreetingsTitle), MB_ICONINFORMATION);
+  ShowMessageBox(GreetingsText(), WindowText(kGreetingsTitle), MB_ICONINFORMATION);
 }
 
 }  // namespace tovrate::ui

@@ -6,6 +6,7 @@
 #include "calc/calc_texts.h"
 #include "controls/color.h"
 #include "controls/message_box.h"
+#include "ui/calc_texts_shown.h"
 #include "ui/main_window.h"
 #include "ui/main_window_texts.h"
 
@@ -21,25 +22,29 @@ using indicator::DarkLedReason;
 namespace {
 
 struct DarkLedNotice {
-  std::string_view text;
-  std::string_view title;
+  std::string text;
+  std::string title;
   unsigned icon;
 };
+
+DarkLedNotice Warning(std::string_view text) {
+  return {WindowText(text), CalcText(kWarningTitle), MB_ICONWARNING};
+}
 
 // A machine without the LED is no fault; every other reason is a warning
 // with its own advice.
 DarkLedNotice NoticeFor(DarkLedReason why) {
   switch (why) {
     case DarkLedReason::kNoLed:
-      return {kNoKeyboardLedNotice, kIndicatorNoticeTitle, MB_ICONINFORMATION};
+      break;
     case DarkLedReason::kNotWritable:
-      return {kLedNotWritableNotice, kWarningTitle, MB_ICONWARNING};
+      return Warning(kLedNotWritableNotice);
     case DarkLedReason::kWaylandWithoutLogind:
-      return {kWaylandLedNotice, kWarningTitle, MB_ICONWARNING};
+      return Warning(kWaylandLedNotice);
     case DarkLedReason::kLogindRefused:
-      return {kLogindRefusedNotice, kWarningTitle, MB_ICONWARNING};
+      return Warning(kLogindRefusedNotice);
   }
-  return {kNoKeyboardLedNotice, kIndicatorNoticeTitle, MB_ICONINFORMATION};
+  return {WindowText(kNoKeyboardLedNotice), WindowText(kIndicatorNoticeTitle), MB_ICONINFORMATION};
 }
 
 }  // namespace
@@ -68,7 +73,7 @@ void TMainWindow::TellWhenTheKeyboardLedStaysDark() {
   // Set first: ticks go on while the box is open.
   darkLedNoticeShown_ = true;
   const DarkLedNotice notice = NoticeFor(*why);
-  ShowMessageBox(std::string(notice.text), std::string(notice.title), notice.icon);
+  ShowMessageBox(notice.text, notice.title, notice.icon);
 }
 
 void TMainWindow::BlinkTick() {
@@ -93,7 +98,7 @@ void TMainWindow::BlinkIntervalChange() {
 }
 
 void TMainWindow::IndicatorHelpClick() {
-  ShowMessageBox(std::string(kIndicatorHelpText), std::string(kIndicatorHelpTitle),
+  ShowMessageBox(WindowText(kIndicatorHelpText), WindowText(kIndicatorHelpTitle),
                  MB_ICONINFORMATION);
 }
 

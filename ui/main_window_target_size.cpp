@@ -3,6 +3,7 @@
 
 // The target-size box and its disc label.
 #include "calc/target_size.h"
+#include "ui/calc_texts_shown.h"
 #include "ui/main_window.h"
 
 namespace tovrate::ui {
@@ -19,7 +20,7 @@ class TargetSizeWindowAdapter : public TTargetSizeWindow {
   std::string Text() const override { return box_.Text(); }
   void SetText(const std::string& text) override { box_.SetText(text); }
   int ItemIndex() const override { return box_.ItemIndex(); }
-  void SetDiscLabel(std::string_view label) override { label_.SetCaption(std::string(label)); }
+  void SetDiscLabel(std::string_view label) override { label_.SetCaption(CalcText(label)); }
 
  private:
   TComboBox& box_;

@@ -22,15 +22,24 @@ StartupRequest ParseStartupRequest(int argc, const char* const* argv) {
   return StartupRequest::kWindow;
 }
 
+std::optional<std::string> StartupFilm(int argc, const char* const* argv) {
+  if (argc != 2 || argv[1] == nullptr || argv[1][0] == '\0' || argv[1][0] == '-') {
+    return std::nullopt;
+  }
+  return std::string(argv[1]);
+}
+
 std::string VersionText(std::string_view version) {
   return "tovrate " + std::string(version) + "\n" + std::string(kLicenceNotice);
 }
 
 std::string UsageText() {
-  return "Usage: tovrate [--help | --version]\n"
+  return "Usage: tovrate [--help | --version | FILM]\n"
          "Opens the Tovrate window, which works out the video bitrate (kbit/s)\n"
-         "that makes a film and its soundtrack fill a chosen size. The window\n"
-         "takes no arguments.\n"
+         "that makes a film and its soundtrack fill a chosen size. With FILM,\n"
+         "the window fills the length from the film's headers once it shows\n"
+         "(a fraction of a second rounds up); a film or an audio file can also\n"
+         "be dropped onto the window.\n"
          "\n"
          "  --help       show this help and exit\n"
          "  --version    show the version and exit\n"

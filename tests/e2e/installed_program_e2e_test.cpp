@@ -4,8 +4,9 @@
 // The program as a user gets it from `cmake --install`: started from a
 // prefix it cannot write, as an unprivileged user (root would ignore the
 // permissions) with a home folder of its own. The close box must close the
-// window, and the settings go to the user's configuration folder unless a
-// tovrate.ini lies beside the program.
+// window, the settings go to the user's configuration folder unless a
+// tovrate.ini lies beside the program, and the window finds its English
+// translation in the prefix.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,8 @@ namespace {
 constexpr int kInstallTimeoutMs = 60000;
 constexpr uid_t kUnprivilegedUid = 65534;  // nobody
 constexpr gid_t kUnprivilegedGid = 65534;  // nogroup
+// The help button's designed place in the client area.
+constexpr ScreenRect kHelpButton{232, 344, 57, 25};
 
 std::string ReadFile(const std::string& path) {
   std::ifstream file(FsPath(path), std::ios::binary);
@@ -71,12 +74,14 @@ class InstalledProgram : public ProgramTest {
 
   // Starts the installed program as nobody, with the test's home and
   // runtime folders and no XDG_CONFIG_HOME, so that the configuration folder
-  // is ~/.config.
-  void StartInstalled() {
+  // is ~/.config, in the locale that `locale` sets.
+  void StartInstalled(const std::vector<std::string>& locale = {"LC_ALL=C.UTF-8"}) {
+    std::vector<std::string> environment = locale;
+    environment.push_back(ProgramLeakOptions(Path("lsan_suppressions.txt")));
     StartCommand({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", "env",
                   "-u", "XDG_CONFIG_HOME", "HOME=" + Path("home"),
                   "XDG_RUNTIME_DIR=" + Path("runtime"), Path("prefix/bin/tovrate")},
-                 {"LC_ALL=C.UTF-8", ProgramLeakOptions(Path("lsan_suppressions.txt"))});
+                 environment);
   }
 
   std::string ConfigSettings() const { return Path("home/.config/tovrate/tovrate.ini"); }
@@ -136,6 +141,16 @@ TEST_F(InstalledProgram, UsesATovrateIniBesideTheProgram) {
   EXPECT_EQ(ReadFile(BesideSettings()),
             StoredAfterClose("Hour=3\nMinute=30\nSecond=0\nBlink=2\nFilmSize=700\n"));
   EXPECT_FALSE(std::filesystem::exists(FsPath(Path("home/.config/tovrate"))));
+}
+
+TEST_F(InstalledProgram, FindsItsEnglishInThePrefix) {
+  ASSERT_NO_FATAL_FAILURE(StartInstalled({"LC_ALL=", "LANGUAGE=", "LANG=en_US.UTF-8"}));
+  ASSERT_TRUE(
+      User().Click(kHelpButton.x + kHelpButton.width / 2, kHelpButton.y + kHelpButton.height / 2));
+  EXPECT_TRUE(User().WaitForWindow("Tovrate - Help", 10000)) << "no help box in English";
+  User().CloseThroughWindowManager();  // the box
+  ASSERT_TRUE(User().WaitForWindow(kWindowTitle, 5000));
+  EXPECT_EQ(CloseThroughWindowManager(), 0);
 }
 
 }  // namespace

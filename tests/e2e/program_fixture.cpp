@@ -48,7 +48,7 @@ std::string ProgramLeakOptions(const std::string& suppressions) {
 }
 
 std::vector<std::string> ProgramStartEnvironment(const std::vector<std::string>& added) {
-  std::vector<std::string> environment = {"LC_ALL=C.UTF-8", ProgramLeakOptions()};
+  std::vector<std::string> environment = {"LC_ALL=C.UTF-8", "LANGUAGE=ru", ProgramLeakOptions()};
   environment.insert(environment.end(), added.begin(), added.end());
   return environment;
 }
@@ -65,8 +65,12 @@ void ProgramTest::SetUp() {
   ASSERT_TRUE(server_->Available()) << server_->Problem();
   user_ = std::make_unique<DesktopUser>(*server_);
   ASSERT_TRUE(user_->Connected());
-  program_ = Path("tovrate");
+  program_ = Path("bin/tovrate");
+  std::filesystem::create_directory(FsPath(Path("bin")));
   std::filesystem::copy_file(TOVRATE_PROGRAM, FsPath(program_));
+  std::filesystem::create_directories(FsPath(Path(TOVRATE_TRANSLATIONS_DIR)));
+  std::filesystem::copy(TOVRATE_BUILD_DIR "/" TOVRATE_TRANSLATIONS_DIR,
+                        FsPath(Path(TOVRATE_TRANSLATIONS_DIR)));
 }
 
 void ProgramTest::TearDown() {

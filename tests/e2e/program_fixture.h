@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: the Tovrate authors
 
 // The real program on a private Xvfb with the openbox window manager, and a
-// person at its screen. The program runs as a copy in the test's own folder,
-// so its settings file (the program's path with ".ini") is the test's own
-// and nothing is written beside the build.
+// person at its screen. The program runs as a copy in the test's own folder
+// (bin/tovrate, with its translations in share/, as in the build folder), so
+// its settings file (the program's path with ".ini") is the test's own and
+// nothing is written beside the build.
 #pragma once
 
 #include <sys/types.h>
@@ -29,7 +30,9 @@ inline constexpr const char* kWindowTitle = "MIRDANE Tovrate v2.2";
 std::string ProgramLeakOptions(const std::string& suppressions = TOVRATE_LSAN_SUPPRESSIONS);
 
 // The environment the tests start the program in: the C locale with UTF-8
-// ("." separates decimals) and ProgramLeakOptions, with `added` after them.
+// ("." separates decimals), the window in Russian (LANGUAGE, which only the
+// choice of the window's language reads) and ProgramLeakOptions, with
+// `added` after them, where a later entry wins.
 std::vector<std::string> ProgramStartEnvironment(const std::vector<std::string>& added = {});
 
 // Whether an executable `name` is in a folder of PATH.
@@ -65,6 +68,8 @@ class ProgramTest : public TempFolderTest {
   // seconds (it is then killed) or died of a signal.
   int CloseThroughWindowManager();
 
+  // The program's copy.
+  const std::string& Program() const { return program_; }
   const XvfbServer& Server() const { return *server_; }
   const DesktopUser& User() const { return *user_; }
   // For taking another window (WaitForWindow).

@@ -78,8 +78,9 @@ std::string Collapsed(const std::string& text) {
 
 }  // namespace
 
-ScreenReader::ScreenReader(const XvfbServer& server, std::string folder)
-    : server_(server), folder_(std::move(folder)) {}
+ScreenReader::ScreenReader(const XvfbServer& server, std::string folder,
+                           std::vector<std::string> locale)
+    : server_(server), folder_(std::move(folder)), locale_(std::move(locale)) {}
 
 ScreenReader::~ScreenReader() {
   if (orca_ > 0) {
@@ -159,12 +160,16 @@ bool ScreenReader::Start() {
     argv.push_back(arg);
   }
   const std::string home_text = home.string();
-  orca_ = server_.Spawn(
-      WithErrorsTo(errors, argv),
-      {"HOME=" + home_text, "XDG_CONFIG_HOME=" + home_text + "/.config",
-       "XDG_DATA_HOME=" + home_text + "/.local/share", "XDG_CACHE_HOME=" + home_text + "/.cache",
-       "XDG_RUNTIME_DIR=" + (folder / "run").string(), "DBUS_SESSION_BUS_ADDRESS=" + bus_address_,
-       "AT_SPI_BUS_ADDRESS=", "GSETTINGS_BACKEND=memory", "LC_ALL=C.UTF-8"});
+  std::vector<std::string> environment = {"HOME=" + home_text,
+                                          "XDG_CONFIG_HOME=" + home_text + "/.config",
+                                          "XDG_DATA_HOME=" + home_text + "/.local/share",
+                                          "XDG_CACHE_HOME=" + home_text + "/.cache",
+                                          "XDG_RUNTIME_DIR=" + (folder / "run").string(),
+                                          "DBUS_SESSION_BUS_ADDRESS=" + bus_address_,
+                                          "AT_SPI_BUS_ADDRESS=",
+                                          "GSETTINGS_BACKEND=memory"};
+  environment.insert(environment.end(), locale_.begin(), locale_.end());
+  orca_ = server_.Spawn(WithErrorsTo(errors, argv), environment);
   const bool greeted =
       WaitUntil([&] { return !Utterances().empty() || waitpid(orca_, nullptr, WNOHANG) == orca_; },
                 kGreetingTimeoutMs);
@@ -231,6 +236,24 @@ std::string ScreenReader::LastUtterances(std::size_t count) const {
     text += "  '" + all[i] + "'\n";
   }
   return text;
+}
+
+std::vector<std::string> ScreenReader::VoiceLanguages() const {
+  // "SD rate 2, pitch 10, volume 100, language en-us": Orca's view of
+  // speech-dispatcher before it speaks.
+  static const std::string kLanguage = ", language ";
+  const std::string log = Log();
+  std::istringstream lines(log.substr(0, log.rfind('\n') + 1));
+  std::vector<std::string> languages;
+  std::string line;
+  while (std::getline(lines, line)) {
+    const std::size_t sd = line.find("SD rate ");
+    const std::size_t at = sd == std::string::npos ? sd : line.find(kLanguage, sd);
+    if (at != std::string::npos) {
+      languages.push_back(line.substr(at + kLanguage.size()));
+    }
+  }
+  return languages;
 }
 
 std::string ScreenReader::Log() const {

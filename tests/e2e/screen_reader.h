@@ -24,8 +24,11 @@ namespace tovrate::testing {
 class ScreenReader {
  public:
   // Prepares a home, the configuration and the bus in `folder` (which must
-  // exist and outlive this object) for `server`'s display.
-  ScreenReader(const XvfbServer& server, std::string folder);
+  // exist and outlive this object) for `server`'s display; Orca runs in the
+  // locale that `locale` sets (environment entries), which gives it its
+  // own language and its voice's.
+  ScreenReader(const XvfbServer& server, std::string folder,
+               std::vector<std::string> locale = {"LC_ALL=C.UTF-8"});
   ~ScreenReader();
   ScreenReader(const ScreenReader&) = delete;
   ScreenReader& operator=(const ScreenReader&) = delete;
@@ -48,6 +51,9 @@ class ScreenReader {
   std::vector<std::string> FocusChanges() const;
   // The last `count` utterances, one a line, for failure messages.
   std::string LastUtterances(std::size_t count) const;
+  // The languages speech-dispatcher has spoken in, as Orca logs them before
+  // an utterance ("en-us", "ru"), in order.
+  std::vector<std::string> VoiceLanguages() const;
 
  private:
   std::string Log() const;
@@ -55,6 +61,7 @@ class ScreenReader {
 
   const XvfbServer& server_;
   std::string folder_;
+  std::vector<std::string> locale_;
   std::string bus_address_;
   std::string problem_;
   pid_t bus_ = -1;

@@ -4,8 +4,9 @@
 // The real program read by Orca as a blind user works it, with the keyboard
 // alone: the result of Start is spoken although the focus goes elsewhere,
 // the bitrate scale is spoken as the bitrate it stands for, and a field's
-// text as it shows it; and the places that an AT-SPI client reads on the
-// same bus.
+// text as it shows it; the window read in its session's language, with a
+// voice of that language; and the places and the locale that an AT-SPI
+// client reads on the same bus.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,7 +34,7 @@ class E2eScreenReader : public ProgramTest {
       GTEST_SKIP() << program << " is not installed";
     }
     std::filesystem::create_directory(FsPath(Path("reader")));
-    reader_ = std::make_unique<ScreenReader>(Server(), Path("reader"));
+    reader_ = std::make_unique<ScreenReader>(Server(), Path("reader"), reader_locale);
     if (!reader_->Start()) {
       GTEST_SKIP() << "Orca cannot start here: " << reader_->Problem();
     }
@@ -45,6 +46,30 @@ class E2eScreenReader : public ProgramTest {
   }
 
   const ScreenReader& Reader() const { return *reader_; }
+
+  // Runs the AT-SPI client `script` with `arguments` on the reader's bus and
+  // gives what it wrote, word by word.
+  std::vector<std::string> AskClient(const std::string& script,
+                                     const std::vector<std::string>& arguments) {
+    {
+      std::ofstream file(FsPath(Path("client.py")));
+      file << script;
+    }
+    std::vector<std::string> argv = {"sh", "-c", "exec /usr/bin/python3 \"$@\" >\"$0\"",
+                                     Path("client.txt"), Path("client.py")};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    EXPECT_EQ(WaitForExit(Server().Spawn(argv, Reader().ProgramEnvironment()), 30000), 0)
+        << "the AT-SPI client failed";
+    std::ifstream answers(FsPath(Path("client.txt")));
+    std::vector<std::string> words;
+    for (std::string word; answers >> word;) {
+      words.push_back(word);
+    }
+    return words;
+  }
+
+  // The locale Orca runs in, set before SetUp.
+  std::vector<std::string> reader_locale = {"LC_ALL=C.UTF-8"};
 
   // Waits until Orca speaks, after the first `mark` utterances, one that
   // holds `text`.
@@ -191,25 +216,18 @@ for wanted in sys.argv[1:]:
 
 TEST_F(E2eScreenReader, ExtentsAreRightOnTheScreenAndInTheWindow) {
   ASSERT_NO_FATAL_FAILURE(StartProgram(Reader().ProgramEnvironment()));
-  {
-    std::ofstream script(FsPath(Path("extents.py")));
-    script << kClientStart << kExtentsClient;
-  }
   const std::vector<std::string> objects = {"frame|MIRDANE Tovrate v2.2", "spin button|Часы",
                                             "push button|Старт"};
-  std::vector<std::string> argv = {"sh", "-c", "exec /usr/bin/python3 \"$@\" >\"$0\"",
-                                   Path("extents.txt"), Path("extents.py")};
-  argv.insert(argv.end(), objects.begin(), objects.end());
-  ASSERT_EQ(WaitForExit(Server().Spawn(argv, Reader().ProgramEnvironment()), 30000), 0);
-
-  std::ifstream answers(FsPath(Path("extents.txt")));
+  const std::vector<std::string> words =
+      AskClient(std::string(kClientStart) + kExtentsClient, objects);
+  ASSERT_EQ(words.size(), objects.size() * 8) << "the client answered less than asked";
   std::vector<ScreenRect> screen(objects.size());
   std::vector<ScreenRect> window(objects.size());
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    answers >> screen[i].x >> screen[i].y >> screen[i].width >> screen[i].height;
-    answers >> window[i].x >> window[i].y >> window[i].width >> window[i].height;
+    const auto at = [&](std::size_t k) { return std::stoi(words[i * 8 + k]); };
+    screen[i] = {at(0), at(1), at(2), at(3)};
+    window[i] = {at(4), at(5), at(6), at(7)};
   }
-  ASSERT_TRUE(answers) << "the client answered less than asked";
 
   // The frame is the window's client area, where the window manager put it.
   const ScreenRect client = User().ClientArea();
@@ -229,24 +247,152 @@ TEST_F(E2eScreenReader, ExtentsAreRightOnTheScreenAndInTheWindow) {
 
 TEST_F(E2eScreenReader, TheRestoreButtonBeyondTheNormalWindowIsNotShowing) {
   ASSERT_NO_FATAL_FAILURE(StartProgram(Reader().ProgramEnvironment()));
-  {
-    std::ofstream script(FsPath(Path("states.py")));
-    script << kClientStart << kStatesClient;
-  }
-  ASSERT_EQ(WaitForExit(Server().Spawn(
-                            {"sh", "-c", "exec /usr/bin/python3 \"$@\" >\"$0\"", Path("states.txt"),
-                             Path("states.py"), "push button|Старт", "push button|Восстановить"},
-                            Reader().ProgramEnvironment()),
-                        30000),
-            0);
-  std::ifstream answers(FsPath(Path("states.txt")));
-  std::string start;
-  std::string restore;
-  ASSERT_TRUE(std::getline(answers, start) && std::getline(answers, restore));
-  EXPECT_EQ(start, "showing visible");
-  EXPECT_TRUE(restore == "neither" || restore == "absent") << restore;
+  const std::vector<std::string> words = AskClient(
+      std::string(kClientStart) + kStatesClient, {"push button|Старт", "push button|Восстановить"});
+  ASSERT_EQ(words.size(), 3U) << "the client answered less than asked";
+  EXPECT_EQ(words[0] + " " + words[1], "showing visible");
+  EXPECT_TRUE(words[2] == "neither" || words[2] == "absent") << words[2];
   EXPECT_EQ(CloseThroughWindowManager(), 0);
 }
+
+// An AT-SPI client that reads the languages: the application's locale
+// (Application.GetLocale) and the locale of each object named on its command
+// line ("role|name"), one a line.
+constexpr const char* kLocaleClient = R"py(
+import sys
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib
+
+def find(node, role, name):
+    if node.get_role_name() == role and node.get_name() == name:
+        return node
+    for i in range(node.get_child_count()):
+        found = find(node.get_child_at_index(i), role, name)
+        if found:
+            return found
+    return None
+
+# libatspi does not ask an application for its locale; the bus does.
+bus = Gio.DBusProxy.new_for_bus_sync(Gio.BusType.SESSION, 0, None, "org.a11y.Bus",
+                                     "/org/a11y/bus", "org.a11y.Bus", None)
+address = bus.call_sync("GetAddress", None, 0, -1, None).unpack()[0]
+flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+         Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+a11y = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+root = "/org/a11y/atspi/accessible/root"
+names = a11y.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                       "ListNames", None, None, 0, -1, None).unpack()[0]
+for name in names:
+    try:
+        title = a11y.call_sync(name, root, "org.freedesktop.DBus.Properties", "Get",
+                               GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")),
+                               None, 0, 5000, None).unpack()[0]
+    except GLib.Error:
+        continue
+    if title == "org.mirdane.tovrate":
+        print(a11y.call_sync(name, root, "org.a11y.atspi.Application", "GetLocale",
+                             GLib.Variant("(u)", (0,)), None, 0, 5000, None).unpack()[0])
+
+desktop = Atspi.get_desktop(0)
+apps = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+app = next(a for a in apps if a and a.get_name() == "org.mirdane.tovrate")
+for wanted in sys.argv[1:]:
+    role, name = wanted.split("|")
+    print(find(app, role, name).get_object_locale())
+)py";
+
+// A desktop session's language, which the program and Orca both run in, and
+// what the window and Orca's voice then speak.
+struct SessionLanguage {
+  const char* name;
+  const char* lang;
+  const char* hours_field;   // Orca's view of the focus
+  const char* start_button;  // the same, and "role|name" for the client
+  const char* bitrate_line;  // spoken after Start (1:30:00, 700 MB, 128 kbit/s)
+  const char* voice;         // how speech-dispatcher's language begins
+};
+
+// For GoogleTest's messages.
+void PrintTo(const SessionLanguage& language, std::ostream* out) {
+  *out << language.name;
+}
+
+class E2eScreenReaderLanguage : public E2eScreenReader,
+                                public ::testing::WithParamInterface<SessionLanguage> {
+ protected:
+  void SetUp() override {
+    // As a session sets the locale: LANG alone.
+    session_locale = {"LC_ALL=", "LANGUAGE=", std::string("LANG=") + GetParam().lang};
+    // Orca's speech needs the locale's data; the program reads only the names.
+    reader_locale = session_locale;
+    reader_locale.emplace_back("LOCPATH=" TOVRATE_SESSION_LOCPATH);
+    E2eScreenReader::SetUp();
+  }
+  std::vector<std::string> session_locale;
+};
+
+TEST_P(E2eScreenReaderLanguage, OrcaReadsTheWindowInItsLanguageWithAVoiceOfThatLanguage) {
+  const SessionLanguage& language = GetParam();
+  std::vector<std::string> environment = Reader().ProgramEnvironment();
+  environment.insert(environment.end(), session_locale.begin(), session_locale.end());
+  ASSERT_NO_FATAL_FAILURE(StartProgram(environment));
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const std::vector<std::string> focus = Reader().FocusChanges();
+        return !focus.empty() && focus.back() == language.hours_field;
+      },
+      kSpeechTimeoutMs))
+      << "Orca did not find " << language.hours_field << " focused; it last said:\n"
+      << Reader().LastUtterances(5);
+
+  ASSERT_NO_FATAL_FAILURE(TabTo(language.start_button));
+  const std::size_t mark = Reader().Utterances().size();
+  ASSERT_TRUE(User().PressKey("space"));
+  ASSERT_TRUE(Speaks(mark, language.bitrate_line)) << Reader().LastUtterances(8);
+  const std::vector<std::string> voices = Reader().VoiceLanguages();
+  ASSERT_FALSE(voices.empty());
+  EXPECT_TRUE(voices.back().starts_with(language.voice))
+      << "the report was spoken in " << voices.back();
+
+  EXPECT_EQ(CloseThroughWindowManager(), 0);
+}
+
+// Orca 43 takes its voice's language from its own locale and asks the
+// program for none; other AT-SPI clients ask, and the application and its
+// objects tell the language of the window's texts, whatever the rest of
+// the locale says.
+TEST_F(E2eScreenReader, TheApplicationAndItsObjectsTellTheirTextsLanguage) {
+  const struct {
+    std::vector<std::string> locale;
+    const char* start_button;  // "role|name"
+    const char* told;
+  } cases[] = {
+      {{"LC_ALL=", "LANGUAGE=", "LANG=ru_RU.UTF-8"}, "push button|Старт", "ru_RU"},
+      {{"LC_ALL=", "LANGUAGE=", "LANG=en_GB.UTF-8"}, "push button|Start", "en_GB"},
+      // A German reader gets the English window, told as English.
+      {{"LC_ALL=", "LANGUAGE=", "LANG=de_DE.UTF-8"}, "push button|Start", "en_US"},
+      {{"LC_ALL=C.UTF-8", "LANGUAGE=ru"}, "push button|Старт", "ru_RU"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.told);
+    std::vector<std::string> environment = Reader().ProgramEnvironment();
+    environment.insert(environment.end(), c.locale.begin(), c.locale.end());
+    ASSERT_NO_FATAL_FAILURE(StartProgram(environment));
+    EXPECT_EQ(AskClient(kLocaleClient, {"frame|MIRDANE Tovrate v2.2", c.start_button}),
+              (std::vector<std::string>{c.told, c.told, c.told}))
+        << "the application's, the frame's and the start button's locale";
+    EXPECT_EQ(CloseThroughWindowManager(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, E2eScreenReaderLanguage,
+    ::testing::Values(SessionLanguage{"English", "en_US.UTF-8", "[spin button | Hours]",
+                                      "[push button | Start]", "BITRATE (kbit/s): 933", "en"},
+                      SessionLanguage{"Russian", "ru_RU.UTF-8", "[spin button | Часы]",
+                                      "[push button | Старт]", "БИТРЕЙТ (кбит/с): 933", "ru"}),
+    [](const ::testing::TestParamInfo<SessionLanguage>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tovrate::testing

@@ -40,8 +40,8 @@ TEST_F(TwoCopiesTest, ClosedTogetherTheyLoseNothingAndShowNoBox) {
   const std::vector<std::string> environment = ProgramStartEnvironment();
   for (int round = 1; round <= Rounds(); ++round) {
     SCOPED_TRACE(::testing::Message() << "round " << round);
-    const pid_t first = Server().Spawn({Path("tovrate")}, environment);
-    const pid_t second = Server().Spawn({Path("tovrate")}, environment);
+    const pid_t first = Server().Spawn({Program()}, environment);
+    const pid_t second = Server().Spawn({Program()}, environment);
     std::vector<unsigned long> windows;
     EXPECT_TRUE(WaitUntil(
         [&] {
@@ -63,7 +63,7 @@ TEST_F(TwoCopiesTest, ClosedTogetherTheyLoseNothingAndShowNoBox) {
     }
     EXPECT_TRUE(text.ends_with("[Other]\nKeep=mine\n")) << text;
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(FsPath(Path("")))) {
+    for (const auto& entry : std::filesystem::directory_iterator(FsPath(Path("bin")))) {
       names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());

@@ -20,7 +20,7 @@ installed_files() {
     share/man/man1/tovrate.1.gz share/man/man1/tovrate-calc.1.gz \
     lib/udev/rules.d/70-tovrate-scrolllock.rules share/bash-completion/completions/tovrate-calc \
     share/doc/tovrate/copyright share/doc/tovrate/changelog.gz \
-    "share/icons/hicolor/scalable/apps/$1.svg"
+    share/tovrate/translations/tovrate_en.qm "share/icons/hicolor/scalable/apps/$1.svg"
 }
 
 # check_version PROGRAM VERSION: PROGRAM --version gives its name and

@@ -5,8 +5,9 @@
 # install_test.sh BUILD_DIR ICON_FOLDER VERSION APPLICATION_ID
 # Installs the build into a fresh prefix and checks what a desktop and a
 # user find there: every file in its place, the desktop entry and the
-# AppStream metadata valid, the entry's icon in every size the artwork has
-# and as a scalable picture that draws the same at those sizes,
+# AppStream metadata valid, the film types the entry opens read by the
+# film reader, the entry's icon in every size the artwork has and as a
+# scalable picture that draws the same at those sizes,
 # both programs answering --version, the man pages clean, and the bash
 # completion offering tovrate-calc's options.
 set -euo pipefail
@@ -38,7 +39,7 @@ said=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) ||
 ! grep -qE '^[EWIP]: ' <<<"$said" || fail "appstreamcli validate --pedantic: $said"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $id.desktop"
-grep -qx "Exec=tovrate" "$entry" || fail "the entry does not start tovrate"
+grep -qx "Exec=tovrate %f" "$entry" || fail "the entry does not start tovrate with the film"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
   fail "the metainfo states no project licence"
 
@@ -77,11 +78,41 @@ for icon in "${named[@]}"; do
   done
 done
 
+# Every type the entry opens is shared-mime-info's own, and its films are
+# what the installed film reader reads: a short film of each, which ffmpeg
+# writes under a file name of the type, tells tovrate-calc its length.
+declare -A samples=( # type: the file name's extension, then ffmpeg's output options
+  [video/x-msvideo]=avi [video/x-matroska]=mkv [video/webm]=webm [video/mp4]=mp4
+  [video/quicktime]=mov [video/3gpp]=3gp [video/3gpp2]=3g2 [video/mpeg]=mpg [video/mp2t]=ts
+  [video/ogg]=ogv [video/x-theora+ogg]=ogg ["video/x-ogm+ogg"]="ogm -f ogg" [video/x-ms-wmv]=wmv
+  [video/x-flv]=flv [video/dv]="dv -s 720x576"
+)
+mapfile -t types < <(sed -n 's/^MimeType=//p' "$entry" | tr ';' '\n' | sed '/^$/d')
+[ "${#types[@]}" -gt 0 ] || fail "the entry opens no types"
+mkdir "$prefix/films"
+for type in "${types[@]}"; do
+  read -r extension options <<<"${samples[$type]:-}"
+  [ -n "$extension" ] || {
+    fail "no sample film of $type: add one to the test"
+    continue
+  }
+  grep -qF "<glob pattern=\"*.$extension\"" "/usr/share/mime/$type.xml" 2>/dev/null ||
+    fail "$type is not a type of *.$extension files here"
+  film=$prefix/films/film.$extension
+  # shellcheck disable=SC2086  # the options are words
+  ffmpeg -nostdin -hide_banner -loglevel error -f lavfi -i color=s=176x144:r=25:d=0.4 \
+    -pix_fmt yuv420p $options "$film" || fail "ffmpeg cannot write $type"
+  said=$("$prefix/bin/tovrate-calc" --source "$film" --media cd80 2>&1) ||
+    fail "the film reader does not read $type: $said"
+  grep -qE '^length: +0\.[0-9]+ s$' <<<"$said" || fail "$type tells no length: $said"
+done
+
 for program in tovrate tovrate-calc; do
   check_version "$prefix/bin/$program" "$version"
 done
 usage=$("$prefix/bin/tovrate" --help) || fail "tovrate --help failed"
 grep -q "TOVRATE_SHOW" <<<"$usage" || fail "tovrate --help does not name TOVRATE_SHOW"
+grep -q "| FILM]" <<<"$usage" || fail "tovrate --help does not name FILM"
 
 # The man pages, whole in every locale: no troff warnings, every option of
 # tovrate-calc, and its Cyrillic no-file value shown where the locale has

@@ -3,7 +3,10 @@
 
 // A real main window for offscreen tests: created as the program creates
 // it (FormCreate included), with every message box recorded and answered
-// at once unless a test takes over the box seam.
+// at once unless a test takes over the box seam. A test that sets
+// `language` before SetUp gets the window in that language, with the
+// translations loaded as the program loads them; otherwise none is loaded
+// and the texts are the Russian of the source.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,8 +26,14 @@
 #include "tests/support/temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/main_window_texts.h"
+#include "ui/translations.h"
 
 namespace tovrate::ui {
+
+// For GoogleTest's messages.
+inline void PrintTo(UiLanguage language, std::ostream* out) {
+  *out << (language == UiLanguage::kRussian ? "Russian" : "English");
+}
 
 // A keyboard LED that records what the window asks of it, and reaches the
 // keyboard while `why_dark` holds no reason.
@@ -63,6 +72,12 @@ class MainWindowTest : public ::testing::Test {
       boxes.push_back({box->Text(), box->Title(), box->Flags()});
       box->Answer();
     });
+    if (language) {
+      translations = std::make_unique<Translations>(*language);
+      // Else the window would be tested in a language it does not show.
+      ASSERT_EQ(translations->Language(), *language)
+          << "no translation in " << ProgramTranslationsFolder().toStdString();
+    }
     application = std::make_unique<controls::TApplication>();
     controls::Application->Initialize();
     controls::Application->SetTitle(std::string(kApplicationTitle));
@@ -72,6 +87,7 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override {
     application.reset();
     MainWindow = nullptr;
+    translations.reset();
     controls::SetMessageBoxSeam({});
     settings_folder.TearDown();
     SetDecimalSeparator(U'.');
@@ -106,6 +122,8 @@ class MainWindowTest : public ::testing::Test {
   std::string settings_path;
   TMainWindow::Seams seams;
 
+  std::optional<UiLanguage> language;
+  std::unique_ptr<Translations> translations;
   std::unique_ptr<controls::TApplication> application;
   TMainWindow*& form = MainWindow;
   std::vector<RecordedBox> boxes;

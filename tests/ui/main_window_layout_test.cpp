@@ -2,24 +2,31 @@
 // SPDX-FileCopyrightText: the Tovrate authors
 
 // What any good layout of the window keeps, checked on the window as built
-// rather than against the table it was built from: every control of a group
-// lies inside the group and clear of the others, and every caption fits its
-// control in the control's own font.
+// rather than against the table it was built from, in each language the
+// window ships in: every control of a group lies inside the group and clear
+// of the others, and every caption fits its control in the control's own
+// font.
 #include "ui/main_window_layout.h"
 
 #include <QFontMetrics>
 #include <QStyle>
 #include <climits>
 
+#include "calc/calc_texts.h"
 #include "tests/ui/main_window_fixture.h"
 
 namespace tovrate::ui {
 namespace {
 
-class MainWindowLayoutTest : public MainWindowTest {
+class MainWindowLayoutTest : public MainWindowTest,
+                             public ::testing::WithParamInterface<UiLanguage> {
  protected:
   void SetUp() override {
+    language = GetParam();
     MainWindowTest::SetUp();
+    if (HasFatalFailure()) {
+      return;
+    }
     form->ShowRestoreNote();
   }
 
@@ -50,7 +57,7 @@ int WidthBesideIndicator(const QWidget& button, bool radio) {
   return button.width() - indicator - spacing;
 }
 
-TEST_F(MainWindowLayoutTest, EveryControlOfAGroupLiesInsideItAndClearOfTheOthers) {
+TEST_P(MainWindowLayoutTest, EveryControlOfAGroupLiesInsideItAndClearOfTheOthers) {
   const auto layout = MainWindowLayout();
   int grouped = 0;
   for (std::size_t i = 0; i < layout.size(); ++i) {
@@ -75,7 +82,7 @@ TEST_F(MainWindowLayoutTest, EveryControlOfAGroupLiesInsideItAndClearOfTheOthers
   EXPECT_GT(grouped, 0);
 }
 
-TEST_F(MainWindowLayoutTest, EveryCaptionFitsItsControlInItsFont) {
+TEST_P(MainWindowLayoutTest, EveryCaptionFitsItsControlInItsFont) {
   for (const ControlLayout& row : MainWindowLayout()) {
     QWidget* control = Control(row);
     ASSERT_NE(control, nullptr) << row.name;
@@ -105,6 +112,23 @@ TEST_F(MainWindowLayoutTest, EveryCaptionFitsItsControlInItsFont) {
     }
   }
 }
+
+TEST_P(MainWindowLayoutTest, EveryDiscLabelFitsTheLabel) {
+  controls::TLabel& label = *form->discLabel;
+  for (int index = -1; index < static_cast<int>(kTargetSizePresets.size()); ++index) {
+    form->targetSizeBox->SetItemIndex(index);
+    form->TargetSizeChange();
+    const QString caption = QString::fromStdString(label.Caption());
+    EXPECT_TRUE(Fits(label.font(), caption, label.width(), label.height(), label.WordWrap()))
+        << caption.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainWindowLayoutTest,
+                         ::testing::Values(UiLanguage::kRussian, UiLanguage::kEnglish),
+                         [](const ::testing::TestParamInfo<UiLanguage>& info) {
+                           return info.param == UiLanguage::kRussian ? "Russian" : "English";
+                         });
 
 }  // namespace
 }  // namespace tovrate::ui

@@ -21,7 +21,7 @@ TEST(StartupRequestTest, OnlyTheFirstArgumentAsksForVersionOrHelp) {
       {{"--help"}, StartupRequest::kHelp},
       {{"-h"}, StartupRequest::kHelp},
       {{"--version", "--help"}, StartupRequest::kVersion},
-      // The window still ignores whatever else it is given.
+      // Anything else opens the window (one film fills its length).
       {{"film.avi"}, StartupRequest::kWindow},
       {{"--versions"}, StartupRequest::kWindow},
       {{"-version"}, StartupRequest::kWindow},
@@ -37,6 +37,37 @@ TEST(StartupRequestTest, OnlyTheFirstArgumentAsksForVersionOrHelp) {
   }
 }
 
+TEST(StartupRequestTest, OneArgumentThatIsNoOptionNamesTheFilm) {
+  const struct {
+    std::vector<const char*> arguments;  // after the program name
+    const char* film;                    // nullptr for none
+  } cases[] = {
+      {{}, nullptr},
+      {{"film.avi"}, "film.avi"},
+      {{"/films/Фильм 1.mkv"}, "/films/Фильм 1.mkv"},
+      {{"./-odd.avi"}, "./-odd.avi"},
+      // Two paths or an option: the window opens as without arguments.
+      {{"film.avi", "second.avi"}, nullptr},
+      {{"film.avi", "--help"}, nullptr},
+      {{"--versions"}, nullptr},
+      {{"-"}, nullptr},
+      {{"--version"}, nullptr},
+      {{""}, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv = {"tovrate"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    SCOPED_TRACE(::testing::Message() << c.arguments.size() << " arguments, first "
+                                      << (c.arguments.empty() ? "(none)" : c.arguments[0]));
+    argv.push_back(nullptr);
+    const auto film = StartupFilm(static_cast<int>(argv.size() - 1), argv.data());
+    ASSERT_EQ(film.has_value(), c.film != nullptr);
+    if (film) {
+      EXPECT_EQ(*film, c.film);
+    }
+  }
+}
+
 TEST(StartupRequestTest, VersionAndUsageTexts) {
   const std::string version = VersionText("2.2.0");
   EXPECT_TRUE(version.starts_with("tovrate 2.2.0\nCopyright (C) 2026 the Tovrate authors\n"))
@@ -46,6 +77,7 @@ TEST(StartupRequestTest, VersionAndUsageTexts) {
   const std::string usage = UsageText();
   EXPECT_TRUE(usage.starts_with("Usage: tovrate")) << usage;
   EXPECT_NE(usage.find("TOVRATE_SHOW"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("| FILM]"), std::string::npos) << usage;
   EXPECT_TRUE(usage.ends_with("\n"));
 }
 

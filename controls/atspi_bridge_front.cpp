@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tovrate authors
 
-#include "controls/atspi_window_extents.h"
+#include "controls/atspi_bridge_front.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QLocale>
 #include <QTimer>
 #include <QWindow>
 
@@ -17,7 +19,9 @@ namespace tovrate::controls {
 namespace {
 
 constexpr QLatin1StringView kAccessiblePath("/org/a11y/atspi/accessible");
+constexpr QLatin1StringView kAccessible("org.a11y.atspi.Accessible");
 constexpr QLatin1StringView kComponent("org.a11y.atspi.Component");
+constexpr QLatin1StringView kProperties("org.freedesktop.DBus.Properties");
 constexpr uint kWindowCoordinates = 1;  // ATSPI_COORD_TYPE_WINDOW
 
 QAccessibleInterface* InterfaceAt(const QString& path) {
@@ -43,14 +47,23 @@ QPoint WindowCorner(QAccessibleInterface* accessible) {
   return window != nullptr ? window->geometry().topLeft() : QPoint();
 }
 
-class WindowExtents : public QDBusVirtualObject {
+class BridgeFront : public QDBusVirtualObject {
  public:
-  explicit WindowExtents(QDBusVirtualObject* bridge)
-      : QDBusVirtualObject(bridge), bridge_(bridge) {}
+  explicit BridgeFront(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), bridge_(bridge) {}
 
   QString introspect(const QString& path) const override { return bridge_->introspect(path); }
 
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    if (message.type() == QDBusMessage::MethodCallMessage && message.interface() == kProperties) {
+      const QVariantList arguments = message.arguments();
+      if (message.member() == QLatin1String("Get") && arguments.size() == 2 &&
+          arguments[0].toString() == kAccessible &&
+          arguments[1].toString() == QLatin1String("Locale") &&
+          InterfaceAt(message.path()) != nullptr) {
+        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(QLocale().name()))));
+        return true;
+      }
+    }
     if (message.type() == QDBusMessage::MethodCallMessage && message.interface() == kComponent) {
       const QVariantList arguments = message.arguments();
       if (message.member() == QLatin1String("GetExtents") && arguments.size() == 1 &&
@@ -90,10 +103,10 @@ void Interpose() {
   }
   QObject* registered = connection.objectRegisteredAt(kAccessiblePath);
   auto* bridge = qobject_cast<QDBusVirtualObject*>(registered);
-  if (bridge == nullptr || dynamic_cast<WindowExtents*>(registered) != nullptr) {
+  if (bridge == nullptr || dynamic_cast<BridgeFront*>(registered) != nullptr) {
     return;
   }
-  auto* answer = new WindowExtents(bridge);
+  auto* answer = new BridgeFront(bridge);
   connection.unregisterObject(kAccessiblePath, QDBusConnection::UnregisterTree);
   if (!connection.registerVirtualObject(kAccessiblePath, answer, QDBusConnection::SubPath)) {
     connection.registerVirtualObject(kAccessiblePath, bridge, QDBusConnection::SubPath);
@@ -114,7 +127,7 @@ class ActivationWatch : public QAccessible::ActivationObserver {
 
 }  // namespace
 
-void InstallWindowExtents() {
+void InstallBridgeFront() {
   static const bool installed = [] {
     static ActivationWatch watch;
     QAccessible::installActivationObserver(&watch);
