@@ -103,7 +103,9 @@ def payload(path, stream):
     out = subprocess.run(["ffprobe", "-v", "error", "-select_streams", stream, "-show_entries",
                           "packet=size", "-of", "csv=p=0", path],
                          check=True, capture_output=True, text=True).stdout
-    return sum(int(line) for line in out.split() if line)
+    # A packet with side data (an audio packet's samples to skip) has more
+    # fields after its size.
+    return sum(int(line.split(",")[0]) for line in out.split() if line)
 
 
 def ffmpeg():
@@ -174,6 +176,12 @@ def overshoot(ratio):
     return (float(ratio) - 1) * 100
 
 
+# A rule-30 automaton scrolled a line a frame: no camera makes such a
+# picture, and x264's first pass predicts it so badly (-50 % to +18 %) that
+# no margin holds it. Its rows are shown, and kept out of the worst.
+APART = ("cellauto",)
+
+
 def print_summary(rows, out):
     """The rows, then the worst overshoot per encoder, preset and length."""
     print("| encoder | preset | passes | kind | length (s) | frame | bpp | kbit/s | made ÷ asked |",
@@ -186,15 +194,18 @@ def print_summary(rows, out):
     worst = {}
     for row in rows:
         key = (row["encoder"], row["preset"], int(row["length_s"]))
-        low, high, count = worst.get(key, (float("inf"), float("-inf"), 0))
+        low, high, kept, count = worst.get(key, (float("inf"), float("-inf"), float("-inf"), 0))
         value = overshoot(row["ratio"])
-        worst[key] = (min(low, value), max(high, value), count + 1)
+        if row["kind"] not in APART:
+            kept = max(kept, value)
+        worst[key] = (min(low, value), max(high, value), kept, count + 1)
     print(file=out)
-    print("| encoder | preset | length (s) | cases | least | worst overshoot |", file=out)
-    print("|---|---|---|---|---|---|", file=out)
-    for (encoder, preset, length), (low, high, count) in sorted(worst.items()):
-        print(f"| {encoder} | {preset} | {length} | {count} | {low:+.2f} % | {high:+.2f} % |",
-              file=out)
+    print("| encoder | preset | length (s) | cases | least | worst | worst but "
+          f"{', '.join(APART)} |", file=out)
+    print("|---|---|---|---|---|---|---|", file=out)
+    for (encoder, preset, length), (low, high, kept, count) in sorted(worst.items()):
+        print(f"| {encoder} | {preset} | {length} | {count} | {low:+.2f} % | {high:+.2f} % | "
+              f"{kept:+.2f} % |", file=out)
 
 
 def main():
@@ -233,7 +244,7 @@ def main():
                  for kind in arguments.kinds.split(",")
                  for bpp in (float(n) for n in arguments.bpp.split(","))]
         measure = measure_video
-        keys = [(e, p, k, str(n), s, str(b), str(round(b * eval_pixels(s) * FPS / 1000)))
+        keys = [(e, p, k, str(n), s, str(b), str(round(b * pixels(s) * FPS / 1000)))
                 for e, p, k, n, s, b in cases]
     known = {key_of(row) for row in done}
     todo = [case for case, key in zip(cases, keys) if key not in known]
@@ -276,7 +287,7 @@ def main():
     return 1 if failed else 0
 
 
-def eval_pixels(size):
+def pixels(size):
     width, height = (int(part) for part in size.split("x"))
     return width * height
 
