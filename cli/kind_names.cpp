@@ -25,6 +25,8 @@ std::string_view KindName(PlanWarningKind kind) {
       return "no-room";
     case PlanWarningKind::kPacketsAssumed:
       return "packets-assumed";
+    case PlanWarningKind::kMarginUnknown:
+      return "margin-unknown";
     case PlanWarningKind::kSizePerDisc:
       break;
   }

@@ -140,6 +140,7 @@ constexpr OptionRow kOptionRows[] = {
     {"discs", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::discs>},
     {"fps", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::fps>},
     {"audio-codec", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::audio_codec>},
+    {"video-codec", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::video_codec>},
     {"extra-file", 0, true, std::nullopt,
      [](Gathered& g, const std::string& name, const char* value) {
        g.options.plan.extra_files.emplace_back(value);

@@ -25,8 +25,9 @@ enum ExitStatus : int {
 };
 
 // The plan's own warnings: no room left for video; a track's packets
-// assumed from its codec; --size with --discs, whose meaning changed.
-enum class PlanWarningKind { kNoRoom, kPacketsAssumed, kSizePerDisc };
+// assumed from its codec; an encoder whose overshoot is not known, so that
+// no margin is kept for it; --size with --discs, whose meaning changed.
+enum class PlanWarningKind { kNoRoom, kPacketsAssumed, kMarginUnknown, kSizePerDisc };
 
 struct Warning {
   using Kind = std::variant<TWarningKind, PlanWarningKind>;
@@ -50,6 +51,7 @@ struct PlanOutcome {
   plan::FrameRate frame_rate{25, 1};
   std::string target;     // what the target is: "cd90", "2 x dvd+r", "700 MiB"
   std::string container;  // "avi", "mkv (mkvmerge)", or "the largest of avi, mkv, mp4"
+  std::string margin;     // what the margin is kept for: "x264 +1.5 % of the video, ..."
   plan::FilmPlan plan;
 };
 

@@ -64,6 +64,7 @@ std::string PlanLines(const PlanOutcome& result) {
   }
   text += Line("extra files", Bytes(plan.extra_bytes));
   text += Line("container overhead", Bytes(plan.overhead_bytes) + " (" + result.container + ")");
+  text += Line("encoder margin", Bytes(plan.MarginBytes()) + " (" + result.margin + ")");
   text += Line("video", Bytes(plan.video_bytes));
   text += Line("video bitrate", std::to_string(plan.encoder_bitrate_kbps) +
                                     " kbit/s (1 kbit = 1000 bits, as encoders count)");
@@ -146,6 +147,7 @@ std::string PlanJson(const Outcome& outcome, bool checking) {
                         {"audio_bytes", plan.audio_bytes},
                         {"extra_bytes", plan.extra_bytes},
                         {"overhead_bytes", plan.overhead_bytes},
+                        {"margin_bytes", plan.MarginBytes()},
                         {"video_bytes", plan.video_bytes},
                         {"encoder_bitrate_kbps", plan.encoder_bitrate_kbps}};
     }

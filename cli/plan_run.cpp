@@ -11,6 +11,7 @@
 #include "base/file_length.h"
 #include "base/number_text.h"
 #include "cli/kind_names.h"
+#include "cli/plan_margin.h"
 #include "cli/plan_names.h"
 #include "cli/size_option.h"
 #include "cli/strict_number.h"
@@ -139,30 +140,49 @@ std::int64_t FilePackets(const std::string& path, double length, const Options& 
   return plan::AudioPacketCount(length, options.plan.samples_per_packet);
 }
 
+// The audio options as tracks; without any, the report's soundtrack, or
+// the source's tracks.
+std::vector<AudioTrackOption> GivenTracks(const Options& options,
+                                          const std::optional<reader::FilmFacts>& source) {
+  if (!options.plan.audio.empty()) {
+    return options.plan.audio;
+  }
+  if (source) {
+    return {};
+  }
+  // In the encoder's kbit/s.
+  return {{AudioTrackOption::Kind::kBitrate, options.inputs.audio_bitrate_text}};
+}
+
+bool AnyAtABitrate(const std::vector<AudioTrackOption>& given) {
+  for (const AudioTrackOption& track : given) {
+    if (track.kind == AudioTrackOption::Kind::kBitrate) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The tracks of `given`, or the source's; those at a bitrate are still to
+// be encoded and overshoot by `overshoot`.
 std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
                                           const std::optional<reader::FilmFacts>& source,
-                                          Outcome& outcome) {
+                                          const std::vector<AudioTrackOption>& given,
+                                          plan::PartsPerMillion overshoot, Outcome& outcome) {
   std::vector<plan::AudioTrack> tracks;
-  if (options.plan.audio.empty() && source) {
+  if (given.empty() && source) {
     for (const reader::AudioFacts& audio : source->audio) {
       tracks.push_back({audio.bytes, audio.packets});
     }
     return tracks;
   }
-  // Without any audio option, the report's soundtrack, in the encoder's
-  // kbit/s.
-  const std::vector<AudioTrackOption> given =
-      options.plan.audio.empty()
-          ? std::vector<AudioTrackOption>{{AudioTrackOption::Kind::kBitrate,
-                                           options.inputs.audio_bitrate_text}}
-          : options.plan.audio;
   const std::int64_t samples = options.plan.samples_per_packet;
   for (const AudioTrackOption& track : given) {
     switch (track.kind) {
       case AudioTrackOption::Kind::kBitrate: {
         const long double kbps = PlanNumber(track.value, CalcInput::kAudioBitrate);
         tracks.push_back({WholeBytes(kbps * 1000 / 8 * length, CalcInput::kAudioBitrate),
-                          plan::AudioPacketCount(length, samples)});
+                          plan::AudioPacketCount(length, samples), overshoot});
         break;
       }
       case AudioTrackOption::Kind::kSize: {
@@ -262,7 +282,11 @@ Outcome Plan(const Options& options) {
     inputs.files = plan.discs;
     inputs.length_seconds = length;
     inputs.frame_rate = *rate;
-    inputs.audio = AudioTracks(options, length, source, outcome);
+    const std::vector<AudioTrackOption> given = GivenTracks(options, source);
+    const PlanMargin margin = MarginOf(plan, length, AnyAtABitrate(given));
+    outcome.warnings.insert(outcome.warnings.end(), margin.warnings.begin(), margin.warnings.end());
+    inputs.audio = AudioTracks(options, length, source, given, margin.audio.value_or(0), outcome);
+    inputs.video_overshoot = margin.video;
     for (const std::string& path : plan.extra_files) {
       inputs.extra_bytes += FileBytes("--extra-file", path);
     }
@@ -273,6 +297,7 @@ Outcome Plan(const Options& options) {
     result.frame_rate = *rate;
     result.target = target.text;
     result.container = ContainerText(plan);
+    result.margin = margin.text;
     result.plan = plan::PlanFilm(inputs);
     if (!result.plan.HasRoom()) {
       outcome.warnings.push_back(

@@ -51,8 +51,13 @@ FilmPlan PlanFilm(const PlanInputs& inputs) {
     taken = Add(taken, track.bytes);
     plan.overhead_bytes =
         Add(plan.overhead_bytes, Multiply(track.packets, overhead.audio_packet_bytes));
+    plan.audio_margin_bytes =
+        Add(plan.audio_margin_bytes, plan::MarginBytes(track.bytes, track.overshoot));
   }
-  plan.video_bytes = plan.target_bytes - Add(taken, plan.overhead_bytes);
+  const std::int64_t room =
+      plan.target_bytes - Add(Add(taken, plan.overhead_bytes), plan.audio_margin_bytes);
+  plan.video_margin_bytes = plan::MarginBytes(room, inputs.video_overshoot);
+  plan.video_bytes = room - plan.video_margin_bytes;
   plan.encoder_bitrate_kbps = EncoderBitrateKbps(plan.video_bytes, inputs.length_seconds);
   return plan;
 }

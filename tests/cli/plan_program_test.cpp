@@ -44,7 +44,8 @@ void ExpectConsistent(const Json& result) {
   }
   const std::int64_t video =
       plan["target_bytes"].get<std::int64_t>() - plan["filesystem_bytes"].get<std::int64_t>() -
-      audio - plan["extra_bytes"].get<std::int64_t>() - plan["overhead_bytes"].get<std::int64_t>();
+      audio - plan["extra_bytes"].get<std::int64_t>() - plan["overhead_bytes"].get<std::int64_t>() -
+      plan["margin_bytes"].get<std::int64_t>();
   EXPECT_EQ(plan["video_bytes"], video);
   const double length = result["length_s"].get<double>();
   EXPECT_EQ(plan["encoder_bitrate_kbps"],
@@ -220,6 +221,95 @@ TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
   const Json error = Json::parse(missing.out)["error"];
   EXPECT_EQ(error["kind"], "file");
   EXPECT_EQ(error["message"], "--extra-file '" + Path("none.srt") + "': File not found.");
+}
+
+// The encoders' margin is kept back from the video and named in the text:
+// the video encoder's on what is left for the video, the audio codec's on
+// the tracks at a bitrate.
+TEST_F(PlanProgramTest, TheEncodersMarginIsKeptBack) {
+  const std::vector<std::string> film = {"--size", "700", "--container", "mkv",
+                                         "--fps",  "25",  "-l",          "5400"};
+  std::vector<std::string> arguments = film;
+  const Json x264 = Plan(arguments);
+  arguments.insert(arguments.end(), {"--video-codec", "x264"});
+  EXPECT_EQ(Plan(arguments), x264);  // the default
+  const Json& plan = x264["plan"];
+  ExpectConsistent(x264);
+  const std::int64_t audio = plan["audio_bytes"][0].get<std::int64_t>();
+  const std::int64_t margin = plan["margin_bytes"].get<std::int64_t>();
+  const std::int64_t video = plan["video_bytes"].get<std::int64_t>();
+  // AAC's +0.23 % and more, and a per cent or two of a 90-minute film's
+  // video.
+  EXPECT_GT(margin, audio * 23 / 10000);
+  EXPECT_LT(margin, (video + margin) * 2 / 100);
+  EXPECT_EQ(x264["warnings"], Json::array());
+
+  // A file's track is made already: it keeps no margin.
+  const std::string track = MakeFile("track.m4a", static_cast<std::size_t>(audio));
+  arguments = film;
+  arguments.insert(arguments.end(), {"-f", track});
+  const Json from_file = Run(arguments).status == 0 ? Json::parse(Run([&] {
+                                                                    auto json = arguments;
+                                                                    json.push_back("--json");
+                                                                    return json;
+                                                                  }())
+                                                                      .out)
+                                                    : Json();
+  ASSERT_FALSE(from_file.is_null());
+  EXPECT_LT(from_file["plan"]["margin_bytes"], margin);
+  ExpectConsistent(from_file);
+
+  const CalcResult text = Run(film);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("\nencoder margin:       " + std::to_string(margin) + " bytes (x264 +"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find(" of the video, aac +0.40 % of the audio at a bitrate)\n"),
+            std::string::npos)
+      << text.out;
+}
+
+// Where an encoder's overshoot is not known, the plan keeps none and says
+// so; a film shorter than the shortest measured keeps that one's.
+TEST_F(PlanProgramTest, AnUnknownMarginIsAWarning) {
+  const std::vector<std::string> film = {"--size", "700", "--container", "mkv", "--fps", "25"};
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string warning;  // the start of the one warning
+  };
+  const Case cases[] = {
+      {{"--video-codec", "svt-av1"}, "no margin is kept for the video: svt-av1: ffmpeg 5.1"},
+      {{"--video-codec", "vp9"}, "no margin is kept for the video: vp9: libvpx-vp9's two"},
+      {{"--audio-codec", "dts"},
+       "no margin is kept for the tracks at a bitrate: dts: it was not measured;"},
+      {{"--audio-codec", "opus"},
+       "no margin is kept for the tracks at a bitrate: opus: libopus keeps no bitrate"},
+      {{"--length", "3"}, "x264's margin was measured on films of "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    std::vector<std::string> arguments = film;
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const CalcResult r = Run(arguments);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err.rfind("warning: " + c.warning, 0), 0u) << r.err;
+    const Json result = Plan(arguments);
+    ASSERT_EQ(result["warnings"].size(), 1u);
+    EXPECT_EQ(result["warnings"][0]["kind"], "margin-unknown");
+    ExpectConsistent(result);
+  }
+  std::vector<std::string> arguments = film;
+  arguments.insert(arguments.end(), {"--video-codec", "svt-av1", "-f", MakeFile("a.mp3", 10)});
+  EXPECT_EQ(Plan(arguments)["plan"]["margin_bytes"], 0);
+
+  const CalcResult unknown = Run({"--media", "cd80", "--fps", "25", "--video-codec", "xvid"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')),
+            "error: --video-codec: unknown encoder 'xvid' (x264, x265, svt-av1, vp9)");
+  const CalcResult alone = Run({"--video-codec", "x264"});
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_EQ(alone.err.substr(0, alone.err.find('\n')),
+            "error: --video-codec needs --container or --media");
 }
 
 // --size takes a unit; the target names it. The report keeps its own MB
