@@ -153,11 +153,12 @@ class EncodeTest(unittest.TestCase):
 
     def test_check_finds_a_file_that_is_over(self):
         path = self.files["avi"]
-        size = os.path.getsize(path)
-        status, out, err = calc("--check", path, "--size", str(TARGET_MIB - 0.5))
+        # A disc half a MiB smaller than the file, in bytes.
+        disc = f"{os.path.getsize(path) - 524288}B"
+        status, out, err = calc("--check", path, "--size", disc)
         self.assertEqual(status, 3, err)
-        self.assertIn(f"over by {size - TARGET + 524288} bytes", out)
-        status, out, _ = calc("--check", path, "--size", str(TARGET_MIB - 0.5), "--json")
+        self.assertIn("over by 524288 bytes", out)
+        status, out, _ = calc("--check", path, "--size", disc, "--json")
         self.assertEqual(status, 3)
         checked = json.loads(out)["check"]
         self.assertFalse(checked["files"][0]["fits"])
