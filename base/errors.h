@@ -93,6 +93,15 @@ class EInOutError : public Exception {
   int error_code_;
 };
 
+// A path that names no regular file the program can read, where a file is
+// read whole (a film, a track's file, an extra file); what() says why in
+// the program's words (base/file_words.h).
+class EUnreadableFile : public Exception {
+ public:
+  using Exception::Exception;
+  ErrorKind Kind() const override { return ErrorKind::kFile; }
+};
+
 // The text of the default error box for `message`: a full stop is appended
 // when the message is not empty and its last character sorts after "."
 // ("abc" -> "abc.", "Done." and "Oops!" and "(x)" stay). UTF-8 aware: the

@@ -31,8 +31,8 @@ std::string NumberToText(long double value);
 // Reads a number: any leading blanks (spaces only); an optional "+" or "-";
 // decimal digits, optionally followed by the separator and more digits, with
 // at least one digit or the separator present; optionally "E" or "e", an
-// optional sign and digits (the digits may be missing, and reading them
-// stops once the exponent has reached 500); any trailing blanks; nothing
+// optional sign and digits (the digits may be missing; more digits after
+// the exponent has reached 500 refuse the text); any trailing blanks; nothing
 // else. The value is the nearest 80-bit extended number; a value beyond the
 // extended range is refused, one below the normal range reads as 0, except
 // that the text NumberToText writes for the smallest normal value (which
@@ -45,5 +45,17 @@ long double TextToNumber(std::string_view text, std::optional<CalcInput> input =
 
 // TextToNumber without the error: false when the text is refused.
 [[nodiscard]] bool TryTextToNumber(std::string_view text, long double& value);
+
+// What TextToNumber makes of a text.
+enum class NumberReading {
+  kRead,
+  kNoNumber,    // the text breaks the grammar
+  kOutOfRange,  // a number of the grammar beyond the extended range, or
+                // with more exponent digits than are read ("1e-5000")
+};
+
+// TryTextToNumber telling why a text is refused; `value` is set only for
+// kRead.
+[[nodiscard]] NumberReading ReadNumberText(std::string_view text, long double& value);
 
 }  // namespace tovrate

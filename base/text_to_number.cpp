@@ -33,8 +33,9 @@ struct NumberSpan {
   long magnitude = 0;
 };
 
-// Checks the grammar; false when the text is refused.
-bool Scan(std::string_view text, std::string_view separator, NumberSpan& span) {
+// Checks the grammar: kNoNumber when the text is refused, kOutOfRange when
+// its exponent has more digits than are read.
+NumberReading Scan(std::string_view text, std::string_view separator, NumberSpan& span) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] == ' ') {
@@ -66,11 +67,12 @@ bool Scan(std::string_view text, std::string_view separator, NumberSpan& span) {
     }
   }
   if (!span.has_digits && !has_separator) {
-    return false;
+    return NumberReading::kNoNumber;
   }
   span.end = i;
   span.mantissa_end = i;
   long exponent = 0;
+  bool exponent_cut = false;
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     bool exponent_negative = false;
@@ -79,10 +81,13 @@ bool Scan(std::string_view text, std::string_view separator, NumberSpan& span) {
       ++i;
     }
     // Reading the exponent stops once it has reached 500; digits left over
-    // then make the text refused below.
-    while (i < n && IsDigit(text[i]) && exponent < 500) {
+    // make the number out of range below.
+    for (; i < n && IsDigit(text[i]); ++i) {
+      if (exponent >= 500) {
+        exponent_cut = true;
+        continue;
+      }
       exponent = exponent * 10 + (text[i] - '0');
-      ++i;
     }
     exponent = exponent_negative ? -exponent : exponent;
     span.end = i;
@@ -91,11 +96,14 @@ bool Scan(std::string_view text, std::string_view separator, NumberSpan& span) {
     ++i;
   }
   if (i != n) {
-    return false;
+    return NumberReading::kNoNumber;
+  }
+  if (exponent_cut) {
+    return NumberReading::kOutOfRange;
   }
   span.exponent = exponent;
   span.magnitude = (integer_digits > 0 ? integer_digits : -leading_zeros) + exponent;
-  return true;
+  return NumberReading::kRead;
 }
 
 // Powers of ten that an extended number holds exactly (5^27 < 2^64).
@@ -177,20 +185,20 @@ bool ReachesSmallestNormalText(std::string_view text, const NumberSpan& span) {
 
 }  // namespace
 
-bool TryTextToNumber(std::string_view text, long double& value) {
+NumberReading ReadNumberText(std::string_view text, long double& value) {
   NumberSpan span;
   const std::string& separator = DecimalSeparatorText();
-  if (!Scan(text, separator, span)) {
-    return false;
+  if (const NumberReading scanned = Scan(text, separator, span); scanned != NumberReading::kRead) {
+    return scanned;
   }
   if (!span.has_digits) {  // a lone separator
     value = span.negative ? -0.0L : 0.0L;
-    return true;
+    return NumberReading::kRead;
   }
   long double magnitude = 0;
   if (FastPath(text, separator, span, magnitude)) {
     value = span.negative ? -magnitude : magnitude;
-    return true;
+    return NumberReading::kRead;
   }
   std::string_view number = text.substr(span.begin, span.end - span.begin);
   std::string copy;
@@ -209,18 +217,22 @@ bool TryTextToNumber(std::string_view text, long double& value) {
       std::from_chars(number.data(), number.data() + number.size(), magnitude);
   if (error == std::errc::result_out_of_range) {
     if (span.magnitude > 0) {
-      return false;  // beyond the extended range
+      return NumberReading::kOutOfRange;  // beyond the extended range
     }
     // An underflow gives zero, except for the text of the smallest normal.
     magnitude = ReachesSmallestNormalText(text, span) ? std::numeric_limits<long double>::min() : 0;
   } else if (error != std::errc()) {
-    return false;
+    return NumberReading::kNoNumber;
   }
   // from_chars may stop before an exponent marker without digits ("1e",
   // "1e+"), which reads as no exponent at all.
   (void)end;
   value = span.negative ? -magnitude : magnitude;
-  return true;
+  return NumberReading::kRead;
+}
+
+bool TryTextToNumber(std::string_view text, long double& value) {
+  return ReadNumberText(text, value) == NumberReading::kRead;
 }
 
 long double TextToNumber(std::string_view text, std::optional<CalcInput> input) {

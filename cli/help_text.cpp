@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/licence_notice.h"
+#include "cli/exit_status.h"
 #include "cli/plan_names.h"
 #include "plan/audio_codec.h"
 #include "plan/container.h"
@@ -31,20 +32,20 @@ constexpr std::size_t kWidth = 76;
 // A blank at which OptionLines does not break the line ("48~kHz").
 constexpr char kUnbreakableBlank = '~';
 
-// `option` and its `description`, the description wrapped at the help's
-// width in its column: for descriptions that list a table's names.
-std::string OptionLines(std::string_view option, std::string_view description) {
-  std::string lines(option);
-  lines.resize(kDescriptionColumn, ' ');
-  std::size_t column = kDescriptionColumn;
+// `lead` and `description`, the description wrapped at the help's width in
+// the column `start`: for texts that list a table's names.
+std::string WrappedLines(std::string_view lead, std::size_t start, std::string_view description) {
+  std::string lines(lead);
+  lines.resize(start, ' ');
+  std::size_t column = start;
   bool line_start = true;
   while (!description.empty()) {
     const std::size_t blank = description.find(' ');
     const std::string_view word = description.substr(0, blank);
     description.remove_prefix(blank == std::string_view::npos ? description.size() : blank + 1);
     if (!line_start && column + 1 + word.size() > kWidth) {
-      lines += '\n' + std::string(kDescriptionColumn, ' ');
-      column = kDescriptionColumn;
+      lines += '\n' + std::string(start, ' ');
+      column = start;
       line_start = true;
     }
     if (!line_start) {
@@ -58,6 +59,42 @@ std::string OptionLines(std::string_view option, std::string_view description) {
     line_start = false;
   }
   return lines + '\n';
+}
+
+// `option` and its `description` in the options' column.
+std::string OptionLines(std::string_view option, std::string_view description) {
+  return WrappedLines(option, kDescriptionColumn, description);
+}
+
+// One exit status and what it means, with the kinds of error (--json's
+// "kind") that end a run with it.
+std::string StatusLines(ExitStatus status, std::string_view meaning) {
+  const std::string kinds = KindNamesOf(status);
+  std::string text(meaning);
+  if (!kinds.empty()) {
+    text += kinds.find(',') == std::string::npos ? " (kind " : " (kinds ";
+    text += kinds + ")";
+  }
+  return WrappedLines("  " + std::to_string(static_cast<int>(status)), 5, text);
+}
+
+// The exit statuses, one table in the code (exit_status.cpp) and here.
+std::string ExitStatusLines() {
+  return "Exit status:\n" + StatusLines(kUsable, "the result is usable") +
+         StatusLines(kFailed,
+                     "a file cannot be read, the calculation fails (only with --window-rules: "
+                     "a number the window refuses, a result beyond its range; the report lines "
+                     "written before it are still printed), or an output cannot be written") +
+         StatusLines(kUsage,
+                     "a usage error, whatever the option and the reason: an unknown option, a "
+                     "missing or unwanted value, a length, separator or name refused, a size "
+                     "or bitrate that is no decimal number (NaN, infinite, hexadecimal, a "
+                     "\",\" that is not the separator), negative or above 1e15") +
+         StatusLines(kNotUsable,
+                     "the result is not usable: the soundtrack fills the target size or more "
+                     "(the report is printed, the warning goes to stderr; not with "
+                     "--window-rules); in a plan, no room is left for video; in a check, a "
+                     "file or the sum is over");
 }
 
 // The muxers, which of them write only some containers, and the one each
@@ -137,9 +174,9 @@ std::string HelpText() {
          "                             (the report lines), warnings (a list of kind\n"
          "                             and text; kinds zero-length, no-file and\n"
          "                             oversize) and error (null, or kind and message;\n"
-         "                             kinds usage, conversion, file, overflow,\n"
-         "                             zero-divide and invalid-operation); on an error\n"
-         "                             the numbers not computed are null\n"
+         "                             the kinds are listed with the exit statuses\n"
+         "                             below); on an error the numbers not computed\n"
+         "                             are null\n"
          "      --window-rules         read the inputs exactly as the window reads its\n"
          "                             fields (below)\n"
          "  -h, --help                 show this help and exit\n"
@@ -147,11 +184,13 @@ std::string HelpText() {
          "\n"
          "Only one of --audio-bitrate, --audio-size and --audio-file may be given,\n"
          "outside plan mode.\n"
-         "The size and audio numbers take \".\" as well as the decimal separator, but\n"
-         "not both in one number, and an exponent (1e3); none of them may be negative.\n"
+         "The size and audio numbers are decimal, with \".\" as well as the decimal\n"
+         "separator, but not both in one number, and an exponent (1e3); none of them\n"
+         "may be negative or above 1e15.\n"
          "Warnings go to stderr, every line starting with \"warning: \"; an error goes\n"
-         "there as \"error: \", naming the option it comes from. When stderr cannot be\n"
-         "written, the report and the exit status stay the same.\n"
+         "there as one line, \"error: \" and the option or file it comes from\n"
+         "(\"error: --size: 'abc' is not a number\"). When stderr cannot be written,\n"
+         "the report and the exit status stay the same.\n"
          "\n"
          "With --window-rules, --length takes H:M:S, each part read as the window's\n"
          "fields read their text (decimal, or hexadecimal after $, x or 0x; a text\n"
@@ -195,24 +234,12 @@ std::string HelpText() {
          "null where the file's index does not tell), with warnings (kinds no-room,\n"
          "packets-assumed, margin-unknown, size-per-disc) and error (kind film for a\n"
          "file that cannot be read as a film).\n"
-         "\n"
-         "Exit status:\n"
-         "  0  the result is usable\n"
-         "  1  a calculation or file error (the report lines written before it are\n"
-         "     still printed), or the report could not be written\n"
-         "  2  a usage error\n"
-         "  3  the result is not usable: the soundtrack fills the target size or more\n"
-         "     (the report is printed, the warning goes to stderr); not with\n"
-         "     --window-rules; in a plan, no room is left for video; in a check, a\n"
-         "     file or the sum is over\n";
+         "\n" +
+         ExitStatusLines();
 }
 
 std::string VersionText() {
   return "tovrate-calc " TOVRATE_VERSION "\n" + std::string(kLicenceNotice);
-}
-
-std::string UsageHint() {
-  return "Try 'tovrate-calc --help' for more information.\n";
 }
 
 }  // namespace tovrate::cli

@@ -16,7 +16,4 @@ std::string HelpText();
 // and the licence, ending in a line break.
 std::string VersionText();
 
-// The line that follows a usage error, ending in a line break.
-std::string UsageHint();
-
 }  // namespace tovrate::cli

@@ -59,7 +59,8 @@ std::string JsonLine(nlohmann::ordered_json object, const Outcome& outcome) {
   }
   object["error"] = nullptr;
   if (outcome.error) {
-    object["error"] = {{"kind", outcome.error->kind}, {"message", outcome.error->message}};
+    object["error"] = {{"kind", KindName(outcome.error->kind)},
+                       {"message", outcome.error->message}};
   }
   // Every text is valid UTF-8 by then; should one not be, a replacement
   // character stands for its bad bytes rather than the output failing.

@@ -37,26 +37,4 @@ std::string_view KindName(const Warning::Kind& kind) {
   return std::visit([](auto alternative) { return KindName(alternative); }, kind);
 }
 
-std::string_view KindName(ErrorKind kind) {
-  switch (kind) {
-    case ErrorKind::kConversion:
-      return "conversion";
-    case ErrorKind::kFile:
-      return "file";
-    case ErrorKind::kOverflow:
-      return "overflow";
-    case ErrorKind::kZeroDivide:
-      return "zero-divide";
-    case ErrorKind::kInvalidOperation:
-      return "invalid-operation";
-    case ErrorKind::kFilm:
-      return "film";
-    case ErrorKind::kProgram:
-      return "program";
-    case ErrorKind::kOther:
-      break;
-  }
-  return "error";
-}
-
 }  // namespace tovrate::cli

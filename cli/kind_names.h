@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tovrate authors
 
-// The names tovrate-calc's outputs give the kinds of warnings and errors.
+// The names tovrate-calc's outputs give the kinds of warnings (the errors'
+// are in exit_status.h).
 #pragma once
 
 #include <string_view>
 
-#include "base/errors.h"
 #include "calc/calc_window.h"
 #include "cli/outcome.h"
 
@@ -20,9 +20,5 @@ std::string_view KindName(PlanWarningKind kind);
 
 // The name of either kind of warning.
 std::string_view KindName(const Warning::Kind& kind);
-
-// "conversion", "file", "overflow", "zero-divide", "invalid-operation",
-// "film", "program", or "error" for any other.
-std::string_view KindName(ErrorKind kind);
 
 }  // namespace tovrate::cli

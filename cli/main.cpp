@@ -18,8 +18,6 @@
 #include "cli/plan_run.h"
 #include "cli/report_text.h"
 #include "cli/run.h"
-#include "cli/size_option.h"
-#include "cli/strict_number.h"
 
 namespace {
 
@@ -39,14 +37,15 @@ bool WriteDiagnostics(const std::string& text) {
 // status. The event boundary of the program. The two streams are
 // independent: a stderr that is closed or full costs the diagnostics only,
 // and the report and the status stay what they are; a stdout that fails
-// becomes an error message and status 1.
-int Finish(const std::string& diagnostics, const std::string& out, const char* what, int status) {
+// becomes an error message and the console error's status.
+int Finish(const std::string& diagnostics, const std::string& out, const char* what,
+           ExitStatus status) {
   WriteDiagnostics(diagnostics);
   try {
     Write(Stream::kOut, out);
   } catch (const ConsoleError& error) {
     WriteDiagnostics(std::string("error: cannot write ") + what + ": " + error.what() + "\n");
-    return kFailed;
+    return ExitStatusOf(FailureKind::kConsole);
   }
   return status;
 }
@@ -59,7 +58,7 @@ int Report(const Outcome& outcome, const Options& options) {
   } else {
     out = options.json ? JsonReport(outcome) : ReportText(outcome, options.bitrate_only);
   }
-  return Finish(DiagnosticsText(outcome), out, "the report", outcome.status);
+  return Finish(DiagnosticsText(outcome), out, "the report", ExitStatusOf(outcome));
 }
 
 Outcome Run(const Options& options) {
@@ -72,22 +71,15 @@ Outcome Run(const Options& options) {
   return Calculate(options);
 }
 
-int ReportUsageError(const UsageError& error, Options options) {
-  const Outcome outcome = UsageOutcome(error);
-  if (error.Json()) {
-    options.json = true;
-    return Report(outcome, options);
-  }
-  return Finish(DiagnosticsText(outcome) + UsageHint(), "", "the report", outcome.status);
-}
-
 int Main(int argc, char** argv) {
   KeepRunningOnBrokenPipes();
   Options options;
   try {
     options = ParseOptions(ProgramArguments(argc, argv));
   } catch (const UsageError& error) {
-    return ReportUsageError(error, options);
+    // The options are not read: the error goes out as the report's would.
+    options.json = error.Json();
+    return Report(UsageOutcome(error), options);
   }
   if (options.help) {
     return Finish("", HelpText(), "the help", kUsable);
@@ -100,16 +92,6 @@ int Main(int argc, char** argv) {
   } else {
     tovrate::UseLocaleDecimalSeparator();
   }
-  if (!options.window_rules) {
-    try {
-      if (!options.plan.Planning() && !options.plan.Checking()) {
-        options.inputs.target_size_text = ReportSizeText(options.inputs.target_size_text);
-      }
-      RefuseNegativeNumbers(options);
-    } catch (const UsageError& error) {
-      return ReportUsageError(error, options);
-    }
-  }
   return Report(Run(options), options);
 }
 
@@ -120,6 +102,7 @@ int main(int argc, char** argv) {
     return Main(argc, argv);
   } catch (const ConsoleError& error) {
     // The command line could not be read.
-    return Finish(std::string("error: ") + error.what() + "\n", "", "the error", kFailed);
+    return Finish(std::string("error: ") + error.what() + "\n", "", "the error",
+                  ExitStatusOf(FailureKind::kConsole));
   }
 }

@@ -14,6 +14,7 @@
 #include "calc/calc_texts.h"
 #include "cli/length_option.h"
 #include "cli/separator_option.h"
+#include "cli/size_option.h"
 
 namespace tovrate::cli {
 
@@ -28,6 +29,8 @@ struct Gathered {
   PlanArguments plan;
   // Arguments that are no options: the files to check after --check FILE.
   std::vector<std::string> positional;
+  // The option each argument is the value of, where it is one.
+  std::vector<std::string> value_of;
   // The errors in the order they were found. A second audio source is one
   // only outside a plan or check, an argument that is no option only
   // without --check; either may come later on the command line.
@@ -39,14 +42,14 @@ struct Gathered {
   }
   void Positional(const std::string& argument) {
     positional.push_back(argument);
-    Fail("unexpected argument '" + argument + "'", Unless::kCheck);
+    Fail("'" + argument + "': unexpected argument (no option takes it)", Unless::kCheck);
   }
   // In the report one source of the soundtrack, in a plan one track each.
   void ChooseAudio(const std::string& name, TAudioMode mode, AudioTrackOption::Kind kind,
                    const char* value) {
     if (audio_option && *audio_option != name) {
-      Fail("give only one of --audio-bitrate, --audio-size and --audio-file, not " + *audio_option +
-               " and " + name,
+      Fail(name + ": does not go with " + *audio_option +
+               " (the report takes one of --audio-bitrate, --audio-size and --audio-file)",
            Unless::kPlanOrCheck);
     }
     audio_option = name;
@@ -230,16 +233,34 @@ std::string CharacterOf(int lead, const char* reading) {
   return std::string(text.substr(start, end - start));
 }
 
+// The message for a long option that getopt_long does not know: none
+// begins so, or several do (getopt_long takes a prefix of one name).
+std::string UnknownLongOption(std::string_view spelled) {
+  const std::string_view name = spelled.substr(0, spelled.find('='));
+  std::string candidates;
+  int count = 0;
+  for (const OptionRow& row : kOptionRows) {
+    const std::string full = std::string("--") + row.name;
+    if (name.size() > 2 && full.starts_with(name)) {
+      candidates += (count++ == 0 ? "" : ", ") + full;
+    }
+  }
+  if (count > 1) {
+    return std::string(name) + ": ambiguous (" + candidates + ")";
+  }
+  return std::string(name) + ": unknown option";
+}
+
 // The message for getopt_long's '?' (unknown option, or a value given to
 // an option that takes none) and ':' (missing value). `spelled` is the
 // argument getopt_long has finished, `reading` the one it is still in, if
 // any.
 std::string OptionError(int result, const char* spelled, const char* reading) {
   if (result == ':') {
-    return OptionName(optopt) + " needs a value";
+    return OptionName(optopt) + ": needs a value";
   }
   if (optopt == 0) {
-    return "unknown option '" + std::string(spelled) + "'";
+    return UnknownLongOption(spelled);
   }
   // getopt_long reads short options byte by byte: a character beyond ASCII
   // is named whole, so that the message stays valid UTF-8. Its first byte is
@@ -247,26 +268,40 @@ std::string OptionError(int result, const char* spelled, const char* reading) {
   if (static_cast<unsigned>(optopt) >= 0x80u) {
     const std::string character = CharacterOf(optopt, reading);
     if (!character.empty()) {
-      return "unknown option '-" + character + "'";
+      return "-" + character + ": unknown option";
     }
-    return "unknown option in '" + std::string(spelled) + "'";
+    return "'" + std::string(spelled) + "': holds an unknown option";
   }
   const std::string_view text(spelled);
   if (text.starts_with("--") && text.find('=') != std::string_view::npos) {
-    return OptionName(optopt) + " takes no value";
+    return OptionName(optopt) + ": takes no value";
   }
-  return "unknown option '" + OptionName(optopt) + "'";
+  return OptionName(optopt) + ": unknown option";
+}
+
+// The errors of the arguments that are not valid UTF-8: a value is named
+// by its option, another argument by its place.
+std::vector<std::string> Utf8Errors(const std::vector<std::string>& arguments,
+                                    const std::vector<std::string>& value_of) {
+  std::vector<std::string> errors;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (IsValidUtf8(arguments[i])) {
+      continue;
+    }
+    if (i < value_of.size() && !value_of[i].empty()) {
+      errors.push_back(value_of[i] + ": the value is not valid UTF-8");
+    } else {
+      errors.push_back("argument " + std::to_string(i + 1) + ": not valid UTF-8");
+    }
+  }
+  return errors;
 }
 
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
   Gathered gathered;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (!IsValidUtf8(arguments[i])) {
-      gathered.Fail("argument " + std::to_string(i + 1) + " is not valid UTF-8");
-    }
-  }
+  gathered.value_of.resize(arguments.size());
 
   // getopt_long wants a writable argv with a program name in front.
   std::vector<std::string> texts{"tovrate-calc"};
@@ -310,8 +345,19 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     }
     if (const OptionRow* row = RowOfValue(result)) {
       row->read(gathered, OptionName(result), optarg);
+      if (row->takes_value) {
+        // getopt_long has finished the argument that holds the value.
+        gathered.value_of[static_cast<std::size_t>(optind - 2)] = OptionName(result);
+      }
     }
   }
+  // An argument that is not valid UTF-8 comes before anything said of it.
+  std::vector<std::pair<std::string, Gathered::Unless>> errors;
+  for (std::string& error : Utf8Errors(arguments, gathered.value_of)) {
+    errors.emplace_back(std::move(error), Gathered::Unless::kNever);
+  }
+  errors.insert(errors.end(), gathered.errors.begin(), gathered.errors.end());
+  gathered.errors = std::move(errors);
   Options& options = gathered.options;
   if (options.plan.Checking()) {
     options.plan.check_files.insert(options.plan.check_files.end(), gathered.positional.begin(),
@@ -333,6 +379,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.inputs.seconds_text = std::to_string(StrictLengthSeconds(*gathered.length));
     }
     CheckPlanArguments(gathered.plan, options.window_rules, options.bitrate_only, options.plan);
+    // The report's MB are MiB: a size in them loses its unit there.
+    if (!options.window_rules && !options.plan.Planning() && !options.plan.Checking()) {
+      options.inputs.target_size_text = ReportSizeText(options.inputs.target_size_text);
+    }
   } catch (const UsageError& error) {
     gathered.Fail(error.what());
   }

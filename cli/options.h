@@ -33,9 +33,10 @@ struct Options {
   PlanOptions plan;
 };
 
-// A command line that cannot be run; what() says why. Json() tells whether
-// the command line asked for JSON output, so that the error can be given
-// in the form the caller reads.
+// A command line that cannot be run; what() says why in one line, after the
+// option or the argument it comes from ("--size: 'abc' is not a number").
+// Json() tells whether the command line asked for JSON output, so that the
+// error can be given in the form the caller reads.
 class UsageError : public Exception {
  public:
   explicit UsageError(const std::string& message, bool json = false)

@@ -12,17 +12,11 @@
 #include <vector>
 
 #include "calc/calc_window.h"
+#include "cli/exit_status.h"
 #include "plan/file_check.h"
 #include "plan/film_plan.h"
 
 namespace tovrate::cli {
-
-enum ExitStatus : int {
-  kUsable = 0,     // a complete report that can be used
-  kFailed = 1,     // a calculation or file error, or the output failed
-  kUsage = 2,      // the command line cannot be run
-  kNotUsable = 3,  // a complete report that ends with the oversize warning
-};
 
 // The plan's own warnings: no room left for video; a track's packets
 // assumed from its codec; an encoder whose overshoot is not known, so that
@@ -36,12 +30,9 @@ struct Warning {
 };
 
 struct Failure {
-  // "usage", "conversion", "file", "overflow", "zero-divide",
-  // "invalid-operation", "film" or "program".
-  std::string kind;
+  FailureKind kind;
   // The message as it follows "error: ", with the option it comes from in
-  // front where there is one ("--size: 'abc' is not a valid floating point
-  // value.").
+  // front where there is one ("--size: 'abc' is not a number").
   std::string message;
 };
 
@@ -76,10 +67,21 @@ struct Outcome {
   std::vector<std::string> report_lines;
   std::vector<Warning> warnings;
   std::optional<Failure> error;
-  ExitStatus status = kUsable;
+  // A complete result that cannot be used: the oversize warning in the
+  // strict mode, no room left in a plan, a checked file over.
+  bool usable = true;
   // Set in plan mode and by --check instead of the report lines.
   std::optional<PlanOutcome> plan;
   std::optional<CheckOutcome> check;
 };
+
+// The exit status of the run: its error's (ExitStatusOf), else kNotUsable
+// or kUsable.
+inline ExitStatus ExitStatusOf(const Outcome& outcome) {
+  if (outcome.error) {
+    return ExitStatusOf(outcome.error->kind);
+  }
+  return outcome.usable ? kUsable : kNotUsable;
+}
 
 }  // namespace tovrate::cli

@@ -21,7 +21,7 @@ void CheckMuxerWrites(const plan::Muxer& muxer, const std::optional<plan::Contai
   const bool writes = given ? given->OverheadBy(muxer.name).has_value()
                             : written.size() == plan::Containers().size();
   if (!writes) {
-    throw UsageError("--muxer " + std::string(muxer.name) + " needs --container " +
+    throw UsageError("--muxer: " + std::string(muxer.name) + " needs --container " +
                      Names(std::span<const plan::Container>(written), " or "));
   }
 }
@@ -92,25 +92,25 @@ void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool 
 
   if (options.Checking()) {
     if (!options.medium && !options.size_given) {
-      throw UsageError("--check needs --media or --size");
+      throw UsageError("--check: needs --media or --size");
     }
     if (bitrate_only) {
-      throw UsageError("--bitrate-only does not go with --check");
+      throw UsageError("--bitrate-only: does not go with --check");
     }
   } else if (!options.Planning()) {
     if (!arguments.plan_only.empty()) {
-      throw UsageError(arguments.plan_only.front() + " needs --container or --media");
+      throw UsageError(arguments.plan_only.front() + ": needs --container or --media");
     }
     return;
   } else if (!options.frame_rate && !options.source) {
-    throw UsageError("a plan needs --fps or --source");
+    throw UsageError("--fps: a plan needs the frame rate, or --source");
   }
   if (window_rules) {
-    throw UsageError(std::string("--window-rules does not go with ") +
+    throw UsageError(std::string("--window-rules: does not go with ") +
                      (options.Checking() ? "--check" : "a plan"));
   }
   if (options.medium && options.size_given) {
-    throw UsageError("give only one of --media and --size");
+    throw UsageError("--size: does not go with --media");
   }
 }
 

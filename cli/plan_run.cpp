@@ -9,7 +9,7 @@
 #include "base/calc_inputs.h"
 #include "base/errors.h"
 #include "base/file_length.h"
-#include "base/number_text.h"
+#include "base/regular_file.h"
 #include "cli/kind_names.h"
 #include "cli/plan_margin.h"
 #include "cli/plan_names.h"
@@ -50,28 +50,28 @@ auto ForOption(const std::string& option, Step step) {
   }
 }
 
-// A number of the command line that a plan needs: read strictly, not below
-// zero and finite.
-long double PlanNumber(const std::string& text, CalcInput input) {
-  const std::string option = InputOptionName(input);
-  const long double value =
-      ForOption(option, [&] { return TextToNumber(StrictNumberText(text, input)); });
-  RefuseNegative(value, text, input);
-  if (!std::isfinite(value)) {
-    throw UsageError(option + ": '" + text + "' is not a finite number");
-  }
-  return value;
-}
-
-std::int64_t WholeBytes(long double bytes, CalcInput input) {
+// The bytes of a track of `text` (a bitrate over the film's length, or a
+// size) as a whole number.
+std::int64_t WholeBytes(long double bytes, const std::string& text, CalcInput input) {
   if (bytes > 9.0e18L) {
-    throw UsageError(InputOptionName(input) + ": too large");
+    throw UsageError(InputOptionName(input) + ": '" + text +
+                     "' makes the track larger than 9e18 bytes");
   }
   return static_cast<std::int64_t>(std::ceil(bytes));
 }
 
+// The name of `path` as the option that gave it, for its errors.
+std::string FileOption(const std::string& option, const std::string& path) {
+  return option + " '" + path + "'";
+}
+
+// The size of a file that is read whole: a FIFO or a device would count as
+// empty, or never end.
 std::int64_t FileBytes(const std::string& option, const std::string& path) {
-  return ForOption(option + " '" + path + "'", [&] { return MeasureFileLength(path); });
+  return ForOption(FileOption(option, path), [&] {
+    RequireRegularFile(path);
+    return MeasureFileLength(path);
+  });
 }
 
 // The target and what the discs' file systems keep back of it.
@@ -180,14 +180,15 @@ std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
   for (const AudioTrackOption& track : given) {
     switch (track.kind) {
       case AudioTrackOption::Kind::kBitrate: {
-        const long double kbps = PlanNumber(track.value, CalcInput::kAudioBitrate);
-        tracks.push_back({WholeBytes(kbps * 1000 / 8 * length, CalcInput::kAudioBitrate),
-                          plan::AudioPacketCount(length, samples), overshoot});
+        const long double kbps = StrictNumber(track.value, CalcInput::kAudioBitrate);
+        tracks.push_back(
+            {WholeBytes(kbps * 1000 / 8 * length, track.value, CalcInput::kAudioBitrate),
+             plan::AudioPacketCount(length, samples), overshoot});
         break;
       }
       case AudioTrackOption::Kind::kSize: {
-        const long double mebibytes = PlanNumber(track.value, CalcInput::kAudioSize);
-        tracks.push_back({WholeBytes(mebibytes * kMebibyte, CalcInput::kAudioSize),
+        const long double mebibytes = StrictNumber(track.value, CalcInput::kAudioSize);
+        tracks.push_back({WholeBytes(mebibytes * kMebibyte, track.value, CalcInput::kAudioSize),
                           plan::AudioPacketCount(length, samples)});
         break;
       }
@@ -231,14 +232,11 @@ Outcome Guarded(Work work) {
   try {
     work(outcome);
   } catch (const UsageError& error) {
-    outcome.error = Failure{"usage", error.what()};
-    outcome.status = kUsage;
+    outcome.error = Failure{FailureKind::kUsage, error.what()};
   } catch (const OptionFailure& error) {
-    outcome.error = Failure{std::string(KindName(error.Kind())), error.what()};
-    outcome.status = kFailed;
+    outcome.error = Failure{FailureKindOf(error.Kind()), error.what()};
   } catch (const Exception& error) {
-    outcome.error = Failure{std::string(KindName(error.Kind())), ErrorBoxText(error.what())};
-    outcome.status = kFailed;
+    outcome.error = Failure{FailureKindOf(error.Kind()), ErrorBoxText(error.what())};
   }
   return outcome;
 }
@@ -247,11 +245,12 @@ Outcome Guarded(Work work) {
 
 Outcome Plan(const Options& options) {
   return Guarded([&](Outcome& outcome) {
+    CheckStrictNumbers(options);
     const PlanOptions& plan = options.plan;
     std::optional<reader::FilmFacts> source;
     if (plan.source) {
-      source = ForOption("--source '" + *plan.source + "'", [&] {
-        MeasureFileLength(*plan.source);
+      source = ForOption(FileOption("--source", *plan.source), [&] {
+        RequireRegularFile(*plan.source);
         return reader::ReadFilm(*plan.source, reader::FilmReading::kPackets);
       });
     }
@@ -304,7 +303,7 @@ Outcome Plan(const Options& options) {
           {PlanWarningKind::kNoRoom,
            "the audio, the extra files and the container's overhead leave no room for "
            "video in the target"});
-      outcome.status = kNotUsable;
+      outcome.usable = false;
     }
     outcome.plan = result;
   });
@@ -312,6 +311,7 @@ Outcome Plan(const Options& options) {
 
 Outcome Check(const Options& options) {
   return Guarded([&](Outcome& outcome) {
+    CheckStrictNumbers(options);
     const PlanOptions& plan = options.plan;
     if (static_cast<std::int64_t>(plan.check_files.size()) != plan.discs) {
       throw UsageError("--check: " + std::to_string(plan.check_files.size()) + " file(s) for " +
@@ -330,22 +330,26 @@ Outcome Check(const Options& options) {
     check.whole = result.whole;
     for (std::size_t i = 0; i < plan.check_files.size(); ++i) {
       CheckedFile file{plan.check_files[i], result.files[i], std::nullopt, std::nullopt};
-      try {
-        const reader::FilmFacts facts = reader::ReadFilm(file.path, reader::FilmReading::kHeaders);
-        if (facts.payload_bytes) {
-          file.overhead_bytes = file.standing.size_bytes - *facts.payload_bytes;
-        }
-        if (facts.video_payload_bytes && facts.length_seconds > 0) {
-          file.corrected_bitrate_kbps = plan::EncoderBitrateKbps(
-              *facts.video_payload_bytes + file.standing.LeftBytes(), facts.length_seconds);
-        }
-      } catch (const reader::EFilmError&) {
-        // Not a film the libraries read: its size is all there is to check.
+      const std::optional<reader::FilmFacts> facts =
+          ForOption(FileOption("--check", file.path), [&]() -> std::optional<reader::FilmFacts> {
+            try {
+              return reader::ReadFilm(file.path, reader::FilmReading::kHeaders);
+            } catch (const reader::ENoFilmReader&) {
+              // Its size is all there is to check.
+              return std::nullopt;
+            }
+          });
+      if (facts && facts->payload_bytes) {
+        file.overhead_bytes = file.standing.size_bytes - *facts->payload_bytes;
+      }
+      if (facts && facts->video_payload_bytes && facts->length_seconds > 0) {
+        file.corrected_bitrate_kbps = plan::EncoderBitrateKbps(
+            *facts->video_payload_bytes + file.standing.LeftBytes(), facts->length_seconds);
       }
       check.files.push_back(file);
     }
     if (!result.AllFit()) {
-      outcome.status = kNotUsable;
+      outcome.usable = false;
     }
     outcome.check = check;
   });

@@ -11,8 +11,9 @@ namespace tovrate::cli {
 
 // Plans the film of --container or --media: target, file system, audio
 // tracks, extra files and container overhead, and the video bitrate that
-// fills the rest. Numbers are read as the strict mode reads them, with the
-// current decimal separator; sizes in MiB. A plan without room for video is
+// fills the rest. Numbers are read as the strict mode reads them
+// (StrictNumber, all of them before any file), with the current decimal
+// separator; sizes in MiB. A plan without room for video is
 // not usable (status 3, the warning "no-room"); an error ends the run with
 // its status, as in the strict mode.
 Outcome Plan(const Options& options);

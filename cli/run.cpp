@@ -10,7 +10,6 @@
 #include "calc/audio_source.h"
 #include "calc/calculate_bitrate.h"
 #include "calc/memory_calc_window.h"
-#include "cli/kind_names.h"
 #include "cli/strict_number.h"
 
 namespace tovrate::cli {
@@ -39,13 +38,14 @@ std::string ErrorOption(const Exception& error, const Options& options) {
   return InputOptionName(*error.Input());
 }
 
-// Rewrites the number texts by the strict rule, in the calculation's order.
-void ReadStrictNumbers(CalcInputs& inputs) {
+// Rewrites the number texts, which CheckStrictNumbers took, by the strict
+// rule; the measured file's size is written with the separator already.
+void ReadStrictNumbers(CalcInputs& inputs, bool measured) {
   inputs.target_size_text = StrictNumberText(inputs.target_size_text, CalcInput::kTargetSize);
   if (inputs.audio_mode == TAudioMode::amBitrate) {
     inputs.audio_bitrate_text =
         StrictNumberText(inputs.audio_bitrate_text, CalcInput::kAudioBitrate);
-  } else if (inputs.audio_size_text) {
+  } else if (inputs.audio_size_text && !measured) {
     inputs.audio_size_text = StrictNumberText(*inputs.audio_size_text, CalcInput::kAudioSize);
   }
 }
@@ -61,32 +61,35 @@ Outcome Calculate(const Options& options) {
     outcome.warnings.push_back({warning.kind, TerminalText(warning.text)});
   };
   try {
+    // The numbers given come first: a usage error, whatever the files.
+    if (!options.window_rules) {
+      CheckStrictNumbers(options);
+    }
     if (options.audio_file) {
       window.inputs.audio_size_text = FileSizeText(MeasureFileLength(*options.audio_file));
     }
     if (!options.window_rules) {
-      ReadStrictNumbers(window.inputs);
+      ReadStrictNumbers(window.inputs, options.audio_file.has_value());
     }
     CalculateBitrate(window);
+  } catch (const UsageError& error) {
+    outcome.error = Failure{FailureKind::kUsage, error.what()};
   } catch (const Exception& error) {
     const std::string option = ErrorOption(error, options);
     const std::string prefix = option.empty() ? "" : option + ": ";
-    outcome.error =
-        Failure{std::string(KindName(error.Kind())), prefix + ErrorBoxText(error.what())};
-    outcome.status = kFailed;
+    outcome.error = Failure{FailureKindOf(error.Kind()), prefix + ErrorBoxText(error.what())};
   }
   outcome.report_lines = window.report_lines;
-  if (!outcome.error && !options.window_rules && !outcome.warnings.empty() &&
+  if (!options.window_rules && !outcome.warnings.empty() &&
       outcome.warnings.back().kind == Warning::Kind(TWarningKind::kOversize)) {
-    outcome.status = kNotUsable;
+    outcome.usable = false;
   }
   return outcome;
 }
 
 Outcome UsageOutcome(const UsageError& error) {
   Outcome outcome;
-  outcome.error = Failure{"usage", error.what()};
-  outcome.status = kUsage;
+  outcome.error = Failure{FailureKind::kUsage, error.what()};
   return outcome;
 }
 

@@ -30,8 +30,7 @@ bool IsNumberPart(char32_t c) {
 char32_t CheckedDecimalSeparator(std::string_view text) {
   const char32_t code = SingleCodePoint(text);
   if (code == 0) {
-    throw UsageError("--decimal-separator takes exactly one character, not '" + std::string(text) +
-                     "'");
+    throw UsageError("--decimal-separator: '" + std::string(text) + "' is not one character");
   }
   if (IsNumberPart(code) || IsBlank(code) || IsControl(code)) {
     throw UsageError("--decimal-separator: '" + std::string(text) +

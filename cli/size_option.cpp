@@ -55,30 +55,23 @@ bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// A text split at the letters it ends with: "700MB" is "700" and "MB".
-// A text that is a number as it stands ("1E", an exponent without digits)
-// has no unit.
+// A text split at the letters it ends with: "700MB" is "700" and "MB", the
+// blanks between them dropped.
 struct Split {
   std::string number;
   std::string unit;
 };
 
 Split SplitUnit(std::string_view text) {
-  long double ignored = 0;
-  if (TryStrictNumber(text, ignored)) {
-    return {std::string(text), ""};
-  }
   std::size_t end = text.size();
   while (end > 0 && IsLetter(text[end - 1])) {
     --end;
   }
-  return {std::string(text.substr(0, end)), std::string(text.substr(end))};
-}
-
-// The number before the unit, without the blanks between them.
-std::string Trimmed(const std::string& number) {
-  const std::size_t end = number.find_last_not_of(' ');
-  return end == std::string::npos ? "" : number.substr(0, end + 1);
+  std::string_view number = text.substr(0, end);
+  while (!number.empty() && number.back() == ' ') {
+    number.remove_suffix(1);
+  }
+  return {std::string(number), std::string(text.substr(end))};
 }
 
 std::string Quoted(std::string_view text) {
@@ -105,34 +98,31 @@ std::int64_t WholeBytes(long double value, long double unit, std::string_view te
 }  // namespace
 
 SizeInBytes PlanSizeBytes(std::string_view text) {
-  const Split split = SplitUnit(text);
-  const std::string number = Trimmed(split.number);
-  const auto unit = split.unit.empty() ? FindUnit(kMebibyteName) : FindUnit(split.unit);
-  long double value = 0;
-  if (number.empty() || !TryStrictNumber(number, value)) {
-    throw EConvertError::InvalidFloat(std::string(text), CalcInput::kTargetSize);
-  }
+  // A number as it stands has no unit ("1E": an exponent without digits).
+  const Split split = IsStrictNumber(text) ? Split{std::string(text), ""} : SplitUnit(text);
+  const auto unit = FindUnit(split.unit.empty() ? kMebibyteName : split.unit);
   if (!unit) {
-    throw UsageError(Quoted(text) + ": unknown unit '" + split.unit + "' (" + UnitNames() + ")");
+    if (!split.number.empty() && IsStrictNumber(split.number)) {
+      throw UsageError(Quoted(text) + ": unknown unit '" + split.unit + "' (" + UnitNames() + ")");
+    }
+    // StrictNumber says why the text is no number.
+    static_cast<void>(StrictNumber(text, CalcInput::kTargetSize));
+    throw UsageError(Quoted(text) + " is not a number");
   }
-  RefuseNegative(value, text, CalcInput::kTargetSize);
-  if (!std::isfinite(value)) {
-    throw UsageError(Quoted(text) + " is not a finite number");
-  }
+  const long double value =
+      StrictNumber(split.number.empty() ? text : split.number, CalcInput::kTargetSize, text);
   // In bytes, the bytes say it all.
-  const std::string named = unit->bytes == 1 ? "" : number + " " + std::string(unit->name);
+  const std::string named = unit->bytes == 1 ? "" : split.number + " " + std::string(unit->name);
   return {WholeBytes(value, unit->bytes, text), named};
 }
 
 std::string ReportSizeText(const std::string& text) {
   const Split split = SplitUnit(text);
-  const std::string number = Trimmed(split.number);
-  long double value = 0;
-  if (split.unit.empty() || number.empty() || !TryStrictNumber(number, value)) {
-    return text;  // no unit, or no number: the calculation reads it as it is
+  if (split.number.empty() || !FindUnit(split.unit)) {
+    return text;  // no unit, or no number: the strict reading says what it is
   }
   if (split.unit == "M" || split.unit == kMebibyteName) {
-    return number;
+    return split.number;
   }
   throw UsageError(Quoted(text) +
                    ": the report counts MB of 2^20 bytes (M or MiB); other "

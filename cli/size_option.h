@@ -18,18 +18,18 @@ struct SizeInBytes {
   std::string text;
 };
 
-// Reads `text` as a number of the strict rule (the current decimal
-// separator or ".") with an optional unit after it, blanks between them
-// allowed: B; kB or KB, MB, GB, TB (powers of 1000); KiB, MiB, GiB, TiB
-// (powers of 1024) and K, M, G, T for them. A bare number is MiB. The bytes
-// are rounded down. Throws EConvertError for a text that is no number
-// before its unit, and UsageError for an unknown unit, a size below zero,
-// none and one beyond 2^63 bytes.
+// Reads `text` as a number of the strict rule (StrictNumber) with an
+// optional unit after it, blanks between them allowed: B; kB or KB, MB, GB,
+// TB (powers of 1000); KiB, MiB, GiB, TiB (powers of 1024) and K, M, G, T
+// for them. A bare number is MiB. The bytes are rounded down. Throws
+// UsageError, quoting `text`, for what StrictNumber refuses, an unknown
+// unit, no bytes and more than 9e18.
 SizeInBytes PlanSizeBytes(std::string_view text);
 
 // The --size text that the report reads, in its MB of 2^20 bytes: `text`
-// itself, or its number when its unit is M or MiB. Throws UsageError for a
-// number with any other unit, which only a plan can count exactly.
+// itself, or the number before it when its unit is M or MiB. Throws
+// UsageError for a number with another unit, which only a plan counts. A
+// text without a known unit is left for the strict reading to refuse.
 std::string ReportSizeText(const std::string& text);
 
 }  // namespace tovrate::cli

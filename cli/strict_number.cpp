@@ -8,71 +8,154 @@
 #include "base/decimal_separator.h"
 #include "base/errors.h"
 #include "base/number_text.h"
+#include "cli/size_option.h"
 
 namespace tovrate::cli {
 
 namespace {
 
-// `text` with "." standing for the decimal separator; no value when it
-// holds both.
-std::optional<std::string> Rewritten(std::string_view text) {
-  const std::string& separator = DecimalSeparatorText();
-  std::string rewritten(text);
-  if (separator != ".") {
-    if (text.find(separator) != std::string_view::npos &&
-        text.find('.') != std::string_view::npos) {
-      return std::nullopt;
-    }
-    rewritten.clear();
-    for (const char c : text) {
-      if (c == '.') {
-        rewritten += separator;
-      } else {
-        rewritten += c;
-      }
+constexpr const char* kTooLarge = "is too large (at most 1e15)";
+
+// `text` with every `from` replaced by `to`.
+std::string Replaced(std::string_view text, char from, std::string_view to) {
+  std::string replaced;
+  for (const char c : text) {
+    if (c == from) {
+      replaced += to;
+    } else {
+      replaced += c;
     }
   }
-  return rewritten;
+  return replaced;
 }
 
-// A text that is no number is left alone.
-void RefuseNegativeText(std::string_view text, CalcInput input, bool json) {
-  const std::optional<std::string> rewritten = Rewritten(text);
-  long double value = 0;
-  if (rewritten && TryTextToNumber(*rewritten, value)) {
-    RefuseNegative(value, text, input, json);
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    return {};
   }
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// `text` without blanks around it and without a sign, ASCII letters in
+// lower case.
+std::string Bare(std::string_view text) {
+  text = Trimmed(text);
+  if (text.starts_with('+') || text.starts_with('-')) {
+    text.remove_prefix(1);
+  }
+  std::string bare;
+  for (const char c : text) {
+    bare += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return bare;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  quoted.append(text);
+  return quoted += '\'';
+}
+
+// What is wrong with `text`, which the reader refused, in words that follow
+// the quoted text.
+std::string WhyNoNumber(std::string_view text, NumberReading reading) {
+  const std::string bare = Bare(text);
+  if (bare == "nan") {
+    return "is not a number";
+  }
+  if (bare == "inf" || bare == "infinity") {
+    return "is not a finite number";
+  }
+  if (bare.starts_with("0x") || bare.starts_with('$')) {
+    return "is not a decimal number";
+  }
+  const std::string& separator = DecimalSeparatorText();
+  if (reading == NumberReading::kOutOfRange) {
+    if (Trimmed(text).starts_with('-')) {
+      return "is negative";
+    }
+    return bare.find("e-") != std::string::npos ? "is out of range" : kTooLarge;
+  }
+  if (separator != "," && text.find(',') != std::string_view::npos) {
+    long double ignored = 0;
+    if (TryTextToNumber(Replaced(Replaced(text, '.', separator), ',', separator), ignored)) {
+      return "has ',' but the decimal separator is '" + separator + "'";
+    }
+  }
+  return "is not a number";
+}
+
+// The text with "." standing for the separator, or a refusal quoting
+// `given`.
+std::string Rewritten(std::string_view text, CalcInput input, std::string_view given) {
+  const std::string& separator = DecimalSeparatorText();
+  if (separator != "." && text.find(separator) != std::string_view::npos &&
+      text.find('.') != std::string_view::npos) {
+    throw UsageError(InputOptionName(input) + ": " + Quoted(given) + " has both '.' and '" +
+                     separator + "'");
+  }
+  return separator == "." ? std::string(text) : Replaced(text, '.', separator);
 }
 
 }  // namespace
 
-void RefuseNegative(long double value, std::string_view text, CalcInput input, bool json) {
-  if (value < 0) {
-    throw UsageError(InputOptionName(input) + ": '" + std::string(text) + "' is negative", json);
+long double StrictNumber(std::string_view text, CalcInput input,
+                         std::optional<std::string_view> given) {
+  const std::string rewritten = Rewritten(text, input, given.value_or(text));
+  long double value = 0;
+  const NumberReading reading = ReadNumberText(rewritten, value);
+  std::string why;
+  if (reading != NumberReading::kRead) {
+    why = WhyNoNumber(text, reading);
+  } else if (value < 0) {
+    why = "is negative";
+  } else if (value > kLargestStrictNumber) {
+    why = kTooLarge;
+  } else {
+    return value;
   }
+  throw UsageError(InputOptionName(input) + ": " + Quoted(given.value_or(text)) + " " + why);
+}
+
+bool IsStrictNumber(std::string_view text) {
+  const std::string& separator = DecimalSeparatorText();
+  if (separator != "." && text.find(separator) != std::string_view::npos &&
+      text.find('.') != std::string_view::npos) {
+    return false;
+  }
+  long double ignored = 0;
+  const std::string rewritten =
+      separator == "." ? std::string(text) : Replaced(text, '.', separator);
+  return ReadNumberText(rewritten, ignored) != NumberReading::kNoNumber;
 }
 
 std::string StrictNumberText(std::string_view text, CalcInput input) {
-  const std::optional<std::string> rewritten = Rewritten(text);
-  long double ignored = 0;
-  if (!rewritten || !TryTextToNumber(*rewritten, ignored)) {
-    throw EConvertError::InvalidFloat(std::string(text), input);
-  }
-  return *rewritten;
+  StrictNumber(text, input);
+  return Rewritten(text, input, text);
 }
 
-bool TryStrictNumber(std::string_view text, long double& value) {
-  const std::optional<std::string> rewritten = Rewritten(text);
-  return rewritten && TryTextToNumber(*rewritten, value);
-}
-
-void RefuseNegativeNumbers(const Options& options) {
+void CheckStrictNumbers(const Options& options) {
   const CalcInputs& inputs = options.inputs;
-  RefuseNegativeText(inputs.target_size_text, CalcInput::kTargetSize, options.json);
-  if (inputs.audio_mode == TAudioMode::amBitrate) {
-    RefuseNegativeText(inputs.audio_bitrate_text, CalcInput::kAudioBitrate, options.json);
-  } else if (inputs.audio_size_text && !options.audio_file) {
-    RefuseNegativeText(*inputs.audio_size_text, CalcInput::kAudioSize, options.json);
+  const PlanOptions& plan = options.plan;
+  if (!plan.Planning() && !plan.Checking()) {
+    StrictNumber(inputs.target_size_text, CalcInput::kTargetSize);
+    if (inputs.audio_mode == TAudioMode::amBitrate) {
+      StrictNumber(inputs.audio_bitrate_text, CalcInput::kAudioBitrate);
+    } else if (inputs.audio_size_text && !options.audio_file) {
+      StrictNumber(*inputs.audio_size_text, CalcInput::kAudioSize);
+    }
+    return;
+  }
+  if (!plan.medium) {
+    static_cast<void>(PlanSizeBytes(inputs.target_size_text));
+  }
+  for (const AudioTrackOption& track : plan.audio) {
+    if (track.kind == AudioTrackOption::Kind::kBitrate) {
+      StrictNumber(track.value, CalcInput::kAudioBitrate);
+    } else if (track.kind == AudioTrackOption::Kind::kSize) {
+      StrictNumber(track.value, CalcInput::kAudioSize);
+    }
   }
 }
 

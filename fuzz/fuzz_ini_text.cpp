@@ -4,7 +4,9 @@
 // Setting a key in any INI text: the key then reads back, every other line
 // and every other key is kept, setting it again changes nothing, and
 // several keys set in one pass give what setting them in turn gives. Also
-// that any file's bytes survive being read as text and written back.
+// that any file's bytes survive being read as text and written back, and
+// that a text written in any encoding reads back as that text wherever the
+// encoding is recognised, as a text of ASCII characters always is.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
 #include "fuzz/fuzz_check.h"
 #include "settings/ini_encoding.h"
 #include "settings/ini_text.h"
@@ -144,6 +147,40 @@ void Names(std::string_view text, std::vector<std::string>& sections,
   }
 }
 
+// Whether `text` is a non-empty text of printable ASCII characters, tabs
+// and line ends, as a settings file mostly is.
+bool PlainAscii(std::string_view text) {
+  for (const char c : text) {
+    if (!((c >= 0x20 && c <= 0x7E) || (c >= '\t' && c <= '\r'))) {
+      return false;
+    }
+  }
+  return !text.empty();
+}
+
+// `text` written in each encoding reads back in that encoding as `text`,
+// wherever DecodeIniFile recognises it.
+void CheckEncodings(const std::string& text) {
+  using tovrate::IniEncoding;
+  const bool valid = tovrate::IsValidUtf8(text);
+  for (const tovrate::IniFileEncoding form : {
+           tovrate::IniFileEncoding{IniEncoding::kUtf8, false},
+           tovrate::IniFileEncoding{IniEncoding::kUtf16LittleEndian, true},
+           tovrate::IniFileEncoding{IniEncoding::kUtf16LittleEndian, false},
+           tovrate::IniFileEncoding{IniEncoding::kUtf16BigEndian, true},
+           tovrate::IniFileEncoding{IniEncoding::kUtf16BigEndian, false},
+       }) {
+    const tovrate::IniFileText back =
+        tovrate::DecodeIniFile(tovrate::EncodeIniFile(tovrate::IniFileText{form, text, {}}));
+    if (PlainAscii(text)) {
+      Check(back.form == form);
+    }
+    if (back.form == form && valid) {
+      Check(back.text == text);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -156,6 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Any bytes come back from their text unchanged.
   Check(tovrate::EncodeIniFile(tovrate::DecodeIniFile(contents)) == contents);
+  CheckEncodings(contents);
 
   if (section.empty() || key.empty() || key.front() == '[' || key.front() == ';') {
     return 0;

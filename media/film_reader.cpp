@@ -2,22 +2,25 @@
 // SPDX-FileCopyrightText: the Tovrate authors
 
 // The film reader module: a film's length, frame rate, audio streams and
-// payloads from its headers and index through libavformat.
+// payloads from its headers and index through libavformat. Nothing the
+// film says is taken on trust: every count, size, rate and length is held
+// to the limits of the command line's options and to the file's size
+// before it is used, and every sum is checked.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/avutil.h>
 #include <libavutil/dict.h>
-#include <libavutil/error.h>
-#include <libavutil/log.h>
 }
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
@@ -25,26 +28,54 @@ extern "C" {
 #include <string_view>
 #include <vector>
 
+#include "media/declared_size.h"
+#include "media/film_bytes.h"
+#include "media/film_input.h"
+#include "media/film_reading.h"
+#include "media/film_words.h"
 #include "plan/audio_codec.h"
 #include "reader/film_facts.h"
 #include "reader/film_reader_abi.h"
 
 namespace {
 
+using tovrate::media::FilmInput;
 using tovrate::reader::AudioFacts;
 using tovrate::reader::EFilmError;
 using tovrate::reader::FilmFacts;
 using tovrate::reader::FrameRate;
 
-struct CloseInput {
-  void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-using Input = std::unique_ptr<AVFormatContext, CloseInput>;
-
-std::string ErrorText(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
+// A length as a message tells it: "1.2e-08", "5400".
+std::string SecondsText(double seconds) {
+  char text[32] = {};
+  std::snprintf(text, sizeof text, "%.6g", seconds);
   return text;
+}
+
+// a + b, or the error that a film whose sums overflow is.
+std::int64_t Sum(std::int64_t a, std::int64_t b, const std::string& what) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) {
+    throw EFilmError("is damaged: " + what + " add up to more than 2^63 bytes");
+  }
+  return sum;
+}
+
+// What the file says of `what`: at most the file's own size, since every
+// byte and every packet of a film is in the file.
+std::int64_t WithinFile(std::int64_t value, std::int64_t file_size, const std::string& what) {
+  if (value < 0) {
+    throw EFilmError("is damaged: it tells " + std::to_string(value) + " " + what);
+  }
+  if (value > file_size) {
+    throw EFilmError("is damaged: it tells " + std::to_string(value) + " " + what +
+                     ", more than the file's " + std::to_string(file_size) + " bytes");
+  }
+  return value;
+}
+
+std::string StreamName(const AVStream& stream) {
+  return "stream " + std::to_string(stream.index + 1);
 }
 
 // AVI's idx1 and MP4's sample tables list every packet with its size;
@@ -54,20 +85,36 @@ bool IndexListsEveryPacket(const AVFormatContext& context) {
   return name.starts_with("avi") || name.starts_with("mov");
 }
 
-std::optional<std::int64_t> IndexPayload(const AVStream& stream, std::int64_t& packets) {
+// The payload of the packets the index lists, each of them inside the
+// file. Read before any packet is: reading adds entries to the index of a
+// film that has none (an AVI without idx1), which then lists a few.
+std::optional<std::int64_t> IndexPayload(const AVStream& stream, std::int64_t file_size,
+                                         std::int64_t& packets) {
   const int count = avformat_index_get_entries_count(&stream);
   if (count <= 0) {
     return std::nullopt;
   }
+  const std::string what = "the index's packets of " + StreamName(stream);
   std::int64_t bytes = 0;
   for (int i = 0; i < count; ++i) {
-    bytes += avformat_index_get_entry(const_cast<AVStream*>(&stream), i)->size;
+    const AVIndexEntry& entry = *avformat_index_get_entry(const_cast<AVStream*>(&stream), i);
+    std::int64_t end = 0;
+    if (entry.size < 0 || __builtin_add_overflow(entry.pos, entry.size, &end)) {
+      throw EFilmError("is damaged: its index lists a packet of " + std::to_string(entry.size) +
+                       " bytes at byte " + std::to_string(entry.pos));
+    }
+    if (end > file_size) {
+      throw EFilmError("ends early: its index lists packets up to byte " + std::to_string(end) +
+                       ", the file has " + std::to_string(file_size) + " bytes");
+    }
+    bytes = Sum(bytes, entry.size, what);
   }
-  packets = count;
-  return bytes;
+  packets = WithinFile(count, file_size, "packets in " + StreamName(stream));
+  return WithinFile(bytes, file_size, "bytes in " + StreamName(stream));
 }
 
-// mkvmerge's statistics tags, "NUMBER_OF_BYTES" and its language forms.
+// mkvmerge's statistics tags, "NUMBER_OF_BYTES" and its language forms: a
+// whole number, or none.
 std::optional<std::int64_t> Tag(const AVStream& stream, const char* name) {
   const AVDictionaryEntry* entry =
       av_dict_get(stream.metadata, name, nullptr, AV_DICT_IGNORE_SUFFIX);
@@ -75,46 +122,70 @@ std::optional<std::int64_t> Tag(const AVStream& stream, const char* name) {
     return std::nullopt;
   }
   char* end = nullptr;
+  errno = 0;
   const long long value = std::strtoll(entry->value, &end, 10);
   if (*end != '\0' || value < 0) {
     return std::nullopt;
   }
+  if (errno == ERANGE) {
+    throw EFilmError("is damaged: its statistics tell " + std::string(entry->value) + " for " +
+                     StreamName(stream));
+  }
   return value;
 }
 
+// A stream's payload and packets as the file tells them: its index, its
+// statistics, or the packets read one by one.
+struct Payload {
+  std::optional<std::int64_t> bytes;
+  std::int64_t packets = 0;
+};
+
 // The exact payload of a stream, and its packets, where the file tells.
-std::optional<std::int64_t> KnownPayload(const AVFormatContext& context, const AVStream& stream,
-                                         std::int64_t& packets) {
-  if (IndexListsEveryPacket(context)) {
-    if (const auto bytes = IndexPayload(stream, packets)) {
-      return bytes;
+Payload KnownPayload(const FilmInput& input, const AVStream& stream) {
+  Payload payload;
+  if (IndexListsEveryPacket(input.Context())) {
+    if ((payload.bytes = IndexPayload(stream, input.Size(), payload.packets))) {
+      return payload;
     }
   }
   const auto bytes = Tag(stream, "NUMBER_OF_BYTES");
   const auto frames = Tag(stream, "NUMBER_OF_FRAMES");
   if (bytes && frames) {
-    packets = *frames;
-    return bytes;
+    payload.bytes = WithinFile(*bytes, input.Size(), "bytes in " + StreamName(stream));
+    payload.packets = WithinFile(*frames, input.Size(), "packets in " + StreamName(stream));
   }
-  return std::nullopt;
+  return payload;
 }
 
-// A length no film has (over three years, or none) is no length.
-double Plausible(double seconds) {
-  return seconds > 0 && seconds < 1e8 ? seconds : 0;
+// Whether `seconds` is a length the command line takes: --length goes up
+// to 2147483647 s.
+bool Plausible(double seconds) {
+  return seconds > 0 && seconds <= tovrate::reader::kMaxFilmSeconds;
 }
 
+// The container's length; 0 where it tells none. A length beyond what
+// --length takes is damage.
 double ContainerSeconds(const AVFormatContext& context) {
-  if (context.duration != AV_NOPTS_VALUE && context.duration > 0) {
-    return Plausible(static_cast<double>(context.duration) / AV_TIME_BASE);
+  if (context.duration == AV_NOPTS_VALUE || context.duration <= 0) {
+    return 0;
   }
-  return 0;
+  const double seconds = static_cast<double>(context.duration) / AV_TIME_BASE;
+  if (!Plausible(seconds)) {
+    throw EFilmError("tells a length of " + SecondsText(seconds) + " s; --length takes " +
+                     std::to_string(static_cast<std::int64_t>(tovrate::reader::kMaxFilmSeconds)) +
+                     " s at most");
+  }
+  return seconds;
 }
 
+// A stream's own length, where it tells a plausible one, else the
+// container's.
 double StreamSeconds(const AVFormatContext& context, const AVStream& stream) {
-  if (stream.duration != AV_NOPTS_VALUE && stream.duration > 0 && stream.time_base.den > 0) {
-    if (const double seconds =
-            Plausible(static_cast<double>(stream.duration) * av_q2d(stream.time_base))) {
+  if (stream.duration != AV_NOPTS_VALUE && stream.duration > 0 && stream.time_base.num > 0 &&
+      stream.time_base.den > 0) {
+    if (const double seconds = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+        Plausible(seconds)) {
       return seconds;
     }
   }
@@ -130,57 +201,90 @@ int SamplesPerPacket(const AVCodecParameters& codec) {
   return known ? static_cast<int>(known->samples_per_packet) : 1024;
 }
 
-// A stream's payload and packets as the file tells them: its index, its
-// statistics, or the packets read one by one.
-struct Payload {
-  std::optional<std::int64_t> bytes;
-  std::int64_t packets = 0;
-};
-
-AudioFacts Audio(const AVFormatContext& context, const AVStream& stream, const Payload& payload,
-                 int number) {
+AudioFacts Audio(const FilmInput& input, const AVStream& stream, const Payload& payload) {
   if (payload.bytes) {
     return {*payload.bytes, payload.packets};
   }
-  const double seconds = StreamSeconds(context, stream);
+  // Worked out from the bitrate, where the headers tell one; a size that
+  // way beyond the file's is no size, but neither damage (a nominal
+  // bitrate).
+  const AudioFacts untold{0, 0, false};
+  const double seconds = StreamSeconds(input.Context(), stream);
   const AVCodecParameters& codec = *stream.codecpar;
   if (codec.bit_rate <= 0 || !(seconds > 0)) {
-    throw EFilmError("the size of audio stream " + std::to_string(number) +
-                     " is not in the file's headers");
+    return untold;
   }
   const int rate = codec.sample_rate > 0 ? codec.sample_rate : 48000;
+  const double file_size = static_cast<double>(input.Size());
   const double bytes = std::ceil(static_cast<double>(codec.bit_rate) * seconds / 8);
-  if (!(bytes < 9.0e18)) {
-    throw EFilmError("audio stream " + std::to_string(number) + " is larger than any file");
+  const double packets = std::ceil(seconds * rate / std::max(1, SamplesPerPacket(codec)));
+  if (!(bytes <= file_size) || !(packets <= file_size)) {
+    return untold;
   }
-  return {static_cast<std::int64_t>(bytes),
-          static_cast<std::int64_t>(std::ceil(seconds * rate / SamplesPerPacket(codec)))};
+  return {static_cast<std::int64_t>(bytes), static_cast<std::int64_t>(packets)};
 }
 
 struct FreePacket {
   void operator()(AVPacket* packet) const { av_packet_free(&packet); }
 };
 
+// Bounds on counting packets, far above what films need: a two-hour film
+// has some 860,000 packets, reads its file once and a few MB more for
+// probing, and has its packets at most some 260 KB apart (MPEG-TS; MKV
+// and MP4 some 110 KB, with packets up to 120 KB). A film whose damage
+// the demuxer scans for the next packet ends the count within kPacketGap.
+constexpr std::int64_t kPacketGap = 64LL << 20;
+constexpr std::int64_t kCountSlack = 64LL << 20;
+
 // Reads every packet, decoding none, for the streams whose payload is not
-// known yet.
-void CountPackets(AVFormatContext& context, std::vector<Payload>& payloads) {
+// known yet, and for streams that appear on the way (an MPEG-TS whose
+// second program starts late).
+void CountPackets(FilmInput& input, std::vector<Payload>& payloads) {
+  AVFormatContext& context = input.Context();
+  const std::int64_t size = input.Size();
+  const std::int64_t total = size > (std::numeric_limits<std::int64_t>::max() - kCountSlack) / 2
+                                 ? std::numeric_limits<std::int64_t>::max()
+                                 : 2 * size + kCountSlack;
+  const std::string whole = "is damaged: reading its packets takes more than twice its size";
+  const std::string gap =
+      "is damaged: " + std::to_string(kPacketGap >> 20) + " MiB without a packet after byte ";
   std::vector<Payload> counted(payloads.size(), Payload{0, 0});
   const std::unique_ptr<AVPacket, FreePacket> packet(av_packet_alloc());
   if (!packet) {
-    throw EFilmError("out of memory");
+    throw std::bad_alloc();
   }
+  std::int64_t packets = 0;
   int code = 0;
-  while ((code = av_read_frame(&context, packet.get())) >= 0) {
+  for (;;) {
+    const std::int64_t at = avio_tell(context.pb);
+    if (total - input.BytesRead() <= kPacketGap) {
+      input.Budget(total, whole);
+    } else {
+      input.Budget(input.BytesRead() + kPacketGap, gap + std::to_string(at));
+    }
+    if ((code = av_read_frame(&context, packet.get())) < 0) {
+      break;
+    }
     const auto index = static_cast<std::size_t>(packet->stream_index);
-    if (index < counted.size()) {
-      *counted[index].bytes += packet->size;
-      ++counted[index].packets;
+    if (packet->stream_index >= 0 && index < context.nb_streams) {
+      if (index >= counted.size()) {
+        counted.resize(index + 1, Payload{0, 0});
+      }
+      Payload& stream = counted[index];
+      stream.bytes = Sum(*stream.bytes, packet->size, "the packets");
+      ++stream.packets;
     }
     av_packet_unref(packet.get());
+    if (++packets > size) {
+      throw EFilmError("is damaged: it gives more packets than it has bytes");
+    }
   }
+  input.ThrowIfOverBudget();
   if (code != AVERROR_EOF) {
-    throw EFilmError(ErrorText(code));
+    input.Fail(tovrate::media::ReadFailureWords(code, avio_tell(context.pb)));
   }
+  payloads.resize(std::max<std::size_t>(context.nb_streams, payloads.size()));
+  counted.resize(payloads.size(), Payload{0, 0});
   for (std::size_t i = 0; i < payloads.size(); ++i) {
     if (!payloads[i].bytes) {
       payloads[i] = counted[i];
@@ -233,6 +337,20 @@ AVRational FrameRateOf(const AVFormatContext& context, const AVStream& stream) {
   return average;
 }
 
+// The video's frame rate, where it tells one: at most what --fps takes.
+std::optional<FrameRate> VideoFrameRate(const AVFormatContext& context, const AVStream& stream) {
+  const AVRational rate = FrameRateOf(context, stream);
+  if (rate.num <= 0 || rate.den <= 0) {
+    return std::nullopt;
+  }
+  if (rate.num > tovrate::reader::kMaxFilmFramesPerSecond * static_cast<std::int64_t>(rate.den)) {
+    throw EFilmError("tells a frame rate of " + std::to_string(rate.num) + "/" +
+                     std::to_string(rate.den) + " frames a second; --fps takes " +
+                     std::to_string(tovrate::reader::kMaxFilmFramesPerSecond) + " at most");
+  }
+  return FrameRate{rate.num, rate.den};
+}
+
 bool NeedsStreamInfo(const AVFormatContext& context) {
   if (context.duration == AV_NOPTS_VALUE || context.duration <= 0) {
     return true;
@@ -247,71 +365,87 @@ bool NeedsStreamInfo(const AVFormatContext& context) {
   return false;
 }
 
-// The libraries' messages are not ours to print; formatting them costs as
-// well (a message per sample of a large index).
-void NoMessage(void*, int, const char*, va_list) {}
-
-FilmFacts Read(const char* path, bool count_packets) {
-  av_log_set_level(AV_LOG_QUIET);
-  av_log_set_callback(NoMessage);
-  AVFormatContext* opened = nullptr;
-  AVDictionary* options = nullptr;
-  av_dict_set(&options, "ignore_editlist", "1", 0);
-  const int opened_code = avformat_open_input(&opened, path, nullptr, &options);
-  av_dict_free(&options);
-  if (const int code = opened_code; code < 0) {
-    throw EFilmError(ErrorText(code));
+// A container that declares more bytes than the file has was cut short.
+void RefuseCutShort(const FilmInput& input) {
+  if (const auto declared = tovrate::media::DeclaredSize(input);
+      declared && *declared > input.Size()) {
+    throw EFilmError("ends early: it declares " + std::to_string(*declared) +
+                     " bytes, the file has " + std::to_string(input.Size()));
   }
-  const Input input(opened);
-  AVFormatContext& context = *input;
+}
+
+}  // namespace
+
+namespace tovrate::media {
+
+FilmFacts ReadFilmFacts(FilmInput& input, bool count_packets) {
+  AVFormatContext& context = input.Context();
+  RefuseCutShort(input);
+  // Before any packet is read, which adds to the index.
+  std::vector<Payload> payloads;
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    payloads.push_back(KnownPayload(input, *context.streams[i]));
+  }
   // Containers with full headers need no probing of packets.
   if (NeedsStreamInfo(context)) {
     if (const int code = avformat_find_stream_info(&context, nullptr); code < 0) {
-      throw EFilmError(ErrorText(code));
+      input.Fail(OpenFailureWords(code));
     }
+    input.ThrowIfOverBudget();
   }
+  // Probing may find streams the headers did not list.
+  payloads.resize(std::max<std::size_t>(context.nb_streams, payloads.size()));
 
-  std::vector<Payload> payloads(context.nb_streams);
   bool audio_unknown = false;
   for (unsigned i = 0; i < context.nb_streams; ++i) {
-    const AVStream& stream = *context.streams[i];
-    payloads[i].bytes = KnownPayload(context, stream, payloads[i].packets);
     audio_unknown =
-        audio_unknown || (!payloads[i].bytes && stream.codecpar->codec_type == AVMEDIA_TYPE_AUDIO);
+        audio_unknown ||
+        (!payloads[i].bytes && context.streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO);
   }
   if (count_packets && audio_unknown) {
-    CountPackets(context, payloads);
+    CountPackets(input, payloads);
   }
 
   FilmFacts facts;
-  facts.length_seconds = ContainerSeconds(context);
-  std::int64_t payload = 0;
-  bool payload_known = context.nb_streams > 0;
-  int audio_number = 0;
-  for (unsigned i = 0; i < context.nb_streams; ++i) {
+  // The frame rate first: a film that tells too many frames a second
+  // tells too short a length as well.
+  for (unsigned i = 0; i < context.nb_streams && !facts.frame_rate; ++i) {
     const AVStream& stream = *context.streams[i];
-    const AVMediaType type = stream.codecpar->codec_type;
-    if (!(facts.length_seconds > 0)) {
-      facts.length_seconds = std::max(facts.length_seconds, StreamSeconds(context, stream));
-    }
-    payload_known = payload_known && payloads[i].bytes.has_value();
-    payload += payloads[i].bytes.value_or(0);
-    if (type == AVMEDIA_TYPE_AUDIO) {
-      facts.audio.push_back(Audio(context, stream, payloads[i], ++audio_number));
-    } else if (type == AVMEDIA_TYPE_VIDEO && !facts.frame_rate &&
-               (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0) {
-      const AVRational rate = FrameRateOf(context, stream);
-      if (rate.num > 0 && rate.den > 0) {
-        facts.frame_rate = FrameRate{rate.num, rate.den};
-      }
+    if (stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+        (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0) {
+      facts.frame_rate = VideoFrameRate(context, stream);
       facts.video_payload_bytes = payloads[i].bytes;
     }
   }
+  facts.length_seconds = ContainerSeconds(context);
+  for (unsigned i = 0; i < context.nb_streams && !(facts.length_seconds > 0); ++i) {
+    facts.length_seconds =
+        std::max(facts.length_seconds, StreamSeconds(context, *context.streams[i]));
+  }
+  if (facts.length_seconds > 0 && facts.length_seconds < tovrate::reader::kMinFilmSeconds) {
+    throw EFilmError("tells a length of " + SecondsText(facts.length_seconds) +
+                     " s, less than a frame at " +
+                     std::to_string(tovrate::reader::kMaxFilmFramesPerSecond) + " frames a second");
+  }
+  std::int64_t payload = 0;
+  bool payload_known = context.nb_streams > 0;
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    const AVStream& stream = *context.streams[i];
+    payload_known = payload_known && payloads[i].bytes.has_value();
+    payload = Sum(payload, payloads[i].bytes.value_or(0), "the streams' payloads");
+    if (stream.codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
+      facts.audio.push_back(Audio(input, stream, payloads[i]));
+    }
+  }
   if (payload_known) {
-    facts.payload_bytes = payload;
+    facts.payload_bytes = WithinFile(payload, input.Size(), "bytes of packets");
   }
   return facts;
 }
+
+}  // namespace tovrate::media
+
+namespace {
 
 // A film with more audio streams than the caller's facts hold.
 class ETooManyAudioTracks : public EFilmError {
@@ -338,7 +472,8 @@ void Fill(const FilmFacts& facts, tovrate_film_facts& out) {
   }
   out.audio_count = static_cast<std::uint32_t>(facts.audio.size());
   for (std::size_t i = 0; i < facts.audio.size(); ++i) {
-    out.audio[i] = {facts.audio[i].bytes, facts.audio[i].packets};
+    out.audio[i] = {facts.audio[i].bytes, facts.audio[i].packets, facts.audio[i].size_told ? 1 : 0,
+                    0};
   }
   if (facts.payload_bytes) {
     out.has_payload_bytes = 1;
@@ -398,7 +533,8 @@ extern "C" __attribute__((visibility("default"))) std::int32_t tovrate_read_film
       return Refuse(TOVRATE_FILM_BAD_CALL, "unknown flags " + std::to_string(flags), message,
                     message_size);
     }
-    Fill(Read(path, (flags & TOVRATE_READ_COUNT_PACKETS) != 0), *facts);
+    FilmInput input(tovrate::media::OpenFilmFile(path), path);
+    Fill(tovrate::media::ReadFilmFacts(input, (flags & TOVRATE_READ_COUNT_PACKETS) != 0), *facts);
     return TOVRATE_FILM_OK;
   } catch (const ETooManyAudioTracks& failure) {
     return Refuse(TOVRATE_FILM_TOO_MANY_AUDIO_TRACKS, failure.what(), message, message_size);

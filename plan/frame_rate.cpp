@@ -6,12 +6,14 @@
 #include <cmath>
 
 #include "plan/plan_errors.h"
+#include "reader/film_facts.h"
 
 namespace tovrate::plan {
 
 namespace {
 
-constexpr std::int64_t kMaxFramesPerSecond = 1000;
+// What a film may tell as well.
+constexpr std::int64_t kMaxFramesPerSecond = reader::kMaxFilmFramesPerSecond;
 
 // A decimal whole number of digits only, below 10^12.
 std::optional<std::int64_t> Digits(std::string_view text) {

@@ -13,6 +13,15 @@
 
 namespace tovrate::reader {
 
+// What a film's facts keep to, as the command line's options do: a frame
+// rate of at most 1000 frames a second (--fps), a length of at most
+// 2147483647 s (--length, what the window's seconds field holds) and at
+// least one frame at that rate. A film that tells more or less is
+// damaged; a clip shorter than a second is none.
+inline constexpr std::int64_t kMaxFilmFramesPerSecond = 1000;
+inline constexpr double kMinFilmSeconds = 1.0 / kMaxFilmFramesPerSecond;
+inline constexpr double kMaxFilmSeconds = 2147483647;
+
 // frames / seconds frames a second, as the film's video stream gives it;
 // both above zero.
 struct FrameRate {
@@ -21,8 +30,11 @@ struct FrameRate {
 };
 
 struct AudioFacts {
-  std::int64_t bytes;    // the stream's payload
-  std::int64_t packets;  // its packets, counted or worked out from its length
+  std::int64_t bytes = 0;    // the stream's payload
+  std::int64_t packets = 0;  // its packets, counted or worked out from its length
+  // False (bytes and packets 0) only where the headers alone were read and
+  // do not tell them; a count of the packets always does.
+  bool size_told = true;
 };
 
 struct FilmFacts {
@@ -41,6 +53,12 @@ class EFilmError : public Exception {
  public:
   using Exception::Exception;
   ErrorKind Kind() const override { return ErrorKind::kFilm; }
+};
+
+// A build without the film reader (Windows, fuzzing).
+class ENoFilmReader : public EFilmError {
+ public:
+  using EFilmError::EFilmError;
 };
 
 }  // namespace tovrate::reader

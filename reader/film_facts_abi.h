@@ -12,7 +12,8 @@ namespace tovrate::reader {
 
 // `facts` as the module filled them. Throws EFilmError for facts no
 // module of this version gives: more audio streams than the struct holds,
-// a frame rate not above zero.
+// a frame rate not above zero or above 1000 frames a second, a length
+// that is neither 0 nor 1 ms to 2147483647 s, a negative size or count.
 [[nodiscard]] FilmFacts FactsFromAbi(const tovrate_film_facts& facts);
 
 }  // namespace tovrate::reader

@@ -27,8 +27,9 @@ class FilmReader {
   // an entry point or is of another version.
   explicit FilmReader(const std::string& module_path);
 
-  // The facts of the film at `path`, a regular file. Throws EFilmError
-  // when it cannot be read as a film.
+  // The facts of the film at `path`, a regular file; with kPackets every
+  // audio stream's size is told. Throws EFilmError when it cannot be read
+  // as a film, its message the reason alone (the caller names the file).
   [[nodiscard]] FilmFacts Read(const std::string& path, FilmReading reading) const;
 
  private:
@@ -37,7 +38,8 @@ class FilmReader {
 
 // The facts of the film at `path`, through the module beside the program,
 // which the first call loads. Throws EFilmError when the module cannot be
-// loaded or the file cannot be read as a film.
+// loaded or the file cannot be read as a film, as Read does, and
+// ENoFilmReader in a build without the reader.
 [[nodiscard]] FilmFacts ReadFilm(const std::string& path, FilmReading reading);
 
 }  // namespace tovrate::reader

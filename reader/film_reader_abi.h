@@ -17,7 +17,7 @@ extern "C" {
 #endif
 
 // Raised whenever anything below changes.
-#define TOVRATE_FILM_READER_VERSION 1u
+#define TOVRATE_FILM_READER_VERSION 2u
 
 // The audio streams the facts hold; a film with more is refused
 // (TOVRATE_FILM_TOO_MANY_AUDIO_TRACKS), never cut short.
@@ -26,7 +26,8 @@ extern "C" {
 // The flags of tovrate_read_film. Without TOVRATE_READ_COUNT_PACKETS only
 // the headers and the index are read, and an audio stream whose payload
 // neither tells has its size from its bitrate; with it, such a stream is
-// counted packet by packet, which reads the whole file.
+// counted packet by packet, which reads the whole file (within a budget:
+// a damaged film ends the count with an error).
 #define TOVRATE_READ_HEADERS 0u
 #define TOVRATE_READ_COUNT_PACKETS 1u
 
@@ -41,10 +42,17 @@ extern "C" {
 typedef struct tovrate_audio_facts {
   int64_t bytes;    // the stream's payload
   int64_t packets;  // its packets, counted or worked out from its length
+  // 1 where bytes and packets are known; 0 (and both 0) only without
+  // TOVRATE_READ_COUNT_PACKETS, where neither the headers, the index, the
+  // statistics nor a bitrate tell them.
+  int32_t has_size;
+  int32_t unused;  // 0
 } tovrate_audio_facts;
 
 // What a film tells about itself. Each has_ field is 1 where the value
-// beside it is known, 0 where it is not.
+// beside it is known, 0 where it is not. Sizes and counts are at most the
+// file's size, the frame rate at most 1000 frames a second, the length 0
+// (not told) or 1 ms (a frame at 1000 frames a second) to 2147483647 s.
 typedef struct tovrate_film_facts {
   uint32_t struct_size;   // sizeof (tovrate_film_facts), set by the caller
   uint32_t audio_count;   // the streams in audio

@@ -3,12 +3,13 @@
 
 #include <dlfcn.h>
 #include <limits.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
 #include <string>
 
+#include "base/errors.h"
+#include "base/regular_file.h"
 #include "reader/film_facts_abi.h"
 #include "reader/film_reader.h"
 
@@ -37,12 +38,25 @@ std::string ModuleBesideProgram() {
   return folder + TOVRATE_FILM_READER;
 }
 
-// A FIFO or a device would keep the libraries waiting for data.
+// A FIFO or a device would keep the libraries waiting for data, or give
+// them gigabytes of zeros.
 void RefuseIrregular(const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    throw EFilmError("not a regular file");
+  try {
+    RequireRegularFile(path);
+  } catch (const EUnreadableFile& error) {
+    throw EFilmError(error.what());
   }
+}
+
+// `facts` as read: a count of the packets tells every audio size.
+FilmFacts Checked(FilmFacts facts, FilmReading reading) {
+  for (std::size_t i = 0; i < facts.audio.size(); ++i) {
+    if (reading == FilmReading::kPackets && !facts.audio[i].size_told) {
+      throw EFilmError("the film reader counted the packets but gives no size of audio stream " +
+                       std::to_string(i + 1));
+    }
+  }
+  return facts;
 }
 
 struct CloseModule {
@@ -97,7 +111,7 @@ FilmFacts FilmReader::Read(const std::string& path, FilmReading reading) const {
   message[sizeof message - 1] = '\0';
   switch (result) {
     case TOVRATE_FILM_OK:
-      return FactsFromAbi(facts);
+      return Checked(FactsFromAbi(facts), reading);
     case TOVRATE_FILM_NOT_READ:
     case TOVRATE_FILM_TOO_MANY_AUDIO_TRACKS:
       throw EFilmError(message);

@@ -7,20 +7,22 @@
 
 namespace tovrate::reader {
 
+// The caller names the file.
+constexpr const char* kNoReader = "this build has no film reader";
+
 FilmReader::FilmReader(const std::string& module_path) : read_(nullptr) {
-  throw EFilmError("cannot load the film reader " + module_path +
-                   ": this build has no film reader");
+  throw ENoFilmReader("cannot load the film reader " + module_path + ": " + kNoReader);
 }
 
-FilmFacts FilmReader::Read(const std::string& path, FilmReading /*reading*/) const {
+FilmFacts FilmReader::Read(const std::string& /*path*/, FilmReading /*reading*/) const {
   if (read_ == nullptr) {
-    throw EFilmError("cannot read '" + path + "': this build has no film reader");
+    throw ENoFilmReader(kNoReader);
   }
   return {};
 }
 
-FilmFacts ReadFilm(const std::string& path, FilmReading /*reading*/) {
-  throw EFilmError("cannot read '" + path + "': this build has no film reader");
+FilmFacts ReadFilm(const std::string& /*path*/, FilmReading /*reading*/) {
+  throw ENoFilmReader(kNoReader);
 }
 
 }  // namespace tovrate::reader

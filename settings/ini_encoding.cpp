@@ -72,6 +72,12 @@ char32_t UnitAt(std::string_view bytes, std::size_t at, bool big_endian) {
   return big_endian ? (char32_t{first} << 8) | second : (char32_t{second} << 8) | first;
 }
 
+// An ASCII character other than NUL, as a settings file's headers, names
+// and line ends are.
+bool IsAsciiUnit(char32_t unit) {
+  return unit >= 0x01 && unit <= 0x7F;
+}
+
 void AppendUnit(std::string& bytes, char32_t unit, bool big_endian) {
   const char high = static_cast<char>(unit >> 8);
   const char low = static_cast<char>(unit & 0xFF);
@@ -81,23 +87,49 @@ void AppendUnit(std::string& bytes, char32_t unit, bool big_endian) {
 
 }  // namespace
 
-IniFileText DecodeIniFile(std::string file_bytes) {
-  const bool little = file_bytes.starts_with(kLittleEndianMark);
-  if (!little && !file_bytes.starts_with(kBigEndianMark)) {
-    return {IniEncoding::kUtf8, std::move(file_bytes), {}};
+IniFileEncoding DetectIniEncoding(std::string_view bytes) {
+  if (bytes.starts_with(kLittleEndianMark)) {
+    return {IniEncoding::kUtf16LittleEndian, true};
   }
+  if (bytes.starts_with(kBigEndianMark)) {
+    return {IniEncoding::kUtf16BigEndian, true};
+  }
+  const std::size_t units = bytes.size() / 2;
+  for (const bool big_endian : {false, true}) {
+    if (units == 0 || !IsAsciiUnit(UnitAt(bytes, 0, big_endian))) {
+      continue;
+    }
+    std::size_t ascii = 0;
+    for (std::size_t at = 0; at < units * 2; at += 2) {
+      ascii += IsAsciiUnit(UnitAt(bytes, at, big_endian)) ? 1 : 0;
+    }
+    if (ascii * 2 >= units) {
+      return {big_endian ? IniEncoding::kUtf16BigEndian : IniEncoding::kUtf16LittleEndian, false};
+    }
+  }
+  return {};
+}
+
+IniFileText DecodeIniFile(std::string file_bytes) {
+  const IniFileEncoding encoding = DetectIniEncoding(file_bytes);
+  if (encoding.encoding == IniEncoding::kUtf8) {
+    return {encoding, std::move(file_bytes), {}};
+  }
+  const bool big_endian = encoding.encoding == IniEncoding::kUtf16BigEndian;
   std::string_view bytes = file_bytes;
-  IniFileText file{little ? IniEncoding::kUtf16LittleEndian : IniEncoding::kUtf16BigEndian, {}, {}};
-  bytes.remove_prefix(2);
+  IniFileText file{encoding, {}, {}};
+  if (encoding.byte_order_mark) {
+    bytes.remove_prefix(2);
+  }
   if (bytes.size() % 2 != 0) {
     file.odd_byte = bytes.back();
     bytes.remove_suffix(1);
   }
   file.text.reserve(bytes.size());
   for (std::size_t at = 0; at < bytes.size(); at += 2) {
-    const char32_t unit = UnitAt(bytes, at, !little);
+    const char32_t unit = UnitAt(bytes, at, big_endian);
     if (IsHighSurrogate(unit) && at + 2 < bytes.size()) {
-      const char32_t next = UnitAt(bytes, at + 2, !little);
+      const char32_t next = UnitAt(bytes, at + 2, big_endian);
       if (IsLowSurrogate(next)) {
         AppendUtf8(file.text, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
         at += 2;
@@ -110,12 +142,15 @@ IniFileText DecodeIniFile(std::string file_bytes) {
 }
 
 std::string EncodeIniFile(const IniFileText& file) {
-  if (file.encoding == IniEncoding::kUtf8) {
+  if (file.form.encoding == IniEncoding::kUtf8) {
     return file.text;
   }
-  const bool big_endian = file.encoding == IniEncoding::kUtf16BigEndian;
-  std::string bytes(big_endian ? kBigEndianMark : kLittleEndianMark);
+  const bool big_endian = file.form.encoding == IniEncoding::kUtf16BigEndian;
+  std::string bytes;
   bytes.reserve(2 + file.text.size() * 2 + file.odd_byte.size());
+  if (file.form.byte_order_mark) {
+    bytes.append(big_endian ? kBigEndianMark : kLittleEndianMark);
+  }
   for (std::size_t at = 0; at < file.text.size();) {
     const char32_t cp = NextCodePoint(file.text, at);
     if (cp >= 0x10000) {

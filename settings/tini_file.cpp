@@ -82,11 +82,8 @@ std::string PaddedIniBytes(std::string_view bytes, IniEncoding encoding, std::ui
   const std::uint64_t unit = encoding == IniEncoding::kUtf8 ? 1 : 2;
   const std::uint64_t count = (at_least - bytes.size() + unit - 1) / unit;
   std::string blank = count == 1 ? "\n" : "\n" + std::string(count - 2, ' ') + "\n";
-  std::string padding = EncodeIniFile(IniFileText{encoding, std::move(blank), {}});
-  if (encoding != IniEncoding::kUtf8) {
-    padding.erase(0, 2);  // the byte-order mark
-  }
-  return std::string(bytes) + padding;
+  // In the middle of the file: no byte-order mark.
+  return std::string(bytes) + EncodeIniFile(IniFileText{{encoding, false}, std::move(blank), {}});
 }
 
 }  // namespace
@@ -139,7 +136,7 @@ void TIniFile::Write(const TIniChanges& changes) {
   file.text = changes.ApplyTo(file.text);
   const std::string bytes = EncodeIniFile(file);
   const auto padded = [&bytes, &file](std::uint64_t at_least) {
-    return PaddedIniBytes(bytes, file.encoding, at_least);
+    return PaddedIniBytes(bytes, file.form.encoding, at_least);
   };
   if (!ReplaceFileContents(*file_system_, *target, bytes, padded)) {
     throw EIniFileException::UnableToWrite(file_name_);

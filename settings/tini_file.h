@@ -61,8 +61,9 @@ class TIniSection {
 // An INI file bound to a path. The object holds nothing but the path: every
 // read sees the file's current contents on disk, and every write has updated
 // the file before it returns. Nothing is held open or locked between calls.
-// The file is UTF-8, or UTF-16 with a byte-order mark (ini_encoding.h), and
-// stays in its encoding; new lines end as the file's lines do.
+// The file is UTF-8, or UTF-16 with or without a byte-order mark
+// (ini_encoding.h), and stays in its encoding; new lines end as the file's
+// lines do.
 class TIniFile {
  public:
   // Binds the object to the file `file_name` (a full path); touches no file.

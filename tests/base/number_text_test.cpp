@@ -121,6 +121,26 @@ TEST_F(TextToNumberTest, RefusedForms) {
   }
 }
 
+// A number too large for the reader is told from a text that is none.
+TEST_F(TextToNumberTest, RefusalsTellWhy) {
+  const struct {
+    const char* text;
+    NumberReading reading;
+  } cases[] = {
+      {"1e4999", NumberReading::kOutOfRange}, {"-1,2e4932", NumberReading::kOutOfRange},
+      {"1e5000", NumberReading::kOutOfRange}, {"1e-5000", NumberReading::kOutOfRange},
+      {"0e5000", NumberReading::kOutOfRange}, {"1e5000x", NumberReading::kNoNumber},
+      {"1e499x", NumberReading::kNoNumber},   {"abc", NumberReading::kNoNumber},
+      {"1.5", NumberReading::kNoNumber},      {"1e4931", NumberReading::kRead},
+      {"1e-4999", NumberReading::kRead},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    long double value = 0;
+    EXPECT_EQ(ReadNumberText(c.text, value), c.reading);
+  }
+}
+
 TEST_F(TextToNumberTest, RefusalRaisesConvertErrorWithTheWholeText) {
   try {
     TextToNumber(" 1.5 ");

@@ -60,7 +60,8 @@ TEST_F(JsonOutputTest, WarningsKeepTheirKindAndLines) {
 }
 
 TEST_F(JsonOutputTest, AnErrorKeepsWhatWasComputed) {
-  json object = RunJson({"-s", "100000000000000000000"}, 1);
+  // The window's arithmetic fails where a number gets beyond it.
+  json object = RunJson({"--window-rules", "-s", "100000000000000000000"}, 1);
   EXPECT_EQ(object["error"], json({{"kind", "invalid-operation"},
                                    {"message", "Invalid floating point operation."}}));
   EXPECT_EQ(object["length_s"], 5400);
@@ -68,11 +69,17 @@ TEST_F(JsonOutputTest, AnErrorKeepsWhatWasComputed) {
   EXPECT_TRUE(object["bitrate_kbps"].is_null());
   EXPECT_EQ(object["report"].size(), 5u);
 
-  object = RunJson({"-s", "abc"}, 1);
+  object = RunJson({"--window-rules", "-s", "abc"}, 1);
   EXPECT_EQ(object["error"],
             json({{"kind", "conversion"},
                   {"message", "--size: 'abc' is not a valid floating point value."}}));
   EXPECT_TRUE(object["length_s"].is_null());
+  EXPECT_EQ(object["report"], json::array());
+
+  // The strict reading refuses the number before the calculation.
+  object = RunJson({"-s", "abc"}, 2);
+  EXPECT_EQ(object["error"],
+            json({{"kind", "usage"}, {"message", "--size: 'abc' is not a number"}}));
   EXPECT_EQ(object["report"], json::array());
 
   object = RunJson({"-l", "1:abc:00"}, 2);
@@ -82,7 +89,7 @@ TEST_F(JsonOutputTest, AnErrorKeepsWhatWasComputed) {
 
   // A short option beyond ASCII is named whole, not by its first byte.
   object = RunJson({"-Bф"}, 2);
-  EXPECT_EQ(object["error"], json({{"kind", "usage"}, {"message", "unknown option '-ф'"}}));
+  EXPECT_EQ(object["error"], json({{"kind", "usage"}, {"message", "-ф: unknown option"}}));
 }
 
 }  // namespace

@@ -83,6 +83,30 @@ TEST(ParseOptions, AUsageErrorTellsWhetherJsonWasAskedFor) {
   }
 }
 
+// The message quotes no bad bytes: a value is named by its option however
+// it is attached, another argument by its place.
+TEST(ParseOptions, AnArgumentThatIsNotUtf8IsNamedByItsOptionOrPlace) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--size", "\xff"}, "--size: the value is not valid UTF-8"},
+      {{"--size=\xff"}, "--size: the value is not valid UTF-8"},
+      {{"-Bs\xff"}, "--size: the value is not valid UTF-8"},
+      {{"-B", "-s", "\xff", "--bogus"}, "--size: the value is not valid UTF-8"},
+      {{"--decimal-separator", "\xc3"}, "--decimal-separator: the value is not valid UTF-8"},
+      {{"-B", "\xff"}, "argument 2: not valid UTF-8"},
+      {{"--\xff", "-s", "1"}, "argument 1: not valid UTF-8"},
+      {{"--check", "a.avi", "b\xff.avi", "--size", "1"}, "argument 3: not valid UTF-8"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    try {
+      ParseOptions(arguments);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+  }
+}
+
 TEST(ParseOptions, DecimalSeparators) {
   for (const std::string accepted : {",", ".", "'", "٫", "·"}) {
     SCOPED_TRACE(accepted);
@@ -169,7 +193,7 @@ TEST(ParseOptions, AMuxerNeedsAContainerItWrites) {
       ADD_FAILURE() << "accepted without --container";
     } catch (const UsageError& error) {
       EXPECT_EQ(std::string(error.what()),
-                "--muxer " + std::string(muxer.name) + " needs --container " + names);
+                "--muxer: " + std::string(muxer.name) + " needs --container " + names);
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@
 #include "plan/media.h"
 #include "plan/muxer.h"
 #include "tests/cli/calc_program.h"
+#include "tests/support/hostile_films.h"
 
 namespace tovrate {
 namespace {
@@ -162,14 +164,13 @@ std::string TableNames(std::span<const Row> rows) {
 }
 
 TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
-  const std::string kHint = "Try 'tovrate-calc --help' for more information.\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> usage = {
       {{"--media", "cd100", "--fps", "25"},
        "--media: unknown medium 'cd100' (" + TableNames(plan::Media()) + ")"},
       {{"--container", "ogm", "--fps", "25"},
        "--container: unknown container 'ogm' (" + TableNames(plan::Containers()) + ")"},
       {{"--container", "avi", "--muxer", "mkvmerge", "--fps", "25"},
-       "--muxer mkvmerge needs --container mkv"},
+       "--muxer: mkvmerge needs --container mkv"},
       {{"--container", "mkv", "--muxer", "mencoder", "--fps", "25"},
        "--muxer: unknown muxer 'mencoder' (" + TableNames(plan::Muxers()) + ")"},
       {{"--media", "cd80", "--discs", "0", "--fps", "25"},
@@ -184,43 +185,49 @@ TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
        "--audio-codec: unknown codec 'AAC' (" + TableNames(plan::AudioCodecs()) + ")"},
       {{"--container", "", "--fps", "25"},
        "--container: unknown container '' (" + TableNames(plan::Containers()) + ")"},
-      {{"--media", "cd80"}, "a plan needs --fps or --source"},
-      {{"--fps", "25"}, "--fps needs --container or --media"},
-      {{"-s", "700", "--extra-file", "x.srt"}, "--extra-file needs --container or --media"},
-      {{"--media", "cd80", "--size", "700", "--fps", "25"}, "give only one of --media and --size"},
+      {{"--media", "cd80"}, "--fps: a plan needs the frame rate, or --source"},
+      {{"--fps", "25"}, "--fps: needs --container or --media"},
+      {{"-s", "700", "--extra-file", "x.srt"}, "--extra-file: needs --container or --media"},
+      {{"--media", "cd80", "--size", "700", "--fps", "25"}, "--size: does not go with --media"},
       // Beyond a 64-bit count of bytes, and less than one byte.
       {{"--size", "70222222222222222222222222222222", "--container", "avi", "--fps", "25"},
-       "--size: '70222222222222222222222222222222' is no size of a file"},
+       "--size: '70222222222222222222222222222222' is too large (at most 1e15)"},
+      {{"--size", "9e12", "--container", "avi", "--fps", "25"},
+       "--size: '9e12' is no size of a file"},
       {{"--size", "0.0000001", "--container", "avi", "--fps", "25"},
        "--size: '0.0000001' is no size of a file"},
       {{"--media", "cd80", "--fps", "25", "--window-rules"},
-       "--window-rules does not go with a plan"},
-      {{"--check", "a.avi"}, "--check needs --media or --size"},
-      {{"--check", "a.avi", "--size", "700", "-B"}, "--bitrate-only does not go with --check"},
+       "--window-rules: does not go with a plan"},
+      {{"--check", "a.avi"}, "--check: needs --media or --size"},
+      {{"--check", "a.avi", "--size", "700", "-B"}, "--bitrate-only: does not go with --check"},
       {{"--media", "cd80", "--fps", "25", "-b", "-5"}, "--audio-bitrate: '-5' is negative"},
       {{"--media", "cd80", "--fps", "25", "-b", "128", "-b", "-5"},
        "--audio-bitrate: '-5' is negative"},
-      {{"--media", "cd80", "--fps", "25", "extra"}, "unexpected argument 'extra'"},
+      {{"--media", "cd80", "--fps", "25", "extra"},
+       "'extra': unexpected argument (no option takes it)"},
+      // A plan reads its numbers as strictly, before any file.
+      {{"--size", "7.5.1", "--container", "avi", "--fps", "25"}, "--size: '7.5.1' is not a number"},
+      {{"--media", "cd80", "--fps", "25", "-a", "nan", "--source", Path("none.avi")},
+       "--audio-size: 'nan' is not a number"},
+      {{"--media", "cd80", "--fps", "25", "-b", "1e14"},
+       "--audio-bitrate: '1e14' makes the track larger than 9e18 bytes"},
+      {{"--size", "1,5", "--check", Path("none.avi")},
+       "--size: '1,5' has ',' but the decimal separator is '.'"},
   };
   for (const auto& [arguments, message] : usage) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     const CalcResult r = Run(arguments);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), "error: " + message + "\n");
+    EXPECT_EQ(r.err, "error: " + message + "\n");
   }
-
-  const CalcResult conversion = Run({"--size", "7.5.1", "--container", "avi", "--fps", "25"});
-  EXPECT_EQ(conversion.status, 1);
-  EXPECT_EQ(conversion.out, "");
-  EXPECT_EQ(conversion.err, "error: --size: '7.5.1' is not a valid floating point value.\n");
 
   const CalcResult missing =
       Run({"--media", "cd80", "--fps", "25", "--extra-file", Path("none.srt"), "--json"});
   EXPECT_EQ(missing.status, 1);
   const Json error = Json::parse(missing.out)["error"];
   EXPECT_EQ(error["kind"], "file");
-  EXPECT_EQ(error["message"], "--extra-file '" + Path("none.srt") + "': File not found.");
+  EXPECT_EQ(error["message"], "--extra-file '" + Path("none.srt") + "': does not exist.");
 }
 
 // The encoders' margin is kept back from the video and named in the text:
@@ -309,7 +316,7 @@ TEST_F(PlanProgramTest, AnUnknownMarginIsAWarning) {
   const CalcResult alone = Run({"--video-codec", "x264"});
   EXPECT_EQ(alone.status, 2);
   EXPECT_EQ(alone.err.substr(0, alone.err.find('\n')),
-            "error: --video-codec needs --container or --media");
+            "error: --video-codec: needs --container or --media");
 }
 
 // --size takes a unit; the target names it. The report keeps its own MB
@@ -335,9 +342,13 @@ TEST_F(PlanProgramTest, SizesInTheUsersUnits) {
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.err.rfind("error: --size: '700XB': unknown unit 'XB' (", 0), 0u);
 
-  // A check reads --size the same way.
-  const std::string file = MakeFile("film.avi", 2001);
-  const CalcResult over = Run({"--size", "2KB", "--check", file, "--json"});
+  // A check reads --size the same way: a film padded to 20,001 bytes is
+  // one over 20KB.
+  const std::string file = Path("film.mkv");
+  ASSERT_TRUE(films::MakeFilm(file, 1, "-c:v mpeg4 -c:a aac"));
+  ASSERT_LT(std::filesystem::file_size(file), 20001u);
+  std::filesystem::resize_file(file, 20001);
+  const CalcResult over = Run({"--size", "20KB", "--check", file, "--json"});
   EXPECT_EQ(over.status, 3);
   EXPECT_EQ(Json::parse(over.out)["check"]["files"][0]["left_bytes"], -1);
 
@@ -382,23 +393,16 @@ TEST_F(PlanProgramTest, SizeWithDiscsIsEachDiscs) {
   EXPECT_EQ(Run({"--size", "700", "--discs", "1", "--container", "avi", "--fps", "25"}).err, "");
 }
 
-// A FIFO would keep the film reader waiting for data that never comes.
-TEST_F(PlanProgramTest, OnlyRegularFilesAreReadAsFilms) {
-  const std::string fifo = Path("fifo");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const CalcResult source = Run({"--media", "cd80", "--container", "avi", "--source", fifo});
-  EXPECT_EQ(source.status, 1);
-  EXPECT_EQ(source.err, "error: --source '" + fifo + "': not a regular file.\n");
-  const CalcResult check = Run({"--size", "1", "--check", fifo, "--json"});
-  EXPECT_EQ(check.status, 0);
-  EXPECT_EQ(Json::parse(check.out)["check"]["files"][0]["size_bytes"], 0);
-}
-
-// Files that the film reader cannot read are checked by their size alone.
-// --size is one disc's, as --media is.
+// Films whose headers do not tell their audio's size (ffmpeg's MKV) are
+// checked by their size alone; these are padded to round sizes. --size is
+// one disc's, as --media is.
 TEST_F(PlanProgramTest, CheckStandsEachFileAgainstItsDisc) {
-  const std::string first = MakeFile("cd1.avi", 500000);
-  const std::string second = MakeFile("cd2.avi", 600000);
+  const std::string first = Path("cd1.mkv");
+  const std::string second = Path("cd2.mkv");
+  for (const auto& [path, size] : {std::pair{first, 500000}, std::pair{second, 600000}}) {
+    ASSERT_TRUE(films::MakeFilm(path, 1, "-c:v mpeg4 -c:a aac"));
+    std::filesystem::resize_file(path, size);
+  }
   const CalcResult r = Run({"--size", "0.5", "--discs", "2", "--check", first, second});
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.err,
@@ -437,7 +441,7 @@ TEST_F(PlanProgramTest, CheckStandsEachFileAgainstItsDisc) {
 
   const CalcResult missing = Run({"--size", "1", "--check", Path("none.avi")});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "error: --check '" + Path("none.avi") + "': File not found.\n");
+  EXPECT_EQ(missing.err, "error: --check '" + Path("none.avi") + "': does not exist.\n");
 }
 
 }  // namespace

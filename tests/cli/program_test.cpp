@@ -16,7 +16,6 @@
 namespace tovrate {
 namespace {
 
-constexpr const char* kHint = "Try 'tovrate-calc --help' for more information.\n";
 constexpr const char* kOversize =
     "warning: Неверные данные!\n"
     "warning: Размер звукового файла превышает размер желаемого файла\n";
@@ -33,7 +32,6 @@ struct StrictCase {
 using StrictModeTest = CalcProgramTest;
 
 TEST_F(StrictModeTest, Cases) {
-  const std::string usage = std::string(kHint);
   const std::vector<StrictCase> cases = {
       {"defaults", {}, kEnglishLocale, Report("5400", "700", "84.375", "615.625", "933"), "", 0},
       {"H:M:S",
@@ -62,60 +60,6 @@ TEST_F(StrictModeTest, Cases) {
        "",
        0},
       {"half a second is one", {"-l", "0:00:00.5", "-B"}, kEnglishLocale, "5734272\n", "", 0},
-      {"minutes that are no number",
-       {"--length", "1:abc:00"},
-       kEnglishLocale,
-       "",
-       "error: --length: 'abc' is not a whole number\n" + usage,
-       2},
-      {"an empty part",
-       {"-l", "1::00"},
-       kEnglishLocale,
-       "",
-       "error: --length: '' is not a whole number\n" + usage,
-       2},
-      {"a sign",
-       {"-l", "-5"},
-       kEnglishLocale,
-       "",
-       "error: --length: '-5' is not a whole number\n" + usage,
-       2},
-      {"a point without digits",
-       {"-l", "5400."},
-       kEnglishLocale,
-       "",
-       "error: --length: '5400.' is not a number of seconds\n" + usage,
-       2},
-      {"60 minutes",
-       {"-l", "1:60:00"},
-       kEnglishLocale,
-       "",
-       "error: --length: '1:60:00': minutes must be below 60\n" + usage,
-       2},
-      {"60 seconds",
-       {"-l", "1:30:60"},
-       kEnglishLocale,
-       "",
-       "error: --length: '1:30:60': seconds must be below 60\n" + usage,
-       2},
-      {"four parts",
-       {"-l", "1:1:30:00"},
-       kEnglishLocale,
-       "",
-       "error: --length: '1:1:30:00' is not H:M:S, M:S or seconds\n" + usage,
-       2},
-      {"zero length",
-       {"-l", "0:0:0"},
-       kEnglishLocale,
-       "",
-       "error: --length: '0:0:0' is zero; the length must be at least 1 second\n" + usage,
-       2},
-      {"too long",
-       {"-l", "596524:00:00"},
-       kEnglishLocale,
-       "",
-       "error: --length: '596524:00:00' is longer than 2147483647 seconds\n" + usage,
-       2},
       {"size 0 is not usable", {"-s", "0", "-B"}, kEnglishLocale, "-128\n", kOversize, 3},
       {"audio as large as the target",
        {"-s", "700", "-a", "700"},
@@ -126,24 +70,6 @@ TEST_F(StrictModeTest, Cases) {
       {"point in an English locale", {"-s", "700.5", "-B"}, kEnglishLocale, "934\n", "", 0},
       {"point in a Russian locale", {"-s", "700.5", "-B"}, kRussianLocale, "934\n", "", 0},
       {"comma in a Russian locale", {"-s", "700,5", "-B"}, kRussianLocale, "934\n", "", 0},
-      {"comma in an English locale",
-       {"-s", "700,5", "-B"},
-       kEnglishLocale,
-       "",
-       "error: --size: '700,5' is not a valid floating point value.\n",
-       1},
-      {"point and comma together",
-       {"-s", "1.000,5"},
-       kRussianLocale,
-       "",
-       "error: --size: '1.000,5' is not a valid floating point value.\n",
-       1},
-      {"two points",
-       {"-s", "95.2.5"},
-       kEnglishLocale,
-       "",
-       "error: --size: '95.2.5' is not a valid floating point value.\n",
-       1},
       {"the report takes the locale's separator",
        {"-l", "2:15:30", "-s", "1400", "-a", "95.25"},
        kRussianLocale,
@@ -151,18 +77,17 @@ TEST_F(StrictModeTest, Cases) {
        "",
        0},
       {"the report takes the separator given",
-       {"-a", "95,25", "--decimal-separator", ".", "-l", "2:15:30", "-s", "1400", "-B"},
+       {"-a", "95.25", "--decimal-separator", ".", "-l", "2:15:30", "-s", "1400"},
        kRussianLocale,
+       Report("8130", "1400", "95.25", "1304.75", "1314"),
        "",
-       "error: --audio-size: '95,25' is not a valid floating point value.\n",
-       1},
+       0},
       {"an exponent", {"--size=1e3", "-B"}, kEnglishLocale, "1389\n", "", 0},
-      {"audio bitrate that is no number",
-       {"-b", "abc"},
-       kEnglishLocale,
-       "",
-       "error: --audio-bitrate: 'abc' is not a valid floating point value.\n",
-       1},
+      // The largest number, in the shortest length: the bitrate fits 64 bits.
+      {"the largest size", {"-s", "1e15", "-l", "1", "-B"}, kEnglishLocale, "8.192E18\n", "", 0},
+      // Zero of either sign is no negative number.
+      {"a size of minus zero", {"-s", "-0", "-a", "0", "-B"}, kEnglishLocale, "0\n", kOversize, 3},
+      {"an audio size of minus zero", {"-a", "-0", "-B"}, kEnglishLocale, "1061\n", "", 0},
       {"no file",
        {"-a", "Нет файла", "-B"},
        kEnglishLocale,
@@ -173,13 +98,6 @@ TEST_F(StrictModeTest, Cases) {
        "warning: Подставлен псевдо-файл размером 80 Мб!\n"
        "warning: Требуется перерасчет!!!\n",
        0},
-      {"a bitrate beyond 64 bits",
-       {"-s", "100000000000000000000"},
-       kEnglishLocale,
-       "Длина видео (сек): 5400\nРазмер файла (Мб): 1E20\nРазмер аудио (Мб): 84.375\n"
-       "Размер видео (Мб): 1E20\n\n",
-       "error: Invalid floating point operation.\n",
-       1},
   };
   for (const StrictCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,71 +124,109 @@ TEST_F(StrictModeTest, AMeasuredFileNeedsNoPoint) {
 
 using CommandLineTest = CalcProgramTest;
 
-TEST_F(CommandLineTest, UsageErrorsExitWithTwo) {
-  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"--bogus"}, "unknown option '--bogus'"},
-      {{"-x"}, "unknown option '-x'"},
-      {{"-ф"}, "unknown option '-ф'"},
-      {{"-Bфa", "5"}, "unknown option '-ф'"},
-      {{"--size"}, "--size needs a value"},
-      {{"-s"}, "--size needs a value"},
-      {{"--bitrate-only=yes"}, "--bitrate-only takes no value"},
-      {{"positional"}, "unexpected argument 'positional'"},
-      {{"--", "-B"}, "unexpected argument '-B'"},
-      {{"-a", "5", "-b", "128"},
-       "give only one of --audio-bitrate, --audio-size and --audio-file, not --audio-size and "
-       "--audio-bitrate"},
-      {{"--size", "\xff\xfe"}, "argument 2 is not valid UTF-8"},
-      {{"--decimal-separator", ",,"}, "--decimal-separator takes exactly one character, not ',,'"},
-  };
-  for (const auto& [arguments, message] : cases) {
-    SCOPED_TRACE(testing::PrintToString(arguments));
-    const CalcResult r = Run(arguments);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "error: " + message + "\n" + kHint);
-  }
-}
-
-// A size or a bitrate below zero is no input a script means; the window's
-// rules keep their arithmetic.
-TEST_F(CommandLineTest, NegativeNumbersAreUsageErrorsNamingTheOption) {
+// Every command line refused, for whatever option and reason, is one line
+// on stderr, "error: --option: what", nothing on stdout and status 2; with
+// --json the same message is the error of kind "usage".
+TEST_F(CommandLineTest, EveryRefusalIsOneLineAndStatusTwo) {
+  const std::string one_audio =
+      " (the report takes one of --audio-bitrate, --audio-size and --audio-file)";
   const struct {
     std::vector<std::string> arguments;
     std::string env;
-    std::string message;  // empty: accepted
+    std::string message;
   } cases[] = {
+      // The options themselves.
+      {{"--bogus"}, kEnglishLocale, "--bogus: unknown option"},
+      {{"--bogus=3"}, kEnglishLocale, "--bogus: unknown option"},
+      {{"--audio=5"},
+       kEnglishLocale,
+       "--audio: ambiguous (--audio-bitrate, --audio-size, --audio-file, --audio-codec)"},
+      {{"-x"}, kEnglishLocale, "-x: unknown option"},
+      {{"-ф"}, kEnglishLocale, "-ф: unknown option"},
+      {{"-Bфa", "5"}, kEnglishLocale, "-ф: unknown option"},
+      {{"--size"}, kEnglishLocale, "--size: needs a value"},
+      {{"-s"}, kEnglishLocale, "--size: needs a value"},
+      {{"--bitrate-only=yes"}, kEnglishLocale, "--bitrate-only: takes no value"},
+      {{"positional"}, kEnglishLocale, "'positional': unexpected argument (no option takes it)"},
+      {{"--", "-B"}, kEnglishLocale, "'-B': unexpected argument (no option takes it)"},
+      {{"-a", "5", "-b", "128"},
+       kEnglishLocale,
+       "--audio-bitrate: does not go with --audio-size" + one_audio},
+      {{"--size", "\xff\xfe"}, kEnglishLocale, "--size: the value is not valid UTF-8"},
+      {{"--decimal-separator", ",,"},
+       kEnglishLocale,
+       "--decimal-separator: ',,' is not one character"},
+      // The length.
+      {{"--length", "1:abc:00"}, kEnglishLocale, "--length: 'abc' is not a whole number"},
+      {{"-l", "1::00"}, kEnglishLocale, "--length: '' is not a whole number"},
+      {{"-l", "-5"}, kEnglishLocale, "--length: '-5' is not a whole number"},
+      {{"-l", "5400."}, kEnglishLocale, "--length: '5400.' is not a number of seconds"},
+      {{"-l", "1:60:00"}, kEnglishLocale, "--length: '1:60:00': minutes must be below 60"},
+      {{"-l", "1:30:60"}, kEnglishLocale, "--length: '1:30:60': seconds must be below 60"},
+      {{"-l", "1:1:30:00"}, kEnglishLocale, "--length: '1:1:30:00' is not H:M:S, M:S or seconds"},
+      {{"-l", "0:0:0"},
+       kEnglishLocale,
+       "--length: '0:0:0' is zero; the length must be at least 1 second"},
+      {{"-l", "596524:00:00"},
+       kEnglishLocale,
+       "--length: '596524:00:00' is longer than 2147483647 seconds"},
+      // The sizes and bitrates: no number, not decimal, not finite.
+      {{"-b", "abc"}, kEnglishLocale, "--audio-bitrate: 'abc' is not a number"},
+      {{"-b", "-x"}, kEnglishLocale, "--audio-bitrate: '-x' is not a number"},
+      {{"--size="}, kEnglishLocale, "--size: '' is not a number"},
+      {{"-s", "95.2.5"}, kEnglishLocale, "--size: '95.2.5' is not a number"},
+      {{"-b", "nan"}, kEnglishLocale, "--audio-bitrate: 'nan' is not a number"},
+      {{"--size", "NaN"}, kEnglishLocale, "--size: 'NaN' is not a number"},
+      {{"-b", "inf"}, kEnglishLocale, "--audio-bitrate: 'inf' is not a finite number"},
+      {{"-a", "-Infinity"}, kEnglishLocale, "--audio-size: '-Infinity' is not a finite number"},
+      {{"-b", "0x10"}, kEnglishLocale, "--audio-bitrate: '0x10' is not a decimal number"},
+      {{"-s", "$2BC"}, kEnglishLocale, "--size: '$2BC' is not a decimal number"},
+      // The separators.
+      {{"-b", "1,5"},
+       kEnglishLocale,
+       "--audio-bitrate: '1,5' has ',' but the decimal separator is '.'"},
+      {{"-s", "700,5", "-B"},
+       kEnglishLocale,
+       "--size: '700,5' has ',' but the decimal separator is '.'"},
+      {{"-a", "95,25", "--decimal-separator", "."},
+       kRussianLocale,
+       "--audio-size: '95,25' has ',' but the decimal separator is '.'"},
+      {{"-s", "1.000,5"}, kRussianLocale, "--size: '1.000,5' has both '.' and ','"},
+      // Below zero, beyond the range, too large.
       {{"-b", "-128"}, kEnglishLocale, "--audio-bitrate: '-128' is negative"},
       {{"-a", "-50"}, kEnglishLocale, "--audio-size: '-50' is negative"},
       {{"--size=-700"}, kEnglishLocale, "--size: '-700' is negative"},
       {{"-s", " -0.5e1 "}, kEnglishLocale, "--size: ' -0.5e1 ' is negative"},
       {{"-s", "-1,5"}, kRussianLocale, "--size: '-1,5' is negative"},
       {{"-a", "-1.5"}, kRussianLocale, "--audio-size: '-1.5' is negative"},
-      // Zero of either sign is no negative size.
-      {{"-s", "-0", "-a", "0"}, kEnglishLocale, ""},
+      {{"-b", "-1e5000"}, kEnglishLocale, "--audio-bitrate: '-1e5000' is negative"},
+      {{"-s", "1e-5000"}, kEnglishLocale, "--size: '1e-5000' is out of range"},
+      {{"-b", "1e300"}, kEnglishLocale, "--audio-bitrate: '1e300' is too large (at most 1e15)"},
+      {{"-s", "1e5000"}, kEnglishLocale, "--size: '1e5000' is too large (at most 1e15)"},
+      {{"-s", "100000000000000000000"},
+       kEnglishLocale,
+       "--size: '100000000000000000000' is too large (at most 1e15)"},
+      {{"-s", "1000000000000000.5"},
+       kEnglishLocale,
+       "--size: '1000000000000000.5' is too large (at most 1e15)"},
+      // The numbers come before the files.
+      {{"-s", "nan", "-f", Path("missing.mp3")}, kEnglishLocale, "--size: 'nan' is not a number"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
     CalcResult r = Run(c.arguments, c.env);
-    if (c.message.empty()) {
-      EXPECT_NE(r.status, 2) << r.err;
-      continue;
-    }
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "error: " + c.message + "\n" + kHint);
+    EXPECT_EQ(r.err, "error: " + c.message + "\n");
     std::vector<std::string> json = c.arguments;
-    json.push_back("--json");
+    json.insert(json.begin(), "--json");
     r = Run(json, c.env);
     EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "error: " + c.message + "\n");
     EXPECT_NE(r.out.find("\"error\":{\"kind\":\"usage\",\"message\":\"" + c.message + "\"}"),
               std::string::npos)
         << r.out;
   }
-  // A text that is no number stays a conversion error.
-  const CalcResult r = Run({"-b", "-x"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "error: --audio-bitrate: '-x' is not a valid floating point value.\n");
 }
 
 // Runs the program with `arguments`, stdout into `out` and stderr the
@@ -316,7 +272,8 @@ TEST_F(CommandLineTest, TheReportAndTheStatusDoNotDependOnStderr) {
       {{"-B"}, "933\n", 0},
       {{"-l", "0", "-B"}, "", 2},  // usage errors
       {{"--bogus"}, "", 2},
-      {{"-s", "abc", "-B"}, "", 1},  // a conversion error
+      {{"-s", "abc", "-B"}, "", 2},
+      {{"-f", "/nonexistent/a.mp3", "-B"}, "", 1},  // a file error
   };
   for (const char* err : {"2>&-", "2>/dev/full", "unread pipe"}) {
     for (const auto& c : cases) {

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "base/decimal_separator.h"
-#include "base/errors.h"
 #include "cli/options.h"
 #include "tests/support/separator_fixture.h"
 
@@ -53,49 +53,32 @@ TEST(PlanSizeBytes, UnitsOfAThousandAndOfTwoToTheTenth) {
 }
 
 TEST(PlanSizeBytes, RefusesWhatIsNoSize) {
-  struct Case {
-    std::string text;
-    std::string message;  // empty: not a number, as the strict rule says
-  };
-  const Case cases[] = {
-      {"700XB",
-       "--size: '700XB': unknown unit 'XB' (B, kB, KB, MB, GB, TB, KiB, MiB, GiB, TiB, "
-       "K, M, G, T)"},
-      {"700mb",
-       "--size: '700mb': unknown unit 'mb' (B, kB, KB, MB, GB, TB, KiB, MiB, GiB, TiB, "
-       "K, M, G, T)"},
+  const std::string units = " (B, kB, KB, MB, GB, TB, KiB, MiB, GiB, TiB, K, M, G, T)";
+  const std::pair<std::string, std::string> cases[] = {
+      {"700XB", "--size: '700XB': unknown unit 'XB'" + units},
+      {"700mb", "--size: '700mb': unknown unit 'mb'" + units},
+      {"8EiB", "--size: '8EiB': unknown unit 'EiB'" + units},
       {"-1MB", "--size: '-1MB' is negative"},
-      {"1e30GB", "--size: '1e30GB' is no size of a file"},
-      {"8EiB",
-       "--size: '8EiB': unknown unit 'EiB' (B, kB, KB, MB, GB, TB, KiB, MiB, GiB, TiB, "
-       "K, M, G, T)"},
+      {"1e30GB", "--size: '1e30GB' is too large (at most 1e15)"},
       {"9000000TB", "--size: '9000000TB' is no size of a file"},
       {"0MB", "--size: '0MB' is no size of a file"},
       {"0.1B", "--size: '0.1B' is no size of a file"},
-      {"nanMB", ""},
-      {"infGB", ""},
-      {"MB", ""},
-      {" MB", ""},
-      {"7.5.1MB", ""},
-      {"700MB ", ""},
-      {"", ""},
+      {"nanMB", "--size: 'nanMB' is not a number"},
+      {"infGB", "--size: 'infGB' is not a number"},
+      {"MB", "--size: 'MB' is not a number"},
+      {" MB", "--size: ' MB' is not a number"},
+      {"7.5.1MB", "--size: '7.5.1MB' is not a number"},
+      {"700MB ", "--size: '700MB ' is not a number"},
+      {"0x10MB", "--size: '0x10MB' is not a decimal number"},
+      {"", "--size: '' is not a number"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    if (c.message.empty()) {
-      try {
-        static_cast<void>(PlanSizeBytes(c.text));
-        ADD_FAILURE() << "accepted";
-      } catch (const EConvertError& error) {
-        EXPECT_EQ(error.what(), "'" + c.text + "' is not a valid floating point value");
-      }
-    } else {
-      try {
-        static_cast<void>(PlanSizeBytes(c.text));
-        ADD_FAILURE() << "accepted";
-      } catch (const UsageError& error) {
-        EXPECT_EQ(error.what(), c.message);
-      }
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    try {
+      static_cast<void>(PlanSizeBytes(text));
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.what(), message);
     }
   }
 }
@@ -106,7 +89,7 @@ TEST_F(PlanSizeWithComma, TheNumberTakesEitherSeparator) {
   EXPECT_EQ(PlanSizeBytes("4,7GB").bytes, 4700000000);
   EXPECT_EQ(PlanSizeBytes("4.7GB").bytes, 4700000000);
   EXPECT_EQ(PlanSizeBytes("7,5").bytes, 7864320);
-  EXPECT_THROW(static_cast<void>(PlanSizeBytes("1.000,5MB")), EConvertError);
+  EXPECT_THROW(static_cast<void>(PlanSizeBytes("1.000,5MB")), UsageError);
 }
 
 // The report counts MB of 2^20 bytes: M and MiB are its own, a text
@@ -118,8 +101,9 @@ TEST(ReportSizeText, OnlyUnitsThatAreTheReportsOwn) {
   EXPECT_EQ(ReportSizeText("700MiB"), "700");
   EXPECT_EQ(ReportSizeText("695.5 MiB"), "695.5");
   EXPECT_EQ(ReportSizeText("abc"), "abc");
-  EXPECT_EQ(ReportSizeText("7.5.1M"), "7.5.1M");
-  for (const char* text : {"700MB", "4GiB", "700KiB", "1B", "700XB"}) {
+  EXPECT_EQ(ReportSizeText("700XB"), "700XB");  // for the strict reading to refuse
+  EXPECT_EQ(ReportSizeText("7E"), "7E");        // a number: an exponent without digits
+  for (const char* text : {"700MB", "4GiB", "700KiB", "1B"}) {
     SCOPED_TRACE(text);
     try {
       static_cast<void>(ReportSizeText(text));

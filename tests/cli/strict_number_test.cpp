@@ -15,7 +15,8 @@ namespace {
 struct NumberCase {
   char32_t separator;
   std::string text;
-  std::string rewritten;  // empty: refused
+  std::string rewritten;  // empty: refused with `why`
+  std::string why = "";
 };
 
 // Each case sets its own separator; the fixture puts "." back.
@@ -23,13 +24,28 @@ using StrictNumberText = CommaSeparatorTest;
 
 TEST_F(StrictNumberText, PointStandsForTheSeparator) {
   const std::vector<NumberCase> cases = {
-      {U',', "700", "700"},     {U',', "700.5", "700,5"},
-      {U',', "700,5", "700,5"}, {U',', " 1.5e3 ", " 1,5e3 "},
-      {U',', "12.", "12,"},     {U',', "1.000,5", ""},
-      {U',', "1,000.5", ""},    {U',', "95.2.5", ""},
-      {U',', "", ""},           {U',', "abc", ""},
-      {U'.', "700.5", "700.5"}, {U'.', "700,5", ""},
-      {U'٫', "700.5", "700٫5"}, {U'٫', "700٫5", "700٫5"},
+      {U',', "700", "700"},
+      {U',', "700.5", "700,5"},
+      {U',', "700,5", "700,5"},
+      {U',', " 1.5e3 ", " 1,5e3 "},
+      {U',', "12.", "12,"},
+      {U',', "1.000,5", "", "has both '.' and ','"},
+      {U',', "1,000.5", "", "has both '.' and ','"},
+      {U',', "95.2.5", "", "is not a number"},
+      {U',', "", "", "is not a number"},
+      {U',', "abc", "", "is not a number"},
+      {U'.', "700.5", "700.5"},
+      {U'.', "700,5", "", "has ',' but the decimal separator is '.'"},
+      {U'.', "1,000.5", "", "is not a number"},
+      {U'٫', "700.5", "700٫5"},
+      {U'٫', "700٫5", "700٫5"},
+      {U'٫', "7,5", "", "has ',' but the decimal separator is '٫'"},
+      {U'.', "1e15", "1e15"},
+      {U'.', "-0", "-0"},
+      {U'.', "1e15000", "", "is too large (at most 1e15)"},
+      {U'.', "-1", "", "is negative"},
+      {U'.', " +INF ", "", "is not a finite number"},
+      {U'.', "-0X1F", "", "is not a decimal number"},
   };
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(c.text + " with U+" + std::to_string(static_cast<unsigned>(c.separator)));
@@ -38,9 +54,8 @@ TEST_F(StrictNumberText, PointStandsForTheSeparator) {
       try {
         cli::StrictNumberText(c.text, CalcInput::kTargetSize);
         ADD_FAILURE() << "accepted";
-      } catch (const EConvertError& error) {
-        EXPECT_EQ(error.what(), "'" + c.text + "' is not a valid floating point value");
-        EXPECT_EQ(error.Input(), CalcInput::kTargetSize);
+      } catch (const UsageError& error) {
+        EXPECT_EQ(error.what(), "--size: '" + c.text + "' " + c.why);
       }
     } else {
       EXPECT_EQ(cli::StrictNumberText(c.text, CalcInput::kTargetSize), c.rewritten);

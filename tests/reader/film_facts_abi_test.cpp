@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -26,8 +27,8 @@ tovrate_film_facts Known() {
   facts.has_video_payload_bytes = 1;
   facts.video_payload_bytes = 600000002;
   facts.audio_count = 2;
-  facts.audio[0] = {86400003, 253125};
-  facts.audio[1] = {43200004, 4500};
+  facts.audio[0] = {86400003, 253125, 1, 0};
+  facts.audio[1] = {43200004, 4500, 1, 0};
   return facts;
 }
 
@@ -59,15 +60,40 @@ TEST(FactsFromAbi, WithoutItsFlagAValueIsUnknown) {
   EXPECT_TRUE(facts.audio.empty());
 }
 
+// A stream whose size the headers do not tell is there, without one.
+TEST(FactsFromAbi, AnUntoldSizeIsNone) {
+  tovrate_film_facts abi = Known();
+  abi.audio[1].has_size = 0;
+  const FilmFacts facts = FactsFromAbi(abi);
+  ASSERT_EQ(facts.audio.size(), 2u);
+  EXPECT_TRUE(facts.audio[0].size_told);
+  EXPECT_FALSE(facts.audio[1].size_told);
+  EXPECT_EQ(facts.audio[1].bytes, 0);
+  EXPECT_EQ(facts.audio[1].packets, 0);
+}
+
 TEST(FactsFromAbi, AsManyAudioStreamsAsTheStructHolds) {
   tovrate_film_facts abi = Known();
   abi.audio_count = TOVRATE_FILM_MAX_AUDIO_TRACKS;
   for (std::int64_t i = 0; i < TOVRATE_FILM_MAX_AUDIO_TRACKS; ++i) {
-    abi.audio[i] = {1000 + i, i};
+    abi.audio[i] = {1000 + i, i, 1, 0};
   }
   const FilmFacts facts = FactsFromAbi(abi);
   ASSERT_EQ(facts.audio.size(), std::size_t{TOVRATE_FILM_MAX_AUDIO_TRACKS});
   EXPECT_EQ(facts.audio.back().bytes, 1000 + TOVRATE_FILM_MAX_AUDIO_TRACKS - 1);
+}
+
+// The limits themselves are facts a module gives.
+TEST(FactsFromAbi, TheLimitsOfTheOptionsAreFacts) {
+  tovrate_film_facts abi = Known();
+  abi.frame_rate_frames = 1000;
+  abi.frame_rate_seconds = 1;
+  abi.length_seconds = 0.001;
+  EXPECT_EQ(FactsFromAbi(abi).frame_rate->frames, 1000);
+  abi.frame_rate_frames = INT64_MAX;
+  abi.frame_rate_seconds = INT64_MAX;
+  abi.length_seconds = 2147483647;
+  EXPECT_EQ(FactsFromAbi(abi).length_seconds, 2147483647);
 }
 
 TEST(FactsFromAbi, FactsNoModuleGivesAreRefused) {
@@ -86,6 +112,20 @@ TEST(FactsFromAbi, FactsNoModuleGivesAreRefused) {
        "the film reader gives the frame rate 0/1001"},
       {"no seconds", [](tovrate_film_facts& f) { f.frame_rate_seconds = -1; },
        "the film reader gives the frame rate 30000/-1"},
+      {"a rate beyond --fps", [](tovrate_film_facts& f) { f.frame_rate_frames = 1001001; },
+       "the film reader gives the frame rate 1001001/1001"},
+      {"under a frame", [](tovrate_film_facts& f) { f.length_seconds = 1.2e-08; },
+       "the film reader gives the length 1.2e-08 s"},
+      {"beyond --length", [](tovrate_film_facts& f) { f.length_seconds = 2147483648.0; },
+       "the film reader gives the length 2.14748e+09 s"},
+      {"no number", [](tovrate_film_facts& f) { f.length_seconds = std::nan(""); },
+       "the film reader gives the length nan s"},
+      {"negative audio", [](tovrate_film_facts& f) { f.audio[1].bytes = -1; },
+       "the film reader gives -1 bytes of audio"},
+      {"negative packets", [](tovrate_film_facts& f) { f.audio[0].packets = INT64_MIN; },
+       "the film reader gives -9223372036854775808 packets of audio"},
+      {"negative payload", [](tovrate_film_facts& f) { f.payload_bytes = -5; },
+       "the film reader gives -5 bytes of packets"},
   };
   for (const Case& c : cases) {
     tovrate_film_facts abi = Known();

@@ -6,6 +6,7 @@
 // messages that fit the caller's buffer.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -99,6 +100,31 @@ TEST_F(FilmReaderModuleTest, TheMessageFitsTheCallersBuffer) {
   EXPECT_EQ(cut[8], 'x');
 
   EXPECT_EQ(read(nullptr, 0), TOVRATE_FILM_NOT_READ);
+}
+
+// Any program may call the module: it refuses what is no regular file
+// itself, in the program's words, and never waits on a FIFO.
+TEST_F(FilmReaderModuleTest, OnlyRegularFilesAreOpened) {
+  const std::string fifo = Path("fifo.avi");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {fifo, "is not a regular file (a FIFO)"},
+      {"/dev/zero", "is not a regular file (a device)"},
+      {Path(""), "is a folder"},
+      {Path("none.avi"), "does not exist"},
+  };
+  for (const auto& c : cases) {
+    tovrate_film_facts facts{};
+    facts.struct_size = sizeof facts;
+    char message[200] = {};
+    EXPECT_EQ(read_(c.path.c_str(), TOVRATE_READ_COUNT_PACKETS, &facts, message, sizeof message),
+              TOVRATE_FILM_NOT_READ)
+        << c.path;
+    EXPECT_EQ(std::string(message), c.message) << c.path;
+  }
 }
 
 }  // namespace

@@ -113,13 +113,19 @@ TEST_F(FilmReaderTest, WhatAModuleMustNotGiveIsAnError) {
 // words; nothing but a regular file reaches the module.
 TEST_F(FilmReaderTest, OnlyRegularFilesAreRead) {
   const FilmReader sound(TOVRATE_FAKE_READER_SOUND);
-  for (const std::string& path : {Path(""), Path("missing"), std::string("/dev/null")}) {
-    EXPECT_EQ(FilmError([&] { return sound.Read(path, FilmReading::kHeaders); }),
-              "not a regular file")
-        << path;
-    EXPECT_EQ(FilmError([&] { return ReadFilm(path, FilmReading::kHeaders); }),
-              "not a regular file")
-        << path;
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {Path(""), "is a folder"},
+      {Path("missing"), "does not exist"},
+      {"/dev/null", "is not a regular file (a device)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FilmError([&] { return sound.Read(c.path, FilmReading::kHeaders); }), c.reason)
+        << c.path;
+    EXPECT_EQ(FilmError([&] { return ReadFilm(c.path, FilmReading::kHeaders); }), c.reason)
+        << c.path;
   }
 }
 
@@ -154,9 +160,9 @@ TEST_F(FilmReaderTest, AFileThatIsNoFilmIsAnErrorWithItsReason) {
   // a terminal's text).
   const std::string text = MakeFile("notes", 4000);
   const FilmReader reader(TOVRATE_FILM_READER_MODULE);
-  // FFmpeg's own words, as ffprobe gives them.
+  // Our words, not FFmpeg's ("Invalid data found when processing input").
   EXPECT_EQ(FilmError([&] { return reader.Read(text, FilmReading::kPackets); }),
-            "Invalid data found when processing input");
+            "not a film file, or damaged");
 }
 
 // The facts hold 64 audio streams; a film with more is refused, never cut

@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fault_file_system.h"
@@ -19,6 +20,7 @@
 #include "settings/ini_text.h"
 #include "settings/tini_file.h"
 #include "settings_folder.h"
+#include "utf16_bytes.h"
 
 namespace tovrate {
 namespace {
@@ -78,6 +80,59 @@ TEST_F(IniWriteTest, ChangesOnlyTheKeyAndKeepsEverythingElse) {
     }
     TIniFile(Path("t.ini")).WriteString("Form", "Top", "5");
     EXPECT_EQ(FileBytes("t.ini"), c.after);
+  }
+}
+
+// A file the program did not write: one changed key is written in the
+// file's own encoding, with its line ends, and every other byte stays, a
+// byte that is no UTF-8 and a NUL among them.
+TEST_F(IniWriteTest, OneChangedKeyKeepsEveryOtherByteInTheFilesEncoding) {
+  using namespace std::string_view_literals;
+  constexpr auto kLittle = ByteOrder::kLittleEndian;
+  constexpr auto kBig = ByteOrder::kBigEndian;
+  const struct {
+    const char* name;
+    std::string before;
+    std::string after;  // after setting Form/FilmSize to "Фильм"
+  } cases[] = {
+      {"UTF-8, LF, a stray byte in another value",
+       "[Form]\nFilmSize=700\nNote=a\xFF"
+       "b\n",
+       "[Form]\nFilmSize=Фильм\nNote=a\xFF"
+       "b\n"},
+      {"UTF-8, CRLF, a NUL in another value and a stray byte in another section",
+       std::string("[Other]\r\nx=\xFF\r\n[Form]\r\nNote=a\0b\r\nFilmSize=700\r\n"sv),
+       std::string("[Other]\r\nx=\xFF\r\n[Form]\r\nNote=a\0b\r\nFilmSize=Фильм\r\n"sv)},
+      {"UTF-8 with a mark, a key added", "\xEF\xBB\xBF[Form]\r\nNote=\xFF\xFE\r\n\r\n[Tail]\r\n",
+       "\xEF\xBB\xBF[Form]\r\nNote=\xFF\xFE\r\nFilmSize=Фильм\r\n\r\n[Tail]\r\n"},
+      {"UTF-8 starting with a stray byte", "\xFF\n[Form]\nFilmSize=1\n",
+       "\xFF\n[Form]\nFilmSize=Фильм\n"},
+      {"UTF-16 little-endian with a mark, CRLF, a lone surrogate and a NUL in another value",
+       Utf16Bytes(u"[Form]\r\nNote=\xD800x\0y\r\nFilmSize=700\r\n"sv, kLittle),
+       Utf16Bytes(u"[Form]\r\nNote=\xD800x\0y\r\nFilmSize=Фильм\r\n"sv, kLittle)},
+      {"UTF-16 little-endian without a mark, LF, ÿ and U+FFFF in another value",
+       Utf16Bytes(u"[Form]\nNote=\u00FF\uFFFF\nFilmSize=700\n", kLittle, false),
+       Utf16Bytes(u"[Form]\nNote=\u00FF\uFFFF\nFilmSize=Фильм\n", kLittle, false)},
+      {"UTF-16 little-endian without a mark, a section added",
+       Utf16Bytes(u"[Other]\r\nx=1\r\n", kLittle, false),
+       Utf16Bytes(u"[Other]\r\nx=1\r\n[Form]\r\nFilmSize=Фильм\r\n", kLittle, false)},
+      {"UTF-16 little-endian without a mark, an odd last byte",
+       Utf16Bytes(u"[Form]\nFilmSize=700\nx=1\n", kLittle, false) + "\x7F",
+       Utf16Bytes(u"[Form]\nFilmSize=Фильм\nx=1\n", kLittle, false) + "\x7F"},
+      {"UTF-16 big-endian with a mark, LF, a NUL in another value",
+       Utf16Bytes(u"[Form]\nNote=\0\nFilmSize=700\n"sv, kBig),
+       Utf16Bytes(u"[Form]\nNote=\0\nFilmSize=Фильм\n"sv, kBig)},
+      {"UTF-16 big-endian without a mark, CRLF, a key added",
+       Utf16Bytes(u"[Form]\r\nNote=\xDC00\r\n[Tail]\r\n", kBig, false),
+       Utf16Bytes(u"[Form]\r\nNote=\xDC00\r\nFilmSize=Фильм\r\n[Tail]\r\n", kBig, false)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutFile("t.ini", c.before);
+    TIniFile ini(Path("t.ini"));
+    ini.WriteString("Form", "FilmSize", "Фильм");
+    EXPECT_EQ(FileBytes("t.ini"), c.after);
+    EXPECT_EQ(ini.ReadString("Form", "FilmSize", ""), "Фильм");
   }
 }
 

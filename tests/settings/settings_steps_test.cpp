@@ -19,6 +19,7 @@
 #include "fault_file_system.h"
 #include "settings/ini_errors.h"
 #include "settings_folder.h"
+#include "utf16_bytes.h"
 
 namespace tovrate {
 namespace {
@@ -240,19 +241,6 @@ TEST_F(SettingsStepsTest, AnInterruptedStoreLeavesTheOldFileOrTheNewOne) {
   }
 }
 
-// `text` (UTF-16) as the bytes of a little- or big-endian file with its
-// byte-order mark.
-std::string Utf16File(std::u16string_view text, bool big_endian) {
-  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
-  for (const char16_t unit : text) {
-    const char high = static_cast<char>(unit >> 8);
-    const char low = static_cast<char>(unit & 0xFF);
-    bytes += big_endian ? high : low;
-    bytes += big_endian ? low : high;
-  }
-  return bytes;
-}
-
 // How the settings file stands in the folder.
 enum class FileShape {
   kPlain,       // tovrate.ini, mode 0640
@@ -292,10 +280,16 @@ TEST_F(SettingsStepsTest, TheStoreKeepsTheUsersFile) {
       {"lone CR", FileShape::kPlain, "[Form]\rHour=3\rRemember=1\r[Tail]\r",
        "[Form]\rHour=3\rRemember=0\r[Tail]\r"},
       {"UTF-16 little-endian", FileShape::kPlain,
-       Utf16File(u"[Form]\r\nHour=3\r\nFilmSize=Фильм\r\n", false),
-       Utf16File(u"[Form]\r\nHour=3\r\nFilmSize=Фильм\r\nRemember=0\r\n", false)},
-      {"UTF-16 big-endian", FileShape::kPlain, Utf16File(u"[Form]\nHour=3\nRemember=1", true),
-       Utf16File(u"[Form]\nHour=3\nRemember=0", true)},
+       Utf16Bytes(u"[Form]\r\nHour=3\r\nFilmSize=Фильм\r\n", ByteOrder::kLittleEndian),
+       Utf16Bytes(u"[Form]\r\nHour=3\r\nFilmSize=Фильм\r\nRemember=0\r\n",
+                  ByteOrder::kLittleEndian)},
+      {"UTF-16 big-endian", FileShape::kPlain,
+       Utf16Bytes(u"[Form]\nHour=3\nRemember=1", ByteOrder::kBigEndian),
+       Utf16Bytes(u"[Form]\nHour=3\nRemember=0", ByteOrder::kBigEndian)},
+      // As some editors and tools write it.
+      {"UTF-16 little-endian without a mark", FileShape::kPlain,
+       Utf16Bytes(u"[Form]\r\nHour=3\r\n", ByteOrder::kLittleEndian, false),
+       Utf16Bytes(u"[Form]\r\nHour=3\r\nRemember=0\r\n", ByteOrder::kLittleEndian, false)},
       {"blank, comment and junk lines", FileShape::kPlain,
        kJunk + "[Form]\n\x01junk\nHour=3\n\n; next\n[Tail]\n",
        kJunk + "[Form]\n\x01junk\nHour=3\nRemember=0\n\n; next\n[Tail]\n"},

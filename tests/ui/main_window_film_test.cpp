@@ -156,7 +156,7 @@ TEST_F(MainWindowFilmTest, FilesThatFillNoLengthShowTheErrorBoxAndChangeNothing)
     std::string path;
     std::string reason;
   } cases[] = {
-      {folder.MakeFile("notes.avi", 1000), "Invalid data found when processing input"},
+      {folder.MakeFile("notes.avi", 1000), "not a film file, or damaged"},
       {folder.Path("missing.mkv"), "File not found"},
       {folder.Path(""), "File access denied"},
       {MakeFilm("picture.png", "-f lavfi -i color=s=16x16 -frames:v 1"),
@@ -216,7 +216,7 @@ TEST_F(MainWindowFilmTest, AFileThatIsNoFilmShowsTheBoxOnlyAfterTheDrop) {
   // A box inside the drop would keep the dragging program waiting for it.
   EXPECT_TRUE(boxes.empty());
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(boxes[0].text, FilmBoxText(notes, "Invalid data found when processing input"));
+  EXPECT_EQ(boxes[0].text, FilmBoxText(notes, "not a film file, or damaged"));
   EXPECT_EQ(Length(), "1:30:0");
 }
 
