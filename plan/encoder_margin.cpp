@@ -14,8 +14,9 @@ namespace {
 // Measured by tools/measure_encoder_margin.py with Debian's ffmpeg 5.1: two
 // passes at 0.04, 0.1 and 0.2 bits a pixel of films that lavfi generates
 // (noise, testsrc2, a zooming mandelbrot, life, and testsrc2 blended with
-// mandelbrot, grain and blur), 640x352 and 320x176 at 25 frames/s; x264 at
-// -preset veryfast, medium and slow. A band is kept as the worst overshoot
+// mandelbrot, grain and blur; from 300 s on testsrc2 and life only),
+// 640x352 and 320x176 at 25 frames/s; x264 at -preset veryfast, medium and
+// slow. A band is kept as the worst overshoot
 // measured at its start, over every preset, film and bitrate, rounded up to
 // the next 0.1 %: the worst falls with the length, so it is the worst of
 // the whole band. From the longest film measured on, that film's worst, at
@@ -27,6 +28,7 @@ constexpr std::array kX264 = {
     MarginBand{30, 57000},   // +5.68 %
     MarginBand{60, 45000},   // +4.45 %
     MarginBand{300, 11000},  // +1.09 %
+    MarginBand{1200, 2000},  // +0.19 %
 };
 
 constexpr std::array kX265 = {

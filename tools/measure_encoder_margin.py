@@ -254,11 +254,12 @@ def main():
     writer = None
     results_file = None
     if arguments.results:
-        fresh = not os.path.exists(arguments.results)
+        fresh = not os.path.exists(arguments.results) or os.path.getsize(arguments.results) == 0
         results_file = open(arguments.results, "a", newline="", encoding="utf-8")
         writer = csv.DictWriter(results_file, fieldnames=FIELDS)
         if fresh:
             writer.writeheader()
+            results_file.flush()
     failed = 0
     with tempfile.TemporaryDirectory() as folder:
         with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
