@@ -58,10 +58,10 @@ PlanMargin MarginOf(const PlanOptions& options, double length_seconds, bool bitr
   }
   margin.audio = plan::AudioOvershoot(options.audio_codec);
   if (margin.audio) {
-    margin.text += ", " + options.audio_codec + " " + PercentText(*margin.audio) +
+    margin.text += "; " + options.audio_codec + " " + PercentText(*margin.audio) +
                    " of the audio at a bitrate";
   } else {
-    margin.text += ", " + options.audio_codec + ": none, not known";
+    margin.text += "; " + options.audio_codec + ": none, not known";
     margin.warnings.push_back(
         {PlanWarningKind::kMarginUnknown,
          "no margin is kept for the tracks at a bitrate: " + options.audio_codec + ": " +

@@ -18,9 +18,9 @@ namespace tovrate::cli {
 struct PlanMargin {
   plan::PartsPerMillion video = 0;
   // For the tracks still to be encoded at a bitrate; nothing when the
-  // codec's overshoot was not measured.
+  // codec's overshoot is not known.
   std::optional<plan::PartsPerMillion> audio;
-  // What the margin is kept for: "x264 +1.50 % of the video, aac +0.30 %
+  // What the margin is kept for: "x264 +1.10 % of the video; aac +0.40 %
   // of the audio at a bitrate".
   std::string text;
   // margin-unknown, where no margin, or one from longer films, is kept.

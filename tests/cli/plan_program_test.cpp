@@ -271,7 +271,7 @@ TEST_F(PlanProgramTest, TheEncodersMarginIsKeptBack) {
   EXPECT_NE(text.out.find("\nencoder margin:       " + std::to_string(margin) + " bytes (x264 +"),
             std::string::npos)
       << text.out;
-  EXPECT_NE(text.out.find(" of the video, aac +0.40 % of the audio at a bitrate)\n"),
+  EXPECT_NE(text.out.find(" of the video; aac +0.40 % of the audio at a bitrate)\n"),
             std::string::npos)
       << text.out;
 }
