@@ -38,7 +38,7 @@ void PlanFromHeaders(benchmark::State& state) {
     for (const tovrate::reader::AudioFacts& audio : facts.audio) {
       inputs.audio.push_back({audio.bytes, audio.packets});
     }
-    inputs.overhead = tovrate::plan::LargestOverhead();
+    inputs.overhead = std::nullopt;  // the largest of every container's
     benchmark::DoNotOptimize(tovrate::plan::PlanFilm(inputs));
   }
 }

@@ -214,15 +214,13 @@ std::string ContainerText(const PlanOptions& plan) {
   return text;
 }
 
-// What the container adds as its muxer writes it, or the largest overhead
-// of all without a container.
-plan::Overhead OverheadOf(const PlanOptions& plan) {
+// What the container adds as its muxer writes it, or nothing for the
+// largest overhead of all without a container.
+std::optional<plan::Overhead> OverheadOf(const PlanOptions& plan) {
   if (plan.container && plan.muxer) {
-    if (const auto overhead = plan.container->OverheadBy(plan.muxer->name)) {
-      return *overhead;
-    }
+    return plan.container->OverheadBy(plan.muxer->name);
   }
-  return plan::LargestOverhead();
+  return std::nullopt;
 }
 
 // Runs `work` and records an error it raises in the outcome.
@@ -286,6 +284,7 @@ Outcome Plan(const Options& options) {
     outcome.warnings.insert(outcome.warnings.end(), margin.warnings.begin(), margin.warnings.end());
     inputs.audio = AudioTracks(options, length, source, given, margin.audio.value_or(0), outcome);
     inputs.video_overshoot = margin.video;
+    inputs.extra_files = static_cast<std::int64_t>(plan.extra_files.size());
     for (const std::string& path : plan.extra_files) {
       inputs.extra_bytes += FileBytes("--extra-file", path);
     }

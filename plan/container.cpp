@@ -9,23 +9,35 @@ namespace tovrate::plan {
 
 namespace {
 
-// The overheads, as {fixed, per video packet, per audio packet} bytes, were
-// measured with Debian's ffmpeg 5.1 and mkvmerge 74 by
-// tools/measure_container_overhead.py (x264 video with B-frames, no, one
-// and two audio tracks, 20 and 60 s; each slope from the difference of two
-// lengths, the fixed part the largest rest of any clip) and rounded up: a
-// per-packet part to the next whole byte and one more, the fixed part to
-// whole 4 KiB and 16 KiB more. The measurements, in bytes:
-//   AVI (MP3)           14374 + 24.52 a video packet + 24.00 an audio one
-//   MKV, ffmpeg (AAC)     878 +  7.21 + 7.04
-//   MKV, mkvmerge (AAC)  6933 +  7.17 + 2.02 (it laces audio)
-//   MP4 (AAC)            1449 +  4.05 + 9.85
-// AVI's part per packet is its chunk header, its idx1 entry and the padding
-// to an even size; past 1 GiB ffmpeg writes OpenDML index entries instead.
+// The measured parts, as {layout, fixed, a track, a video packet, an audio
+// packet, an extra file, its share in percent}, come from Debian's ffmpeg
+// 5.1 and mkvmerge 74 by tools/measure_container_overhead.py: x264 with
+// B-frames, no, one and two audio tracks at 20 and 60 s, and a grid of
+// other frame rates, bitrates, codecs, up to four tracks, mkvmerge without
+// lacing, MP4 with +faststart, AVI by stream copy and a subtitle track.
+// The parts a packet are the largest of all, rounded up to the next whole
+// byte (from a tenth above a whole one) and one more; the part a track and
+// a subtitle track's rounded up to whole 256 bytes; the fixed part rounded
+// up to whole 4 KiB and 16 KiB more; the subtitles' share rounded up to
+// whole percent and one more. The measurements, in bytes (what the formats
+// fix, MP4's chunk tables and AVI's empty chunks, taken off first):
+//   AVI (MP3)           5760 + 4236 a track + 24.52 a video packet + 24.01 an audio one
+//   MKV, ffmpeg (AAC)    923 + 8.23 (at 5 Mbit/s; 7.21 at 600 kbit/s) + 7.06 (50 fps);
+//                        SRT 144 + 3.5 % of its bytes
+//   MKV, mkvmerge       6926 + 8.28 + 7.00 (without lacing; 2.02 laced AAC); SRT 413 + 3.7 %
+//   MP4 (AAC)            836 + 553 a track + 12.01 (4.02 without B-frames) + 4.00;
+//                        mov_text 510 + 10.8 % of the SRT's bytes
+// AVI's part a packet is its chunk header, its idx1 entry and the padding to
+// an even size; MP4's the sample's size and composition offset (ctts, with
+// B-frames); Matroska's the block header.
 constexpr std::array kContainers = {
-    Container{"avi", "avi", "avi", {{{"ffmpeg", {32768, 26, 25}}}}},
-    Container{"mkv", "matroska", "mkv", {{{"ffmpeg", {20480, 9, 9}}, {"mkvmerge", {24576, 9, 4}}}}},
-    Container{"mp4", "mp4", "mp4", {{{"ffmpeg", {20480, 6, 11}}}}},
+    Container{"avi", "avi", "avi", {{{"ffmpeg", {Layout::kRiff, 24576, 4352, 26, 25, 0, 0}}}}},
+    Container{"mkv",
+              "matroska",
+              "mkv",
+              {{{"ffmpeg", {Layout::kMatroska, 20480, 0, 10, 8, 256, 5}},
+                {"mkvmerge", {Layout::kMatroska, 24576, 0, 10, 8, 512, 5}}}}},
+    Container{"mp4", "mp4", "mp4", {{{"ffmpeg", {Layout::kIsoMedia, 20480, 768, 13, 5, 512, 12}}}}},
 };
 
 }  // namespace
@@ -66,21 +78,6 @@ std::vector<Container> ContainersWrittenBy(std::string_view muxer) {
     }
   }
   return written;
-}
-
-Overhead LargestOverhead() {
-  Overhead largest{0, 0, 0};
-  for (const Container& container : kContainers) {
-    for (const Writer& writer : container.Writers()) {
-      const Overhead& overhead = writer.overhead;
-      largest.fixed_bytes = std::max(largest.fixed_bytes, overhead.fixed_bytes);
-      largest.video_packet_bytes =
-          std::max(largest.video_packet_bytes, overhead.video_packet_bytes);
-      largest.audio_packet_bytes =
-          std::max(largest.audio_packet_bytes, overhead.audio_packet_bytes);
-    }
-  }
-  return largest;
 }
 
 }  // namespace tovrate::plan

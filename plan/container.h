@@ -15,13 +15,29 @@
 
 namespace tovrate::plan {
 
-// The container's bytes beyond its packets' payloads: a fixed part (headers,
-// seek tables) and a part for every video and every audio packet (packet
-// headers, index entries, padding).
+// How a container's index grows beyond a part a packet; plan/overhead_model
+// counts it as the muxers write it.
+enum class Layout {
+  kRiff,      // AVI: an OpenDML index past 1 GiB; the empty chunks of a stream copy
+  kMatroska,  // nothing beyond the parts a packet
+  kIsoMedia,  // MP4: chunk tables that follow the interleaving of the tracks
+};
+
+// The container's bytes beyond its packets' payloads, as measured: a fixed
+// part once a file (headers, seek tables), a part once a file for every
+// audio track (its headers, AVI's reserve for its OpenDML index), a part
+// for every video and every audio packet (packet headers, index and table
+// entries, padding), and what a subtitle or other extra file takes beyond
+// its own bytes: a part for each (its track's headers) and a share of its
+// bytes (its blocks, samples and index entries).
 struct Overhead {
+  Layout layout;
   std::int64_t fixed_bytes;
+  std::int64_t track_bytes;
   std::int64_t video_packet_bytes;
   std::int64_t audio_packet_bytes;
+  std::int64_t extra_file_bytes;
+  std::int64_t extra_percent;
 };
 
 // A muxer that writes a container, and the overhead it gives it.
@@ -57,9 +73,5 @@ std::optional<Container> FindContainer(std::string_view name);
 
 // The containers that `muxer` writes, in the table's order.
 std::vector<Container> ContainersWrittenBy(std::string_view muxer);
-
-// The largest overhead of any container and muxer, per part: for a plan
-// that does not know its container yet.
-Overhead LargestOverhead();
 
 }  // namespace tovrate::plan

@@ -3,7 +3,11 @@
 
 #include "plan/film_plan.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "plan/checked_math.h"
+#include "plan/overhead_model.h"
 
 namespace tovrate::plan {
 
@@ -15,47 +19,31 @@ std::int64_t EncoderBitrateKbps(std::int64_t video_bytes, double length_seconds)
   return static_cast<std::int64_t>(std::floor(kbps));
 }
 
-namespace {
-
-std::int64_t Add(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) {
-    throw EPlanTooLarge();
-  }
-  return sum;
-}
-
-std::int64_t Multiply(std::int64_t a, std::int64_t b) {
-  std::int64_t product = 0;
-  if (__builtin_mul_overflow(a, b, &product)) {
-    throw EPlanTooLarge();
-  }
-  return product;
-}
-
-}  // namespace
-
 FilmPlan PlanFilm(const PlanInputs& inputs) {
   FilmPlan plan;
   plan.target_bytes = inputs.target_bytes;
   plan.filesystem_bytes = inputs.filesystem_bytes;
   plan.extra_bytes = inputs.extra_bytes;
 
-  const Overhead& overhead = inputs.overhead;
-  plan.overhead_bytes = Add(
-      Multiply(overhead.fixed_bytes, inputs.files),
-      Multiply(FrameCount(inputs.length_seconds, inputs.frame_rate), overhead.video_packet_bytes));
-  std::int64_t taken = Add(plan.filesystem_bytes, plan.extra_bytes);
+  FilmShape shape;
+  shape.files = std::max<std::int64_t>(1, inputs.files);
+  shape.file_bytes =
+      std::max<std::int64_t>(0, (inputs.target_bytes - inputs.filesystem_bytes) / shape.files);
+  shape.video_packets = FrameCount(inputs.length_seconds, inputs.frame_rate);
+  shape.extra_files = inputs.extra_files;
+  shape.extra_bytes = inputs.extra_bytes;
+  std::int64_t taken = CheckedAdd(plan.filesystem_bytes, plan.extra_bytes);
   for (const AudioTrack& track : inputs.audio) {
     plan.audio_bytes.push_back(track.bytes);
-    taken = Add(taken, track.bytes);
-    plan.overhead_bytes =
-        Add(plan.overhead_bytes, Multiply(track.packets, overhead.audio_packet_bytes));
+    taken = CheckedAdd(taken, track.bytes);
+    shape.audio_packets.push_back(track.packets);
     plan.audio_margin_bytes =
-        Add(plan.audio_margin_bytes, plan::MarginBytes(track.bytes, track.overshoot));
+        CheckedAdd(plan.audio_margin_bytes, plan::MarginBytes(track.bytes, track.overshoot));
   }
-  const std::int64_t room =
-      plan.target_bytes - Add(Add(taken, plan.overhead_bytes), plan.audio_margin_bytes);
+  plan.overhead_bytes =
+      inputs.overhead ? OverheadBytes(*inputs.overhead, shape) : LargestOverheadBytes(shape);
+  const std::int64_t room = plan.target_bytes - CheckedAdd(CheckedAdd(taken, plan.overhead_bytes),
+                                                           plan.audio_margin_bytes);
   plan.video_margin_bytes = plan::MarginBytes(room, inputs.video_overshoot);
   plan.video_bytes = room - plan.video_margin_bytes;
   plan.encoder_bitrate_kbps = EncoderBitrateKbps(plan.video_bytes, inputs.length_seconds);

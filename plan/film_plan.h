@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "plan/container.h"
@@ -30,8 +31,11 @@ struct PlanInputs {
   double length_seconds = 0;          // above zero
   FrameRate frame_rate{25, 1};
   std::vector<AudioTrack> audio;
-  std::int64_t extra_bytes = 0;  // subtitles, chapters and the like
-  Overhead overhead{0, 0, 0};
+  std::int64_t extra_files = 0;  // subtitles, chapters and the like
+  std::int64_t extra_bytes = 0;  // their bytes
+  // The container's, as its muxer writes it; nothing for the largest of
+  // every container's.
+  std::optional<Overhead> overhead;
   // What the video encoder makes beyond the bytes asked.
   PartsPerMillion video_overshoot = 0;
 };

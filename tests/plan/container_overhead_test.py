@@ -6,25 +6,31 @@
 
     container_overhead_test.py TOVRATE_CALC
 
-For every container and muxer, noise clips of two lengths with no audio,
-one and two tracks are encoded and measured as
-tools/measure_container_overhead.py does (Debian's ffmpeg, x264 with
-B-frames, MP3 in AVI and AAC elsewhere, mkvmerge; the overhead is a file's
-size less its packets' payloads as ffprobe lists them). The plan's own
-figures come from tovrate-calc --json: the overhead it plans for two
-lengths with one and two tracks, differenced. The plan must keep the
-measurement by its rule: a part per packet is the measured bytes rounded up
-to the next whole byte and one more, so
+A table of small films is made and measured as
+tools/measure_container_overhead.py does (Debian's ffmpeg and mkvmerge,
+x264 with B-frames; the overhead is a film's size less its video and audio
+packets' payloads as ffprobe lists them, and less its SRT's bytes): for
+every muxer the base films (no audio, one and two tracks, at 8 and 20 s)
+and the cells of the grid that give its largest parts (Matroska at
+5 Mbit/s, mkvmerge without lacing, a subtitle track), and films where what
+the formats fix grows: MP4 at 29.97 and 50 fps, at two bitrates and without
+B-frames (the chunk tables follow the packet rates, not the bitrates), AVI
+by stream copy (an empty chunk after each frame) and an AVI of 1.04 GiB
+(its OpenDML index). tovrate-calc plans each film (--source for its audio
+tracks, its length and frame rate, --size its size in whole MiB,
+--extra-file its SRT), and
 
-    planned - 2 < measured <= planned - 1;
+- its overhead must be, to the byte, what the measurement kept by the
+  tool's rule gives (each part a packet the largest measured rounded up to
+  the next whole byte, from a tenth above a whole one, and one more; the
+  fixed part rounded up to whole 4 KiB and 16 KiB more; a track's part to
+  whole 256 bytes; a subtitle track's to whole 256 bytes and its share to
+  whole percent and one more) with the parts the formats fix counted as
+  plan/overhead_model.cpp counts them: a part one unit away fails;
+- and it must hold what the film measures, with no more to spare than the
+  margins of that rule (SLACK below).
 
-the fixed part (the largest overhead the slopes leave of any clip) is
-rounded up to whole 4 KiB and 16 KiB more, so
-
-    planned - 16384 - 4096 < measured <= planned - 16384.
-
-A part one byte (or one 4 KiB step) away from what the measurement keeps
-fails. The clips are the same bits on every run: seeded noise, x264 and
+The clips are the same bits on every run: seeded grain and noise, x264 and
 the audio encoders on two threads.
 """
 
@@ -34,87 +40,149 @@ import subprocess
 import sys
 import tempfile
 import unittest
-from fractions import Fraction
 
 # The measurement itself is the tool's; no bytecode of it in the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import measure_container_overhead as measure  # noqa: E402
+from measure_container_overhead import Clip  # noqa: E402
 
 CALC = None
 # Short clips keep the test quick; the slopes at 8 and 20 s are those at
-# the tool's 20 and 60 s to a tenth of a byte.
+# the tool's 20 and 60 s to a tenth of a byte. A subtitle's cost differs
+# more between 5, 10 and 40 of them: those films have the tool's lengths.
 LENGTHS = (8, 20)
-# The keeping rule's slack: a byte a packet after rounding up, 16 KiB on
-# the fixed part after rounding up to whole 4 KiB.
-PACKET_SLACK = 1
-FIXED_STEP = 4096
-FIXED_SLACK = 16384
+SUBTITLE_LENGTHS = measure.LENGTHS
+MIB = 1 << 20
 
-# The muxers as tovrate-calc names them, and the codec of their audio.
+# The muxers as tovrate-calc names them.
 PLAN_ARGUMENTS = {
-    "avi": (["--container", "avi"], "mp3", 1152),
-    "mkv-ffmpeg": (["--container", "mkv"], "aac", 1024),
-    "mkv-mkvmerge": (["--container", "mkv", "--muxer", "mkvmerge"], "aac", 1024),
-    "mp4": (["--container", "mp4"], "aac", 1024),
+    "avi": ["--container", "avi"],
+    "mkv-ffmpeg": ["--container", "mkv"],
+    "mkv-mkvmerge": ["--container", "mkv", "--muxer", "mkvmerge"],
+    "mp4": ["--container", "mp4"],
 }
-# Lengths whose frames and audio packets are whole numbers at 25 fps and
-# 48 kHz, for both 1152 (MP3) and 1024 (AAC) samples a packet.
-PLAN_LENGTHS = (24, 48)
-PLAN_FPS = 25
+
+# The cells that give each muxer its largest parts, and those where what
+# the formats fix grows.
+CELLS = {
+    "avi": [Clip("avi", 0, ("mp3",), way="copy")],
+    "mkv-ffmpeg": [Clip("mkv-ffmpeg", 0, bitrate="5000k"),
+                   Clip("mkv-ffmpeg", 0, ("aac",), way="subtitles", size="64x48")],
+    "mkv-mkvmerge": [Clip("mkv-mkvmerge", 0, bitrate="5000k"),
+                     Clip("mkv-mkvmerge", 0, ("aac",), way="nolacing"),
+                     Clip("mkv-mkvmerge", 0, ("aac",), way="subtitles", size="64x48")],
+    "mp4": [Clip("mp4", 0, ("aac",), fps="30000/1001"),
+            Clip("mp4", 0, ("aac",), fps="30000/1001", bitrate="5000k"),
+            Clip("mp4", 0, ("aac",), fps="50"),
+            Clip("mp4", 0, ("aac",), b_frames=False),
+            Clip("mp4", 0, ("aac",), way="subtitles", size="64x48")],
+}
+BIG = Clip("avi", 4, ("mp3",), loops=30)  # 1.04 GiB
+
+# What the plan may keep beyond a film's overhead: the fixed part's margin
+# and its rounding, a track's rounding, up to two bytes a packet (a byte
+# and the rounding up), a subtitle track's rounding and its share's margin
+# and rounding on the SRT; an AVI keeps the empty chunks of a stream copy
+# (24 bytes a frame, 32 past 1 GiB), an MP4 without B-frames the
+# composition offsets (8 bytes a frame), mkvmerge 6 bytes an audio packet
+# that its lacing saves, Matroska the longer block header of frames above
+# 16 KiB (a byte a frame); MP4's chunk tables keep a few chunks and entries
+# for the films' ends (256 bytes a track).
+FIXED_SLACK = measure.FIXED_MARGIN + measure.FIXED_STEP
+TRACK_SLACK = measure.TRACK_STEP
+PACKET_SLACK = 2
+SHARE_SLACK = 2  # percent
 
 
-def planned_overhead(arguments, codec, length, tracks):
-    out = subprocess.run([CALC, "--size", "1000", *arguments, "--fps", str(PLAN_FPS),
-                          "--length", str(length), "--audio-codec", codec,
-                          *["--audio-bitrate", "128"] * tracks, "--json"],
-                         check=True, capture_output=True, text=True).stdout
-    return json.loads(out)["plan"]["overhead_bytes"]
+def frames(clip):
+    """The frames the plan counts: the length's, the last part counted."""
+    length = clip.length * (clip.loops + 1)
+    return -(-length * measure.frame_rate(clip.fps).numerator
+             // measure.frame_rate(clip.fps).denominator)
 
 
-def planned_parts(name):
-    """(fixed, per video packet, per audio packet) as tovrate-calc plans."""
-    arguments, codec, samples = PLAN_ARGUMENTS[name]
-    short, long_ = PLAN_LENGTHS
-    one = {length: planned_overhead(arguments, codec, length, 1) for length in PLAN_LENGTHS}
-    two = planned_overhead(arguments, codec, short, 2)
-    video = {length: length * PLAN_FPS for length in PLAN_LENGTHS}
-    audio = {length: Fraction(length * measure.AUDIO_RATE, samples) for length in PLAN_LENGTHS}
-    per_audio = (two - one[short]) / audio[short]
-    per_video = (one[long_] - one[short] - per_audio * (audio[long_] - audio[short])) / (
-        video[long_] - video[short])
-    fixed = one[short] - per_video * video[short] - per_audio * audio[short]
-    return fixed, per_video, per_audio
+def plan(clip, measured):
+    """tovrate-calc's plan of the film, as JSON."""
+    arguments = [CALC, *PLAN_ARGUMENTS[clip.muxer], "--size", str(-(-measured.size // MIB)),
+                 "--source", measured.path, "--length", str(clip.length * (clip.loops + 1)),
+                 "--fps", clip.fps, "--json"]
+    if measured.subtitle_path:
+        arguments += ["--extra-file", measured.subtitle_path]
+    return json.loads(subprocess.run(arguments, check=True, capture_output=True,
+                                     text=True).stdout)["plan"]
+
+
+def slack(clip, measured):
+    """What the plan may keep above the film's overhead."""
+    video = frames(clip)
+    allowed = (FIXED_SLACK + TRACK_SLACK * len(measured.audio)
+               + PACKET_SLACK * (video + sum(measured.audio))
+               + (TRACK_SLACK + -(-measured.subtitle_file * SHARE_SLACK // 100)
+                  if measured.subtitle_file else 0))
+    if clip.muxer == "avi" and clip.way != "copy":
+        allowed += (32 if measured.size > measure.GIB else 24) * video
+    if clip.muxer.startswith("mkv"):
+        allowed += video
+    if clip.muxer == "mkv-mkvmerge" and clip.way != "nolacing":
+        allowed += 6 * sum(measured.audio)
+    if clip.muxer == "mp4":
+        allowed += 256 * (1 + len(measured.audio)) + (0 if clip.b_frames else 8 * video)
+    return allowed
 
 
 class ContainerOverheadTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.TemporaryDirectory()
-        cls.measured = {}
-        for name, muxer, extension, codec in measure.MUXERS:
-            rows = measure.films(cls.scratch.name, name, muxer, extension, codec, LENGTHS)
-            cls.measured[name] = measure.fit(rows)
+        clips = [clip for muxer in measure.MUXERS for clip in measure.base_clips(muxer, LENGTHS)]
+        clips += [clip for cells in CELLS.values() for cell in cells
+                  for clip in measure.cell_clips(
+                      cell, SUBTITLE_LENGTHS if cell.way == "subtitles" else LENGTHS)]
+        cls.rows = measure.measure_all(cls.scratch.name, [*clips, BIG], jobs=4)
+        cls.kept = {}
+        for muxer in measure.MUXERS:
+            parts, _ = measure.fit_muxer(cls.rows, muxer, CELLS[muxer], LENGTHS,
+                                         SUBTITLE_LENGTHS)
+            cls.kept[muxer] = measure.kept(*parts)
+            fixed, track, per_video, per_audio, subtitles = parts
+            extra_file, share = subtitles or (0, 0)
+            print(f"{muxer}: measured {float(fixed):.0f} + {float(track):.0f} a track +"
+                  f" {float(per_video):.3f} a video packet + {float(per_audio):.3f} an audio"
+                  f" packet, a subtitle track {float(extra_file):.0f} + {float(share):.3f} of"
+                  f" its SRT; kept {cls.kept[muxer]}", file=sys.stderr)
+        cls.plans = {clip: plan(clip, measured) for clip, measured in cls.rows.items()}
 
     @classmethod
     def tearDownClass(cls):
         cls.scratch.cleanup()
 
-    def test_the_plan_keeps_the_measured_overhead(self):
-        for name, (fixed, per_video, per_audio) in self.measured.items():
-            planned = planned_parts(name)
-            print(f"{name}: measured {float(fixed):.0f} + {float(per_video):.3f} a video packet"
-                  f" + {float(per_audio):.3f} an audio packet; planned"
-                  f" {' + '.join(str(part) for part in planned)}", file=sys.stderr)
-            for part, measured, kept, low, high in (
-                    ("a video packet", per_video, planned[1], PACKET_SLACK + 1, PACKET_SLACK),
-                    ("an audio packet", per_audio, planned[2], PACKET_SLACK + 1, PACKET_SLACK),
-                    ("fixed", fixed, planned[0], FIXED_SLACK + FIXED_STEP, FIXED_SLACK)):
-                with self.subTest(name, part=part):
-                    self.assertTrue(kept - low < measured <= kept - high,
-                                    f"{name} measures {float(measured):.3f} bytes {part}, the"
-                                    f" plan keeps {kept}: wants {kept - low} < measured <="
-                                    f" {kept - high}")
+    def test_the_plan_is_the_measurement_kept(self):
+        for clip, measured in self.rows.items():
+            expected = measure.planned(clip.muxer, self.kept[clip.muxer], frames(clip),
+                                       measured.audio, -(-measured.size // MIB) * MIB,
+                                       measured.subtitle_file)
+            with self.subTest(clip.name()):
+                self.assertEqual(self.plans[clip]["overhead_bytes"], expected)
+
+    def test_the_plan_holds_every_film(self):
+        for clip, measured in self.rows.items():
+            planned = self.plans[clip]["overhead_bytes"]
+            allowed = slack(clip, measured)
+            print(f"{clip.name()}: measured {measured.overhead}, planned {planned}"
+                  f" (+{planned - measured.overhead} of {allowed})", file=sys.stderr)
+            with self.subTest(clip.name()):
+                self.assertGreaterEqual(planned, measured.overhead)
+                self.assertLessEqual(planned, measured.overhead + allowed)
+
+    def test_mp4_chunk_tables_follow_the_packet_rates(self):
+        # The same film at 600 kbit/s and 5 Mbit/s: chunk tables alike.
+        for length in LENGTHS:
+            low, high = (self.rows[measure.at(Clip("mp4", 0, ("aac",), fps="30000/1001",
+                                                   bitrate=bitrate), length)]
+                         for bitrate in ("600k", "5000k"))
+            with self.subTest(length=length):
+                self.assertEqual(low.structure, high.structure)
 
 
 if __name__ == "__main__":

@@ -51,6 +51,7 @@ TEST(Container, TheOverheadIsThatOfTheMuxerThatWritesIt) {
           listed = true;
           ASSERT_TRUE(overhead.has_value());
           EXPECT_EQ(overhead->fixed_bytes, writer.overhead.fixed_bytes);
+          EXPECT_EQ(overhead->track_bytes, writer.overhead.track_bytes);
           EXPECT_EQ(overhead->video_packet_bytes, writer.overhead.video_packet_bytes);
           EXPECT_EQ(overhead->audio_packet_bytes, writer.overhead.audio_packet_bytes);
         }
@@ -68,27 +69,22 @@ TEST(Container, TheOverheadIsThatOfTheMuxerThatWritesIt) {
   EXPECT_TRUE(ContainersWrittenBy("mencoder").empty());
 }
 
-// The largest overhead stands for every container when none is named, so
-// no container may ask for more in any part.
-TEST(Container, TheLargestOverheadCoversEveryContainer) {
-  const Overhead largest = LargestOverhead();
+// Every muxer's parts are measured ones: a fixed part and a part for every
+// packet; a part a track only where a track has its own index or box.
+TEST(Container, EveryMuxerHasItsMeasuredParts) {
   for (const Container& container : Containers()) {
     for (const Writer& writer : container.Writers()) {
       SCOPED_TRACE(std::string(container.name) + " by " + std::string(writer.muxer));
       const Overhead& overhead = writer.overhead;
-      EXPECT_LE(overhead.fixed_bytes, largest.fixed_bytes);
-      EXPECT_LE(overhead.video_packet_bytes, largest.video_packet_bytes);
-      EXPECT_LE(overhead.audio_packet_bytes, largest.audio_packet_bytes);
+      EXPECT_GT(overhead.fixed_bytes, 0);
+      EXPECT_GE(overhead.track_bytes, 0);
       EXPECT_GT(overhead.video_packet_bytes, 0);
       EXPECT_GT(overhead.audio_packet_bytes, 0);
+      EXPECT_GE(overhead.extra_percent, 0);
+      EXPECT_EQ(overhead.layout == Layout::kRiff, container.name == "avi");
+      EXPECT_EQ(overhead.layout == Layout::kIsoMedia, container.name == "mp4");
     }
   }
-  // mkvmerge laces audio; ffmpeg's Matroska does not.
-  const auto mkv = FindContainer("mkv");
-  ASSERT_TRUE(mkv.has_value());
-  ASSERT_TRUE(mkv->OverheadBy("mkvmerge") && mkv->OverheadBy("ffmpeg"));
-  EXPECT_LT(mkv->OverheadBy("mkvmerge")->audio_packet_bytes,
-            mkv->OverheadBy("ffmpeg")->audio_packet_bytes);
 }
 
 TEST(AudioCodec, PacketsAt48Kilohertz) {

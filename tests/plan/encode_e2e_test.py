@@ -126,9 +126,11 @@ class EncodeTest(unittest.TestCase):
         m4a = os.path.getsize(self.path("audio.m4a"))
         self.assertEqual(self.plans["avi"]["audio_bytes"], [mp3])
         self.assertEqual(self.plans["mp4"]["audio_bytes"], [m4a])
-        # mkvmerge laces the audio packets, ffmpeg's Matroska does not.
-        self.assertLess(self.plans["mkv-mkvmerge"]["overhead_bytes"],
-                        self.plans["mkv-ffmpeg"]["overhead_bytes"])
+        # The overhead planned covers what each muxer wrote.
+        for name, path in self.files.items():
+            with self.subTest(name):
+                self.assertGreaterEqual(self.plans[name]["overhead_bytes"],
+                                        os.path.getsize(path) - packets(path))
 
     def test_check_says_each_file_fits_and_measures_the_overhead(self):
         for name, path in self.files.items():

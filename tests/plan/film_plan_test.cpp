@@ -8,8 +8,8 @@
 namespace tovrate::plan {
 namespace {
 
-// 700 MiB, 1:30:00 at 25 fps, one 128 kbit/s AAC track, an AVI: every part
-// worked out by hand.
+// 700 MiB, 1:30:00 at 25 fps, one 128 kbit/s AAC track, in a container
+// with parts a packet only: every part worked out by hand.
 TEST(FilmPlan, EveryPartOfTheFile) {
   PlanInputs inputs;
   inputs.target_bytes = 700LL << 20;  // 734003200
@@ -19,7 +19,7 @@ TEST(FilmPlan, EveryPartOfTheFile) {
   // 128000 / 8 * 5400 bytes; 48000 / 1024 * 5400 packets.
   inputs.audio = {{86400000, 253125}};
   inputs.extra_bytes = 50000;
-  inputs.overhead = {32768, 47, 28};
+  inputs.overhead = Overhead{Layout::kMatroska, 32768, 0, 47, 28, 0, 0};
 
   const FilmPlan plan = PlanFilm(inputs);
   EXPECT_EQ(plan.target_bytes, 734003200);
@@ -35,18 +35,19 @@ TEST(FilmPlan, EveryPartOfTheFile) {
   EXPECT_TRUE(plan.HasRoom());
 }
 
-// Every track counts its bytes and its packets; every file its headers.
+// Every track counts its bytes and its packets; every file its headers and
+// its share of the packets, rounded up.
 TEST(FilmPlan, SeveralTracksAndFiles) {
   PlanInputs inputs;
   inputs.target_bytes = 2 * 829440000LL;
   inputs.files = 2;
   inputs.length_seconds = 100;
-  inputs.frame_rate = {30000, 1001};  // 2997.002... frames: 2998
-  inputs.audio = {{1000, 10}, {2000, 20}, {3000, 30}};
-  inputs.overhead = {100, 2, 3};
+  inputs.frame_rate = {30000, 1001};                    // 2997.002... frames: 2998, 1499 a file
+  inputs.audio = {{1000, 10}, {2000, 21}, {3000, 30}};  // 5, 11 and 15 packets a file
+  inputs.overhead = Overhead{Layout::kMatroska, 100, 7, 2, 3, 0, 0};
   const FilmPlan plan = PlanFilm(inputs);
   EXPECT_EQ(plan.audio_bytes, (std::vector<std::int64_t>{1000, 2000, 3000}));
-  EXPECT_EQ(plan.overhead_bytes, 2 * 100 + 2998 * 2 + 60 * 3);
+  EXPECT_EQ(plan.overhead_bytes, 2 * (100 + 3 * 7 + 1499 * 2 + 31 * 3));
   EXPECT_EQ(plan.video_bytes, 2 * 829440000LL - 6000 - plan.overhead_bytes);
 }
 
@@ -58,6 +59,7 @@ TEST(FilmPlan, TheEncodersMarginComesOffTheVideo) {
   inputs.target_bytes = 100000000;
   inputs.length_seconds = 100;
   inputs.audio = {{1600001, 4688, 3000}, {500000, 100, 0}};
+  inputs.overhead = Overhead{Layout::kMatroska, 0, 0, 0, 0, 0, 0};
   inputs.video_overshoot = 17000;
   const FilmPlan plan = PlanFilm(inputs);
   // 1600001 x 0.3 % = 4800.003
@@ -80,7 +82,7 @@ TEST(FilmPlan, NoRoomForVideo) {
   inputs.target_bytes = 1000000;
   inputs.length_seconds = 60;
   inputs.audio = {{999000, 2813}};
-  inputs.overhead = {0, 1, 1};
+  inputs.overhead = Overhead{Layout::kMatroska, 0, 0, 1, 1, 0, 0};
   const FilmPlan plan = PlanFilm(inputs);
   EXPECT_LT(plan.video_bytes, 0);
   EXPECT_EQ(plan.encoder_bitrate_kbps, 0);
@@ -94,7 +96,7 @@ TEST(FilmPlan, PartsBeyondA64BitCountAreRefused) {
   inputs.audio = {{std::int64_t{1} << 62, 1}, {std::int64_t{1} << 62, 1}};
   EXPECT_THROW(PlanFilm(inputs), EPlanTooLarge);
   inputs.audio = {{1000, std::int64_t{1} << 60}};
-  inputs.overhead = {0, 1, 8};
+  inputs.overhead = Overhead{Layout::kMatroska, 0, 0, 1, 8, 0, 0};
   EXPECT_THROW(PlanFilm(inputs), EPlanTooLarge);
 }
 

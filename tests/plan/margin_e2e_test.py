@@ -12,9 +12,9 @@ grain and a slight blur, as tools/measure_encoder_margin.py makes it) at
 the same run (MP3 in AVI, AAC elsewhere), is planned for a target of 5.3 MB
 (--size 5300KB, some 0.4 bits a pixel) with x264's margin, encoded once in
 two passes at -preset medium at the plan's bitrate and muxed as AVI, MKV
-and MP4. Planned without the video's margin, the files came out at
-100.15 % (AVI), 100.19 % (MKV) and 100.49 % (MP4) of the target; with it,
-each file must fit, and fill at least 95 %.
+and MP4. Planned without the video's margin, MKV and MP4 came out at
+100.19 % and 100.20 % of the target (AVI at 99.58 %); with it, each file
+must fit, and fill at least 95 %.
 """
 
 import json
