@@ -15,6 +15,7 @@
 #include "plan/container.h"
 #include "plan/media.h"
 #include "plan/muxer.h"
+#include "plan/video_encoder.h"
 
 #ifndef TOVRATE_VERSION
 #error "TOVRATE_VERSION must be defined by the build (the project's version)"
@@ -121,9 +122,12 @@ std::string MuxerDescription() {
 
 // The plan's options that take a name of a table.
 std::string PlanTableOptions() {
-  return OptionLines("      --media=DISC", "the target: " + Names(plan::Media(), " or ") +
-                                               " (cdNN: a CD-R of NN minutes); instead of --size") +
-         "      --discs=N              that many discs, one file each (default 1)\n" +
+  return OptionLines("      --media=DISC",
+                     "the target: " + Names(plan::Media(), " or ") +
+                         " (cdNN: a CD-R of NN minutes; fat32: its largest file, 4~GiB less one "
+                         "byte); instead of --size") +
+         "      --discs=N              that many discs, one file each (default 1);\n"
+         "                             --size is the size of each\n" +
          OptionLines("      --container=KIND",
                      Names(plan::Containers(), " or ") + " (default: the largest overhead)") +
          OptionLines("      --muxer=NAME", MuxerDescription()) +
@@ -131,7 +135,11 @@ std::string PlanTableOptions() {
          "                             unless --source tells it\n" +
          OptionLines("      --audio-codec=CODEC",
                      Names(plan::AudioCodecs(), " or ") +
-                         " (48~kHz): the packet rate of the tracks without a file (default aac)");
+                         " (48~kHz): the packet rate of the tracks without a file, and the "
+                         "margin of those at a bitrate (default aac)") +
+         OptionLines("      --video-codec=NAME",
+                     Names(plan::VideoEncoders(), " or ") +
+                         ": the encoder of the two passes, whose margin is kept (default x264)");
 }
 
 }  // namespace
@@ -149,7 +157,8 @@ std::string HelpText() {
          "                             rounds the length up to the next whole second\n"
          "                             so that the file never exceeds the target;\n"
          "                             at least 1 second (default 1:30:00)\n"
-         "  -s, --size=MB              target size in MB (default 700)\n"
+         "  -s, --size=MB              target size in MB (default 700); in plan mode\n"
+         "                             also with a unit: 700MB, 700MiB, 4.7GB, 4GiB\n"
          "  -b, --audio-bitrate=KBITS  soundtrack bitrate in kbit/s (default 128)\n"
          "  -a, --audio-size=MB        soundtrack size in MB; \"Нет файла\" stands for\n"
          "                             no file: 80 MB is then assumed, with a warning\n"
@@ -194,11 +203,17 @@ std::string HelpText() {
          "disc's capacity less its file system, the audio tracks, the extra files\n"
          "and the container's overhead per packet leave the video's bytes, and the\n"
          "bitrate is given in the encoder's unit, kbit/s of 1000 bits (ffmpeg -b:v,\n"
-         "x264 --bitrate), rounded down so that the file never exceeds the target.\n"
-         "The report's kbit is 1024 bits. Sizes are in bytes; --size and\n"
-         "--audio-size are MiB (2^20 bytes), as the report's MB; --audio-bitrate is\n"
-         "the encoder's kbit/s. Each --audio-bitrate, --audio-size and --audio-file\n"
-         "is one track (without any: one 128 kbit/s track, or the source's).\n" +
+         "x264 --bitrate), rounded down. The encoders' margin is kept back too:\n"
+         "what two passes of --video-codec, and --audio-codec at a bitrate, were\n"
+         "measured to make beyond the bitrate asked, more for short films. One pass\n"
+         "misses by more (x264: +7 %) and is not planned for; where the margin is\n"
+         "not known, a warning says so. The report's kbit is 1024 bits.\n"
+         "Sizes are in bytes. --size takes a unit: B; kB or KB, MB, GB, TB (powers\n"
+         "of 1000); KiB, MiB, GiB, TiB or K, M, G, T (powers of 1024). A bare\n"
+         "number is MiB (2^20 bytes), as the report's MB; --audio-size is MiB;\n"
+         "--audio-bitrate is the encoder's kbit/s. Each --audio-bitrate,\n"
+         "--audio-size and --audio-file is one track (without any: one 128 kbit/s\n"
+         "track, or the source's).\n" +
          PlanTableOptions() +
          "      --extra-file=PATH      a file muxed as well (subtitles, chapters);\n"
          "                             may be given several times\n"
@@ -212,12 +227,13 @@ std::string HelpText() {
          "                             anything is over\n"
          "With -B a plan prints only the bitrate (not with --check). --json prints\n"
          "length_s, fps and plan (target_bytes, filesystem_bytes, audio_bytes, one a\n"
-         "track, extra_bytes, overhead_bytes, video_bytes, encoder_bitrate_kbps), or\n"
+         "track, extra_bytes, overhead_bytes, margin_bytes, video_bytes,\n"
+         "encoder_bitrate_kbps), or\n"
          "check (files and total: size_bytes, usable_bytes, fits, left_bytes,\n"
          "left_percent, and per file path, overhead_bytes and corrected_bitrate_kbps,\n"
          "null where the file's index does not tell), with warnings (kinds no-room,\n"
-         "packets-assumed) and error (kind film for a file that cannot be read as a\n"
-         "film).\n"
+         "packets-assumed, margin-unknown, size-per-disc) and error (kind film for a\n"
+         "file that cannot be read as a film).\n"
          "\n" +
          ExitStatusLines();
 }

@@ -24,9 +24,13 @@ std::string_view KindName(PlanWarningKind kind) {
     case PlanWarningKind::kNoRoom:
       return "no-room";
     case PlanWarningKind::kPacketsAssumed:
+      return "packets-assumed";
+    case PlanWarningKind::kMarginUnknown:
+      return "margin-unknown";
+    case PlanWarningKind::kSizePerDisc:
       break;
   }
-  return "packets-assumed";
+  return "size-per-disc";
 }
 
 std::string_view KindName(const Warning::Kind& kind) {

@@ -14,6 +14,7 @@
 #include "calc/calc_texts.h"
 #include "cli/length_option.h"
 #include "cli/separator_option.h"
+#include "cli/size_option.h"
 
 namespace tovrate::cli {
 
@@ -142,6 +143,7 @@ constexpr OptionRow kOptionRows[] = {
     {"discs", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::discs>},
     {"fps", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::fps>},
     {"audio-codec", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::audio_codec>},
+    {"video-codec", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::video_codec>},
     {"extra-file", 0, true, std::nullopt,
      [](Gathered& g, const std::string& name, const char* value) {
        g.options.plan.extra_files.emplace_back(value);
@@ -377,6 +379,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.inputs.seconds_text = std::to_string(StrictLengthSeconds(*gathered.length));
     }
     CheckPlanArguments(gathered.plan, options.window_rules, options.bitrate_only, options.plan);
+    // The report's MB are MiB: a size in them loses its unit there.
+    if (!options.window_rules && !options.plan.Planning() && !options.plan.Checking()) {
+      options.inputs.target_size_text = ReportSizeText(options.inputs.target_size_text);
+    }
   } catch (const UsageError& error) {
     gathered.Fail(error.what());
   }

@@ -19,8 +19,9 @@
 namespace tovrate::cli {
 
 // The plan's own warnings: no room left for video; a track's packets
-// assumed from its codec.
-enum class PlanWarningKind { kNoRoom, kPacketsAssumed };
+// assumed from its codec; an encoder whose overshoot is not known, so that
+// no margin is kept for it; --size with --discs, whose meaning changed.
+enum class PlanWarningKind { kNoRoom, kPacketsAssumed, kMarginUnknown, kSizePerDisc };
 
 struct Warning {
   using Kind = std::variant<TWarningKind, PlanWarningKind>;
@@ -41,6 +42,7 @@ struct PlanOutcome {
   plan::FrameRate frame_rate{25, 1};
   std::string target;     // what the target is: "cd90", "2 x dvd+r", "700 MiB"
   std::string container;  // "avi", "mkv (mkvmerge)", or "the largest of avi, mkv, mp4"
+  std::string margin;     // what the margin is kept for: "x264 +1.10 % of the video; ..."
   plan::FilmPlan plan;
 };
 

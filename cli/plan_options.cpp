@@ -8,6 +8,7 @@
 #include "cli/options.h"
 #include "cli/plan_names.h"
 #include "plan/audio_codec.h"
+#include "plan/video_encoder.h"
 
 namespace tovrate::cli {
 
@@ -78,6 +79,15 @@ void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool 
                        Names(plan::AudioCodecs()) + ")");
     }
     options.samples_per_packet = codec->samples_per_packet;
+    options.audio_codec = codec->name;
+  }
+  if (arguments.video_codec) {
+    const auto encoder = plan::FindVideoEncoder(*arguments.video_codec);
+    if (!encoder) {
+      throw UsageError("--video-codec: unknown encoder '" + *arguments.video_codec + "' (" +
+                       Names(plan::VideoEncoders()) + ")");
+    }
+    options.video_encoder = encoder->name;
   }
 
   if (options.Checking()) {

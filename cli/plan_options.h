@@ -34,6 +34,10 @@ struct PlanOptions {
   std::int64_t discs = 1;
   std::optional<plan::FrameRate> frame_rate;
   std::int64_t samples_per_packet = 1024;  // AAC's
+  // The codec of the tracks still to be encoded at a bitrate, and the
+  // video's encoder: what they make beyond the bitrate is kept back.
+  std::string audio_codec = "aac";
+  std::string video_encoder = "x264";
   std::vector<AudioTrackOption> audio;
   std::vector<std::string> extra_files;
   std::optional<std::string> source;
@@ -54,6 +58,7 @@ struct PlanArguments {
   std::optional<std::string> discs;
   std::optional<std::string> fps;
   std::optional<std::string> audio_codec;
+  std::optional<std::string> video_codec;
   std::vector<std::string> plan_only;  // the plan-only options given, as "--name"
 };
 

@@ -16,8 +16,8 @@ namespace tovrate::cli {
 std::string PlanText(const Outcome& outcome, bool bitrate_only);
 
 // One JSON object on one line: length_s and plan (target_bytes,
-// filesystem_bytes, audio_bytes, extra_bytes, overhead_bytes, video_bytes,
-// encoder_bitrate_kbps), or with `checking` check (files and total), then
+// filesystem_bytes, audio_bytes, extra_bytes, overhead_bytes, margin_bytes,
+// video_bytes, encoder_bitrate_kbps), or with `checking` check (files and total), then
 // warnings and error as in the report's object; what was not worked out is
 // null.
 std::string PlanJson(const Outcome& outcome, bool checking);

@@ -12,6 +12,7 @@
 #include "plan/container.h"
 #include "plan/media.h"
 #include "plan/muxer.h"
+#include "plan/video_encoder.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main() {
   PrintNames("container_names", Containers());
   PrintNames("muxer_names", Muxers());
   PrintNames("audio_codec_names", AudioCodecs());
+  PrintNames("video_encoder_names", VideoEncoders());
   std::cout.flush();
   return std::cout ? 0 : 1;
 }
