@@ -29,7 +29,6 @@ ffmpeg -nostdin -v error -f lavfi -i "testsrc2=s=640x352:r=25" \
 
 size=${4:-$(echo "scale=2; $seconds * (400 + 128) * 125 / 1048576" | bc)}
 options="-preset veryfast -threads 2"
-bitrate=$("$calc" --size "$size" --source "$film" --container mkv -B)
 
 by_hand() {
   local pass=(ffmpeg -nostdin -hide_banner -nostats -loglevel error -y -i "$film" -map 0:v:0
@@ -57,6 +56,8 @@ median() {
 }
 
 with_calc
+# The passes by hand at the bitrate the encode's first pass ran at.
+bitrate=$(sed -n '1s/.*"bitrate_kbps":\([0-9]*\).*/\1/p' "$work/calc.json")
 tries=$(tail -n 1 "$work/calc.json" | sed -n 's/.*"encode":{"tries":\([0-9]*\).*/\1/p')
 if [ "$tries" != 1 ]; then
   echo "warning: the encode took $tries tries: the ratio is not the first try's" >&2

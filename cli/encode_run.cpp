@@ -20,6 +20,7 @@
 #include "encode/shell_words.h"
 #include "encode/source_check.h"
 #include "plan/audio_codec.h"
+#include "plan/film_plan.h"
 #include "plan/video_encoder.h"
 
 namespace tovrate::cli {
@@ -102,6 +103,12 @@ std::vector<encode::AudioJob> AudioJobs(const Options& options, const reader::Fi
   return jobs;
 }
 
+// The video's bytes of the plan before its margin for the encoders'
+// overshoot: the encode measures what it makes and corrects it instead.
+std::int64_t VideoBudget(const SourcePlan& planned) {
+  return planned.plan.plan.video_bytes + planned.plan.plan.MarginBytes();
+}
+
 encode::EncodeRequest RequestOf(const Options& options, const SourcePlan& planned) {
   const PlanOptions& plan = options.plan;
   const EncodeOptions& encode = *plan.encode;
@@ -112,9 +119,9 @@ encode::EncodeRequest RequestOf(const Options& options, const SourcePlan& planne
   if (plan.length_given) {
     film.length_seconds = planned.plan.length_seconds;
   }
-  film.video_encoder = std::string(plan::FindVideoEncoder(encode.video_codec)->ffmpeg_encoder);
+  film.video_encoder = std::string(plan::FindVideoEncoder(plan.video_encoder)->ffmpeg_encoder);
   if (!encode::CanRunTwoPasses(film.video_encoder)) {
-    throw UsageError("--video-codec " + encode.video_codec + ": Debian's ffmpeg 5.1 runs no two " +
+    throw UsageError("--video-codec: " + plan.video_encoder + ": Debian's ffmpeg 5.1 runs no two " +
                      "passes with " + film.video_encoder +
                      " (its wrapper keeps no first pass's statistics)");
   }
@@ -141,9 +148,10 @@ encode::EncodeRequest RequestOf(const Options& options, const SourcePlan& planne
   }
   request.ffprobe = FfprobeBeside(encode.ffmpeg);
   request.length_seconds = planned.plan.length_seconds;
-  request.bitrate_kbps = planned.plan.plan.encoder_bitrate_kbps;
+  request.video_budget_bytes = VideoBudget(planned);
+  request.bitrate_kbps =
+      plan::EncoderBitrateKbps(request.video_budget_bytes, planned.plan.length_seconds);
   request.first_try_kbps = FirstTryKbps(request.bitrate_kbps);
-  request.video_budget_bytes = planned.plan.plan.video_bytes;
   request.usable_bytes = planned.per_disc_usable_bytes;
   request.discs = static_cast<int>(plan.discs);
   request.max_tries = encode.tries;
@@ -186,8 +194,8 @@ Outcome Encode(const Options& options) {
       return;  // the plan's own warning and status
     }
     if (!plan.encode->force_bitrate) {
-      if (const auto refusal = encode::GrowthRefusal(*planned.source, planned.source_bytes,
-                                                     planned.plan.plan.video_bytes)) {
+      if (const auto refusal =
+              encode::GrowthRefusal(*planned.source, planned.source_bytes, VideoBudget(planned))) {
         throw ERefusedSource("--source '" + *plan.source + "': " + *refusal);
       }
     }

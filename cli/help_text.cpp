@@ -127,9 +127,12 @@ std::string MuxerDescription() {
 
 // The plan's options that take a name of a table.
 std::string PlanTableOptions() {
-  return OptionLines("      --media=DISC", "the target: " + Names(plan::Media(), " or ") +
-                                               " (cdNN: a CD-R of NN minutes); instead of --size") +
-         "      --discs=N              that many discs, one file each (default 1)\n" +
+  return OptionLines("      --media=DISC",
+                     "the target: " + Names(plan::Media(), " or ") +
+                         " (cdNN: a CD-R of NN minutes; fat32: its largest file, 4~GiB less one "
+                         "byte); instead of --size") +
+         "      --discs=N              that many discs, one file each (default 1);\n"
+         "                             --size is the size of each\n" +
          OptionLines("      --container=KIND",
                      Names(plan::Containers(), " or ") + " (default: the largest overhead)") +
          OptionLines("      --muxer=NAME", MuxerDescription()) +
@@ -137,21 +140,23 @@ std::string PlanTableOptions() {
          "                             unless --source tells it\n" +
          OptionLines("      --audio-codec=CODEC",
                      Names(plan::AudioCodecs(), " or ") +
-                         " (48~kHz): the packet rate of the tracks without a file (default aac)");
+                         " (48~kHz): the packet rate of the tracks without a file, and the "
+                         "margin of those at a bitrate (default aac)") +
+         OptionLines("      --video-codec=NAME",
+                     Names(plan::VideoEncoders(), " or ") +
+                         ": the encoder of the two passes, whose margin is kept (default x264); "
+                         "--encode refuses svt-av1: Debian's ffmpeg 5.1 runs no two passes with "
+                         "it");
 }
 
-// The encode's options, with the video codecs of the table.
+// The encode's own options.
 std::string EncodeOptions() {
   return "      --encode=OUTPUT        encode --source into OUTPUT (its container from\n"
          "                             --container or OUTPUT's extension); with\n"
          "                             --discs one file a disc, OUTPUT with -1, -2...\n"
          "                             before its extension, cut at key frames\n"
          "      --ffmpeg=PATH          the ffmpeg to run (default: ffmpeg on PATH);\n"
-         "                             --discs runs the ffprobe beside it\n" +
-         OptionLines("      --video-codec=CODEC",
-                     Names(plan::VideoEncoders(), " or ") +
-                         " (default x264); svt-av1 is refused: Debian's ffmpeg 5.1 runs no two "
-                         "passes with it") +
+         "                             --discs runs the ffprobe beside it\n"
          "      --encoder-options=TEXT\n"
          "                             more ffmpeg options for the video, placed after\n"
          "                             its codec, split into words as a shell splits\n"
@@ -177,7 +182,8 @@ std::string HelpText() {
          "                             rounds the length up to the next whole second\n"
          "                             so that the file never exceeds the target;\n"
          "                             at least 1 second (default 1:30:00)\n"
-         "  -s, --size=MB              target size in MB (default 700)\n"
+         "  -s, --size=MB              target size in MB (default 700); in plan mode\n"
+         "                             also with a unit: 700MB, 700MiB, 4.7GB, 4GiB\n"
          "  -b, --audio-bitrate=KBITS  soundtrack bitrate in kbit/s (default 128)\n"
          "  -a, --audio-size=MB        soundtrack size in MB; \"Нет файла\" stands for\n"
          "                             no file: 80 MB is then assumed, with a warning\n"
@@ -222,11 +228,17 @@ std::string HelpText() {
          "disc's capacity less its file system, the audio tracks, the extra files\n"
          "and the container's overhead per packet leave the video's bytes, and the\n"
          "bitrate is given in the encoder's unit, kbit/s of 1000 bits (ffmpeg -b:v,\n"
-         "x264 --bitrate), rounded down so that the file never exceeds the target.\n"
-         "The report's kbit is 1024 bits. Sizes are in bytes; --size and\n"
-         "--audio-size are MiB (2^20 bytes), as the report's MB; --audio-bitrate is\n"
-         "the encoder's kbit/s. Each --audio-bitrate, --audio-size and --audio-file\n"
-         "is one track (without any: one 128 kbit/s track, or the source's).\n" +
+         "x264 --bitrate), rounded down. The encoders' margin is kept back too:\n"
+         "what two passes of --video-codec, and --audio-codec at a bitrate, were\n"
+         "measured to make beyond the bitrate asked, more for short films. One pass\n"
+         "misses by more (x264: +7 %) and is not planned for; where the margin is\n"
+         "not known, a warning says so. The report's kbit is 1024 bits.\n"
+         "Sizes are in bytes. --size takes a unit: B; kB or KB, MB, GB, TB (powers\n"
+         "of 1000); KiB, MiB, GiB, TiB or K, M, G, T (powers of 1024). A bare\n"
+         "number is MiB (2^20 bytes), as the report's MB; --audio-size is MiB;\n"
+         "--audio-bitrate is the encoder's kbit/s. Each --audio-bitrate,\n"
+         "--audio-size and --audio-file is one track (without any: one 128 kbit/s\n"
+         "track, or the source's).\n" +
          PlanTableOptions() +
          "      --extra-file=PATH      a file muxed as well (subtitles, chapters);\n"
          "                             may be given several times\n"
@@ -240,23 +252,26 @@ std::string HelpText() {
          "                             anything is over\n"
          "With -B a plan prints only the bitrate (not with --check). --json prints\n"
          "length_s, fps and plan (target_bytes, filesystem_bytes, audio_bytes, one a\n"
-         "track, extra_bytes, overhead_bytes, video_bytes, encoder_bitrate_kbps), or\n"
+         "track, extra_bytes, overhead_bytes, margin_bytes, video_bytes,\n"
+         "encoder_bitrate_kbps), or\n"
          "check (files and total: size_bytes, usable_bytes, fits, left_bytes,\n"
          "left_percent, and per file path, overhead_bytes and corrected_bitrate_kbps,\n"
          "null where the file's index does not tell), with warnings (kinds no-room,\n"
-         "packets-assumed) and error (kind film for a file that cannot be read as a\n"
-         "film, or that is no whole film: damaged, cut short or without a video\n"
-         "stream). The corrected bitrate is the one the file was made at (x264 and\n"
-         "x265 write it into the stream; else its video's average) times what its\n"
-         "video may take over what it has.\n"
+         "packets-assumed, margin-unknown, size-per-disc) and error (kind film for a\n"
+         "file that cannot be read as a film, or that is no whole film: damaged, cut\n"
+         "short or without a video stream). The corrected bitrate is the one the\n"
+         "file was made at (x264 and x265 write it into the stream; else its video's\n"
+         "average) times what its video may take over what it has.\n"
          "\n"
          "Encoding (--encode) makes the planned file with Debian's ffmpeg in two\n"
-         "passes at the plan's bitrate: the first pass once, its statistics kept for\n"
-         "every second pass. The file made is checked as --check checks it; while it\n"
-         "is over its target or fills less than 99.5 % of it, the second pass runs\n"
-         "again at the corrected bitrate, up to --tries. Only a file that fits takes\n"
-         "OUTPUT's name: the passes write a temporary file beside it. One-pass\n"
-         "encoding is not planned for: it lands well above the bitrate asked.\n" +
+         "passes at the bitrate of the plan's video before its margin (the encode\n"
+         "measures what it makes instead): the first pass once, its statistics\n"
+         "kept for every second pass. The file made is checked as --check checks\n"
+         "it; while it is over its target or fills less than 99.5 % of it, the\n"
+         "second pass runs again at the corrected bitrate, up to --tries. Only a\n"
+         "file that fits takes OUTPUT's name: the passes write a temporary file\n"
+         "beside it. One-pass encoding is not planned for: it lands well above the\n"
+         "bitrate asked.\n" +
          EncodeOptions() +
          "Each -b is a track encoded from the source's audio tracks in their order\n"
          "(with --audio-codec), each -f a file muxed as it is; without either the\n"

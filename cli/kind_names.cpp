@@ -25,6 +25,10 @@ std::string_view KindName(PlanWarningKind kind) {
       return "no-room";
     case PlanWarningKind::kPacketsAssumed:
       return "packets-assumed";
+    case PlanWarningKind::kMarginUnknown:
+      return "margin-unknown";
+    case PlanWarningKind::kSizePerDisc:
+      return "size-per-disc";
     case PlanWarningKind::kNoFit:
       break;
   }

@@ -14,6 +14,7 @@
 #include "calc/calc_texts.h"
 #include "cli/length_option.h"
 #include "cli/separator_option.h"
+#include "cli/size_option.h"
 
 namespace tovrate::cli {
 
@@ -149,6 +150,7 @@ constexpr OptionRow kOptionRows[] = {
     {"discs", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::discs>},
     {"fps", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::fps>},
     {"audio-codec", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::audio_codec>},
+    {"video-codec", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::video_codec>},
     {"extra-file", 0, true, std::nullopt,
      [](Gathered& g, const std::string& name, const char* value) {
        g.options.plan.extra_files.emplace_back(value);
@@ -167,7 +169,6 @@ constexpr OptionRow kOptionRows[] = {
     {"encode", 0, true, std::nullopt,
      [](Gathered& g, const std::string&, const char* value) { g.plan.encode = value; }},
     {"ffmpeg", 0, true, std::nullopt, EncodeOnlyText<&PlanArguments::ffmpeg>},
-    {"video-codec", 0, true, std::nullopt, EncodeOnlyText<&PlanArguments::video_codec>},
     {"encoder-options", 0, true, std::nullopt, EncodeOnlyText<&PlanArguments::encoder_options>},
     {"tries", 0, true, std::nullopt, EncodeOnlyText<&PlanArguments::tries>},
     {"force-bitrate", 0, false, std::nullopt,
@@ -401,6 +402,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.inputs.seconds_text = std::to_string(StrictLengthSeconds(*gathered.length));
     }
     CheckPlanArguments(gathered.plan, options.window_rules, options.bitrate_only, options.plan);
+    // The report's MB are MiB: a size in them loses its unit there.
+    if (!options.window_rules && !options.plan.Planning() && !options.plan.Checking()) {
+      options.inputs.target_size_text = ReportSizeText(options.inputs.target_size_text);
+    }
   } catch (const UsageError& error) {
     gathered.Fail(error.what());
   }

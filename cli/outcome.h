@@ -19,8 +19,10 @@
 namespace tovrate::cli {
 
 // The plan's own warnings: no room left for video; a track's packets
-// assumed from its codec; no try of the encode made a file that fits.
-enum class PlanWarningKind { kNoRoom, kPacketsAssumed, kNoFit };
+// assumed from its codec; an encoder whose overshoot is not known, so that
+// no margin is kept for it; --size with --discs, whose meaning changed; no
+// try of the encode made a file that fits.
+enum class PlanWarningKind { kNoRoom, kPacketsAssumed, kMarginUnknown, kSizePerDisc, kNoFit };
 
 struct Warning {
   using Kind = std::variant<TWarningKind, PlanWarningKind>;
@@ -41,6 +43,7 @@ struct PlanOutcome {
   plan::FrameRate frame_rate{25, 1};
   std::string target;     // what the target is: "cd90", "2 x dvd+r", "700 MiB"
   std::string container;  // "avi", "mkv (mkvmerge)", or "the largest of avi, mkv, mp4"
+  std::string margin;     // what the margin is kept for: "x264 +1.10 % of the video; ..."
   plan::FilmPlan plan;
 };
 

@@ -63,13 +63,13 @@ void CheckEncodeArguments(const PlanArguments& arguments, bool bitrate_only, Pla
   EncodeOptions encode;
   encode.output = *arguments.encode;
   if (options.Checking()) {
-    throw UsageError("--encode does not go with --check");
+    throw UsageError("--encode: does not go with --check");
   }
   if (bitrate_only) {
-    throw UsageError("--bitrate-only does not go with --encode");
+    throw UsageError("--bitrate-only: does not go with --encode");
   }
   if (!options.source) {
-    throw UsageError("--encode needs --source FILM, the film to encode");
+    throw UsageError("--encode: needs --source FILM, the film to encode");
   }
   if (!options.container) {
     std::string endings;
@@ -77,9 +77,6 @@ void CheckEncodeArguments(const PlanArguments& arguments, bool bitrate_only, Pla
       endings += (endings.empty() ? "." : ", .") + std::string(container.extension);
     }
     throw UsageError("--encode: give --container, or an OUTPUT ending in " + endings);
-  }
-  if (arguments.video_codec) {
-    encode.video_codec = *arguments.video_codec;
   }
   if (arguments.ffmpeg) {
     if (arguments.ffmpeg->empty()) {
@@ -96,8 +93,8 @@ void CheckEncodeArguments(const PlanArguments& arguments, bool bitrate_only, Pla
   for (const AudioTrackOption& track : options.audio) {
     if (track.kind == AudioTrackOption::Kind::kSize) {
       throw UsageError(
-          "--audio-size does not go with --encode: give a track's bitrate (-b) to encode the "
-          "source's audio, or its file (-f)");
+          "--audio-size: does not go with --encode; give a track's bitrate (-b) to encode "
+          "the source's audio, or its file (-f)");
     }
   }
   options.encode = encode;
@@ -154,14 +151,18 @@ void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool 
     options.samples_per_packet = codec->samples_per_packet;
     options.audio_codec = codec->name;
   }
-  if (arguments.video_codec && !plan::FindVideoEncoder(*arguments.video_codec)) {
-    throw UsageError("--video-codec: unknown codec '" + *arguments.video_codec + "' (" +
-                     Names(plan::VideoEncoders()) + ")");
+  if (arguments.video_codec) {
+    const auto encoder = plan::FindVideoEncoder(*arguments.video_codec);
+    if (!encoder) {
+      throw UsageError("--video-codec: unknown encoder '" + *arguments.video_codec + "' (" +
+                       Names(plan::VideoEncoders()) + ")");
+    }
+    options.video_encoder = encoder->name;
   }
   if (arguments.encode) {
     CheckEncodeArguments(arguments, bitrate_only, options);
   } else if (!arguments.encode_only.empty()) {
-    throw UsageError(arguments.encode_only.front() + " needs --encode");
+    throw UsageError(arguments.encode_only.front() + ": needs --encode");
   }
 
   if (options.Checking()) {

@@ -30,8 +30,7 @@ struct AudioTrackOption {
 struct EncodeOptions {
   std::string output;             // OUTPUT
   std::string ffmpeg = "ffmpeg";  // --ffmpeg
-  std::string video_codec = "x264";
-  std::string encoder_options;  // as given: split like a shell when the encode runs
+  std::string encoder_options;    // as given: split like a shell when the encode runs
   int tries = 3;
   bool force_bitrate = false;
   bool overwrite = false;
@@ -45,8 +44,11 @@ struct PlanOptions {
   std::optional<plan::Medium> medium;
   std::int64_t discs = 1;
   std::optional<plan::FrameRate> frame_rate;
-  std::string_view audio_codec = "aac";    // a name of plan::AudioCodecs()
   std::int64_t samples_per_packet = 1024;  // AAC's
+  // The codec of the tracks still to be encoded at a bitrate, and the
+  // video's encoder: what they make beyond the bitrate is kept back.
+  std::string audio_codec = "aac";
+  std::string video_encoder = "x264";
   std::vector<AudioTrackOption> audio;
   std::vector<std::string> extra_files;
   std::optional<std::string> source;
@@ -69,12 +71,12 @@ struct PlanArguments {
   std::optional<std::string> discs;
   std::optional<std::string> fps;
   std::optional<std::string> audio_codec;
+  std::optional<std::string> video_codec;
   std::vector<std::string> plan_only;  // the plan-only options given, as "--name"
   std::optional<std::string> encode;
   // The options that go with --encode only, as "--name", and their values.
   std::vector<std::string> encode_only;
   std::optional<std::string> ffmpeg;
-  std::optional<std::string> video_codec;
   std::optional<std::string> encoder_options;
   std::optional<std::string> tries;
   bool force_bitrate = false;
@@ -91,8 +93,8 @@ struct PlanArguments {
 // check with --window-rules, and a check with --bitrate-only (a check has
 // no one bitrate). --encode makes a plan of its own: it needs --source,
 // takes its container from OUTPUT's extension where --container is not
-// given, and refuses --check, --bitrate-only, --audio-size, a video codec
-// that is unknown or cannot run two passes, a number of tries that is no
+// given, and refuses --check, --bitrate-only, --audio-size, a number of
+// tries that is no
 // whole number from 1 to 99 and extra files for a container without
 // subtitles; its own options need it.
 void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool bitrate_only,

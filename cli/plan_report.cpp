@@ -56,13 +56,15 @@ std::string PlanLines(const PlanOutcome& result) {
   const plan::FilmPlan& plan = result.plan;
   std::string text = Line("length", Seconds(result.length_seconds));
   text += Line("frame rate", RateText(result.frame_rate) + " frames/s");
-  text += Line("target", Bytes(plan.target_bytes) + " (" + result.target + ")");
+  text += Line("target", Bytes(plan.target_bytes) +
+                             (result.target.empty() ? "" : " (" + result.target + ")"));
   text += Line("file system", Bytes(plan.filesystem_bytes));
   for (std::size_t i = 0; i < plan.audio_bytes.size(); ++i) {
     text += Line("audio " + std::to_string(i + 1), Bytes(plan.audio_bytes[i]));
   }
   text += Line("extra files", Bytes(plan.extra_bytes));
   text += Line("container overhead", Bytes(plan.overhead_bytes) + " (" + result.container + ")");
+  text += Line("encoder margin", Bytes(plan.MarginBytes()) + " (" + result.margin + ")");
   text += Line("video", Bytes(plan.video_bytes));
   text += Line("video bitrate", std::to_string(plan.encoder_bitrate_kbps) +
                                     " kbit/s (1 kbit = 1000 bits, as encoders count)");
@@ -147,6 +149,7 @@ std::string PlanJson(const Outcome& outcome, bool checking, bool encoding) {
                         {"audio_bytes", plan.audio_bytes},
                         {"extra_bytes", plan.extra_bytes},
                         {"overhead_bytes", plan.overhead_bytes},
+                        {"margin_bytes", plan.MarginBytes()},
                         {"video_bytes", plan.video_bytes},
                         {"encoder_bitrate_kbps", plan.encoder_bitrate_kbps}};
     }

@@ -11,7 +11,10 @@
 #include "base/errors.h"
 #include "base/file_length.h"
 #include "base/regular_file.h"
+#include "cli/kind_names.h"
+#include "cli/plan_margin.h"
 #include "cli/plan_names.h"
+#include "cli/size_option.h"
 #include "cli/strict_number.h"
 #include "plan/audio_codec.h"
 #include "reader/film_reader.h"
@@ -91,18 +94,31 @@ Target TargetOf(const Options& options) {
     target.text = discs + std::string(plan.medium->name);
     return target;
   }
-  const long double mebibytes =
-      StrictNumber(options.inputs.target_size_text, CalcInput::kTargetSize);
-  // Checked before the cast: a size beyond 64 bits has no whole number of bytes.
-  const long double bytes = std::floor(mebibytes * kMebibyte);
-  if (!(bytes > 0 && bytes <= 9.0e18L)) {
-    throw UsageError("--size: '" + options.inputs.target_size_text + "' is no size of a file");
+  // One disc's size, as --media's is.
+  const SizeInBytes size =
+      ForOption("--size", [&] { return PlanSizeBytes(options.inputs.target_size_text); });
+  if (__builtin_mul_overflow(size.bytes, plan.discs, &target.bytes)) {
+    throw UsageError("--size: '" + options.inputs.target_size_text + "' on " +
+                     std::to_string(plan.discs) + " discs is no size of files");
   }
-  target.bytes = static_cast<std::int64_t>(bytes);
-  target.per_disc_usable = target.bytes / plan.discs;
-  target.text =
-      options.inputs.target_size_text + " MiB" + (plan.discs > 1 ? " on " + discs + "discs" : "");
+  target.per_disc_usable = size.bytes;
+  if (!size.text.empty() || plan.discs > 1) {
+    target.text = discs + (size.text.empty() ? std::to_string(size.bytes) + " bytes" : size.text);
+  }
   return target;
+}
+
+// --size with --discs meant all the discs together before; scripts that
+// still mean that are told once.
+void WarnOfSizePerDisc(const Options& options, const Target& target, Outcome& outcome) {
+  if (!options.plan.size_given || options.plan.discs < 2) {
+    return;
+  }
+  outcome.warnings.push_back(
+      {PlanWarningKind::kSizePerDisc, "--size is now the size of each disc; " + target.text +
+                                          " make " + std::to_string(target.bytes) +
+                                          " bytes in all (before, --size was shared by the " +
+                                          std::to_string(options.plan.discs) + " discs)"});
 }
 
 // The packets of a track from its file, or else from --audio-codec.
@@ -125,23 +141,42 @@ std::int64_t FilePackets(const std::string& path, double length, const Options& 
   return plan::AudioPacketCount(length, options.plan.samples_per_packet);
 }
 
+// The audio options as tracks; without any, the report's soundtrack, or
+// the source's tracks.
+std::vector<AudioTrackOption> GivenTracks(const Options& options,
+                                          const std::optional<reader::FilmFacts>& source) {
+  if (!options.plan.audio.empty()) {
+    return options.plan.audio;
+  }
+  if (source) {
+    return {};
+  }
+  // In the encoder's kbit/s.
+  return {{AudioTrackOption::Kind::kBitrate, options.inputs.audio_bitrate_text}};
+}
+
+bool AnyAtABitrate(const std::vector<AudioTrackOption>& given) {
+  for (const AudioTrackOption& track : given) {
+    if (track.kind == AudioTrackOption::Kind::kBitrate) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The tracks of `given`, or the source's; those at a bitrate are still to
+// be encoded and overshoot by `overshoot`.
 std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
                                           const std::optional<reader::FilmFacts>& source,
-                                          Outcome& outcome) {
+                                          const std::vector<AudioTrackOption>& given,
+                                          plan::PartsPerMillion overshoot, Outcome& outcome) {
   std::vector<plan::AudioTrack> tracks;
-  if (options.plan.audio.empty() && source) {
+  if (given.empty() && source) {
     for (const reader::AudioFacts& audio : source->audio) {
       tracks.push_back({audio.bytes, audio.packets});
     }
     return tracks;
   }
-  // Without any audio option, the report's soundtrack, in the encoder's
-  // kbit/s.
-  const std::vector<AudioTrackOption> given =
-      options.plan.audio.empty()
-          ? std::vector<AudioTrackOption>{{AudioTrackOption::Kind::kBitrate,
-                                           options.inputs.audio_bitrate_text}}
-          : options.plan.audio;
   const std::int64_t samples = options.plan.samples_per_packet;
   for (const AudioTrackOption& track : given) {
     switch (track.kind) {
@@ -149,7 +184,7 @@ std::vector<plan::AudioTrack> AudioTracks(const Options& options, double length,
         const long double kbps = StrictNumber(track.value, CalcInput::kAudioBitrate);
         tracks.push_back(
             {WholeBytes(kbps * 1000 / 8 * length, track.value, CalcInput::kAudioBitrate),
-             plan::AudioPacketCount(length, samples)});
+             plan::AudioPacketCount(length, samples), overshoot});
         break;
       }
       case AudioTrackOption::Kind::kSize: {
@@ -243,13 +278,18 @@ SourcePlan PlanWithSource(const Options& options, Outcome& outcome) {
   }
 
   const Target target = TargetOf(options);
+  WarnOfSizePerDisc(options, target, outcome);
   plan::PlanInputs inputs;
   inputs.target_bytes = target.bytes;
   inputs.filesystem_bytes = target.filesystem_bytes;
   inputs.files = plan.discs;
   inputs.length_seconds = length;
   inputs.frame_rate = *rate;
-  inputs.audio = AudioTracks(options, length, source, outcome);
+  const std::vector<AudioTrackOption> given = GivenTracks(options, source);
+  const PlanMargin margin = MarginOf(plan, length, AnyAtABitrate(given));
+  outcome.warnings.insert(outcome.warnings.end(), margin.warnings.begin(), margin.warnings.end());
+  inputs.audio = AudioTracks(options, length, source, given, margin.audio.value_or(0), outcome);
+  inputs.video_overshoot = margin.video;
   inputs.extra_files = static_cast<std::int64_t>(plan.extra_files.size());
   for (const std::string& path : plan.extra_files) {
     inputs.extra_bytes += FileBytes("--extra-file", path);
@@ -261,6 +301,7 @@ SourcePlan PlanWithSource(const Options& options, Outcome& outcome) {
   result.frame_rate = *rate;
   result.target = target.text;
   result.container = ContainerText(plan);
+  result.margin = margin.text;
   result.plan = plan::PlanFilm(inputs);
   if (!result.plan.HasRoom()) {
     outcome.warnings.push_back(
@@ -335,6 +376,7 @@ Outcome Check(const Options& options) {
       throw UsageError("--check: " + std::to_string(plan.check_files.size()) + " file(s) for " +
                        std::to_string(plan.discs) + " disc(s); give one file a disc");
     }
+    WarnOfSizePerDisc(options, TargetOf(options), outcome);
     outcome.check = CheckPaths(plan.check_files, options);
     if (!outcome.check->AllFit()) {
       outcome.usable = false;

@@ -8,6 +8,7 @@
 #include "base/decimal_separator.h"
 #include "base/errors.h"
 #include "base/number_text.h"
+#include "cli/size_option.h"
 
 namespace tovrate::cli {
 
@@ -85,12 +86,13 @@ std::string WhyNoNumber(std::string_view text, NumberReading reading) {
   return "is not a number";
 }
 
-// The text with "." standing for the separator, or a refusal.
-std::string Rewritten(std::string_view text, CalcInput input) {
+// The text with "." standing for the separator, or a refusal quoting
+// `given`.
+std::string Rewritten(std::string_view text, CalcInput input, std::string_view given) {
   const std::string& separator = DecimalSeparatorText();
   if (separator != "." && text.find(separator) != std::string_view::npos &&
       text.find('.') != std::string_view::npos) {
-    throw UsageError(InputOptionName(input) + ": " + Quoted(text) + " has both '.' and '" +
+    throw UsageError(InputOptionName(input) + ": " + Quoted(given) + " has both '.' and '" +
                      separator + "'");
   }
   return separator == "." ? std::string(text) : Replaced(text, '.', separator);
@@ -98,8 +100,9 @@ std::string Rewritten(std::string_view text, CalcInput input) {
 
 }  // namespace
 
-long double StrictNumber(std::string_view text, CalcInput input) {
-  const std::string rewritten = Rewritten(text, input);
+long double StrictNumber(std::string_view text, CalcInput input,
+                         std::optional<std::string_view> given) {
+  const std::string rewritten = Rewritten(text, input, given.value_or(text));
   long double value = 0;
   const NumberReading reading = ReadNumberText(rewritten, value);
   std::string why;
@@ -112,12 +115,24 @@ long double StrictNumber(std::string_view text, CalcInput input) {
   } else {
     return value;
   }
-  throw UsageError(InputOptionName(input) + ": " + Quoted(text) + " " + why);
+  throw UsageError(InputOptionName(input) + ": " + Quoted(given.value_or(text)) + " " + why);
+}
+
+bool IsStrictNumber(std::string_view text) {
+  const std::string& separator = DecimalSeparatorText();
+  if (separator != "." && text.find(separator) != std::string_view::npos &&
+      text.find('.') != std::string_view::npos) {
+    return false;
+  }
+  long double ignored = 0;
+  const std::string rewritten =
+      separator == "." ? std::string(text) : Replaced(text, '.', separator);
+  return ReadNumberText(rewritten, ignored) != NumberReading::kNoNumber;
 }
 
 std::string StrictNumberText(std::string_view text, CalcInput input) {
   StrictNumber(text, input);
-  return Rewritten(text, input);
+  return Rewritten(text, input, text);
 }
 
 void CheckStrictNumbers(const Options& options) {
@@ -133,7 +148,7 @@ void CheckStrictNumbers(const Options& options) {
     return;
   }
   if (!plan.medium) {
-    StrictNumber(inputs.target_size_text, CalcInput::kTargetSize);
+    static_cast<void>(PlanSizeBytes(inputs.target_size_text));
   }
   for (const AudioTrackOption& track : plan.audio) {
     if (track.kind == AudioTrackOption::Kind::kBitrate) {

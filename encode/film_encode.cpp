@@ -65,7 +65,7 @@ void RequireFree(const std::vector<std::string>& names, bool overwrite) {
   }
   for (const std::string& name : names) {
     if (Exists(name)) {
-      throw EOutputError(name + " exists already; give -y (--overwrite) to replace it");
+      throw EOutputError(name + ": exists already; give -y (--overwrite) to replace it");
     }
   }
 }

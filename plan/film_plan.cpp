@@ -37,10 +37,15 @@ FilmPlan PlanFilm(const PlanInputs& inputs) {
     plan.audio_bytes.push_back(track.bytes);
     taken = CheckedAdd(taken, track.bytes);
     shape.audio_packets.push_back(track.packets);
+    plan.audio_margin_bytes =
+        CheckedAdd(plan.audio_margin_bytes, plan::MarginBytes(track.bytes, track.overshoot));
   }
   plan.overhead_bytes =
       inputs.overhead ? OverheadBytes(*inputs.overhead, shape) : LargestOverheadBytes(shape);
-  plan.video_bytes = plan.target_bytes - CheckedAdd(taken, plan.overhead_bytes);
+  const std::int64_t room = plan.target_bytes - CheckedAdd(CheckedAdd(taken, plan.overhead_bytes),
+                                                           plan.audio_margin_bytes);
+  plan.video_margin_bytes = plan::MarginBytes(room, inputs.video_overshoot);
+  plan.video_bytes = room - plan.video_margin_bytes;
   plan.encoder_bitrate_kbps = EncoderBitrateKbps(plan.video_bytes, inputs.length_seconds);
   return plan;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plan/container.h"
+#include "plan/encoder_margin.h"
 #include "plan/frame_rate.h"
 #include "plan/plan_errors.h"
 
@@ -18,6 +19,9 @@ namespace tovrate::plan {
 struct AudioTrack {
   std::int64_t bytes;
   std::int64_t packets;
+  // What its encoder makes beyond `bytes`: for a track still to be
+  // encoded at a bitrate; none for a file.
+  PartsPerMillion overshoot = 0;
 };
 
 struct PlanInputs {
@@ -32,6 +36,8 @@ struct PlanInputs {
   // The container's, as its muxer writes it; nothing for the largest of
   // every container's.
   std::optional<Overhead> overhead;
+  // What the video encoder makes beyond the bytes asked.
+  PartsPerMillion video_overshoot = 0;
 };
 
 struct FilmPlan {
@@ -40,12 +46,18 @@ struct FilmPlan {
   std::vector<std::int64_t> audio_bytes;
   std::int64_t extra_bytes = 0;
   std::int64_t overhead_bytes = 0;
+  // Kept back for the encoders' overshoot: the audio tracks' (each track's
+  // bytes x its overshoot) and the video's (what is left for it x its
+  // overshoot), rounded up.
+  std::int64_t audio_margin_bytes = 0;
+  std::int64_t video_margin_bytes = 0;
   // What is left for the video; zero or less when nothing is.
   std::int64_t video_bytes = 0;
   // In the encoder's unit, kbit/s of 1000 bits, rounded down; 0 when there
   // is no room for video.
   std::int64_t encoder_bitrate_kbps = 0;
 
+  std::int64_t MarginBytes() const { return audio_margin_bytes + video_margin_bytes; }
   bool HasRoom() const { return encoder_bitrate_kbps > 0; }
 };
 

@@ -33,6 +33,9 @@ constexpr std::array kMedia = {
     Medium{"dvd+r-dl", 4173824, 1536},
     Medium{"bd-r", 12219392, 2048},
     Medium{"bd-r-dl", 24438784, 2560},
+    // A file's size is a 32-bit field of its directory entry, and the file
+    // system's own sectors are apart from the files'.
+    Medium{"fat32", (std::int64_t{4} << 30) / kSectorBytes, 0, 1},
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: the Tovrate authors
 
 // The discs a plan can fill: their user-data capacity and what one file's
-// file system takes of it.
+// file system takes of it; and FAT32, whose largest file is the target.
 #pragma once
 
 #include <cstdint>
@@ -20,14 +20,17 @@ struct Medium {
   // Sectors that the disc's file system takes, with one file on it: ISO
   // 9660 with Joliet and Rock Ridge on CDs, UDF on DVDs and BDs.
   std::int64_t filesystem_sectors;
+  // Bytes short of the whole sectors: FAT32's largest file is 4 GiB less one
+  // byte.
+  std::int64_t short_bytes = 0;
 
-  std::int64_t CapacityBytes() const { return sectors * kSectorBytes; }
+  std::int64_t CapacityBytes() const { return sectors * kSectorBytes - short_bytes; }
   std::int64_t FilesystemBytes() const { return filesystem_sectors * kSectorBytes; }
   // The largest file that fits on one disc.
   std::int64_t UsableBytes() const { return CapacityBytes() - FilesystemBytes(); }
 };
 
-// Every medium, CDs first.
+// Every medium, CDs first, FAT32 last.
 std::span<const Medium> Media();
 
 // The medium called `name`, or nothing.

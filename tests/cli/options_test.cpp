@@ -224,7 +224,7 @@ TEST(ParseOptions, EncodeMakesAPlanOfItsSourceInItsOutputsContainer) {
   const EncodeOptions& encode = *options.plan.encode;
   EXPECT_EQ(encode.output, "films/Film.MKV");
   EXPECT_EQ(encode.ffmpeg, "ffmpeg");
-  EXPECT_EQ(encode.video_codec, "x264");
+  EXPECT_EQ(options.plan.video_encoder, "x264");
   EXPECT_EQ(encode.encoder_options, "-preset 'very slow'");  // split when it runs
   EXPECT_EQ(encode.tries, 5);
   EXPECT_TRUE(encode.overwrite);
@@ -233,7 +233,7 @@ TEST(ParseOptions, EncodeMakesAPlanOfItsSourceInItsOutputsContainer) {
   options = ParseOptions({"--media", "cd80", "--source", "f.vob", "--encode", "f.mkv",
                           "--container", "mp4", "--video-codec", "vp9", "--force-bitrate"});
   EXPECT_EQ(options.plan.container->name, "mp4");
-  EXPECT_EQ(options.plan.encode->video_codec, "vp9");
+  EXPECT_EQ(options.plan.video_encoder, "vp9");
   EXPECT_TRUE(options.plan.encode->force_bitrate);
   options = ParseOptions(
       {"--media", "cd80", "--source", "f.vob", "--encode", "f.mkv", "--muxer", "mkvmerge"});
@@ -245,15 +245,15 @@ TEST(ParseOptions, WhatEncodeRefuses) {
     std::vector<std::string> arguments;
     const char* message;
   } cases[] = {
-      {{"--size", "700", "--encode", "f.mkv"}, "--encode needs --source FILM, the film to encode"},
+      {{"--size", "700", "--encode", "f.mkv"}, "--encode: needs --source FILM, the film to encode"},
       {{"--size", "700", "--source", "f.vob", "--encode", "f.ogm"},
        "--encode: give --container, or an OUTPUT ending in .avi, .mkv, .mp4"},
       {{"--size", "700", "--source", "f.vob", "--encode", "f.mkv", "--check", "g.mkv"},
-       "--encode does not go with --check"},
+       "--encode: does not go with --check"},
       {{"--size", "700", "--source", "f.vob", "--encode", "f.mkv", "-B"},
-       "--bitrate-only does not go with --encode"},
+       "--bitrate-only: does not go with --encode"},
       {{"--size", "700", "--source", "f.vob", "--encode", "f.mkv", "-a", "80"},
-       "--audio-size does not go with --encode: give a track's bitrate (-b) to encode the "
+       "--audio-size: does not go with --encode; give a track's bitrate (-b) to encode the "
        "source's audio, or its file (-f)"},
       {{"--size", "700", "--source", "f.vob", "--encode", "f.avi", "--muxer", "mkvmerge"},
        "--muxer: mkvmerge needs --container mkv"},
@@ -262,10 +262,10 @@ TEST(ParseOptions, WhatEncodeRefuses) {
       {{"--size", "700", "--source", "f.vob", "--encode", "f.mkv", "--ffmpeg="},
        "--ffmpeg: no program given"},
       {{"--size", "700", "--video-codec", "xvid"},
-       "--video-codec: unknown codec 'xvid' (x264, x265, svt-av1, vp9)"},
-      {{"--media", "cd80", "--fps", "25", "-y"}, "--overwrite needs --encode"},
+       "--video-codec: unknown encoder 'xvid' (x264, x265, svt-av1, vp9)"},
+      {{"--media", "cd80", "--fps", "25", "-y"}, "--overwrite: needs --encode"},
       {{"--media", "cd80", "--fps", "25", "--encoder-options", "-preset slow"},
-       "--encoder-options needs --encode"},
+       "--encoder-options: needs --encode"},
   };
   for (const auto& c : cases) {
     try {
@@ -307,7 +307,7 @@ TEST(HelpText, NamesEveryOptionAndExitStatus) {
                            "--tries=",
                            "--force-bitrate",
                            "-y, --overwrite",
-                           "One-pass\nencoding is not planned for",
+                           "One-pass encoding is not planned for",
                            "TOVRATE_TEST_FIRST_BITRATE_FACTOR",
                            "kbit/s of 1000 bits",
                            "MiB (2^20 bytes)",

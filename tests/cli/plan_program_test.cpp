@@ -46,7 +46,8 @@ void ExpectConsistent(const Json& result) {
   }
   const std::int64_t video =
       plan["target_bytes"].get<std::int64_t>() - plan["filesystem_bytes"].get<std::int64_t>() -
-      audio - plan["extra_bytes"].get<std::int64_t>() - plan["overhead_bytes"].get<std::int64_t>();
+      audio - plan["extra_bytes"].get<std::int64_t>() - plan["overhead_bytes"].get<std::int64_t>() -
+      plan["margin_bytes"].get<std::int64_t>();
   EXPECT_EQ(plan["video_bytes"], video);
   const double length = result["length_s"].get<double>();
   EXPECT_EQ(plan["encoder_bitrate_kbps"],
@@ -229,8 +230,172 @@ TEST_F(PlanProgramTest, ErrorsNameTheirOption) {
   EXPECT_EQ(error["message"], "--extra-file '" + Path("none.srt") + "': does not exist.");
 }
 
+// The encoders' margin is kept back from the video and named in the text:
+// the video encoder's on what is left for the video, the audio codec's on
+// the tracks at a bitrate.
+TEST_F(PlanProgramTest, TheEncodersMarginIsKeptBack) {
+  const std::vector<std::string> film = {"--size", "700", "--container", "mkv",
+                                         "--fps",  "25",  "-l",          "5400"};
+  std::vector<std::string> arguments = film;
+  const Json x264 = Plan(arguments);
+  arguments.insert(arguments.end(), {"--video-codec", "x264"});
+  EXPECT_EQ(Plan(arguments), x264);  // the default
+  const Json& plan = x264["plan"];
+  ExpectConsistent(x264);
+  const std::int64_t audio = plan["audio_bytes"][0].get<std::int64_t>();
+  const std::int64_t margin = plan["margin_bytes"].get<std::int64_t>();
+  const std::int64_t video = plan["video_bytes"].get<std::int64_t>();
+  // AAC's +0.23 % and more, and a per cent or two of a 90-minute film's
+  // video.
+  EXPECT_GT(margin, audio * 23 / 10000);
+  EXPECT_LT(margin, (video + margin) * 2 / 100);
+  EXPECT_EQ(x264["warnings"], Json::array());
+
+  // A file's track is made already: it keeps no margin.
+  const std::string track = MakeFile("track.m4a", static_cast<std::size_t>(audio));
+  arguments = film;
+  arguments.insert(arguments.end(), {"-f", track});
+  const Json from_file = Run(arguments).status == 0 ? Json::parse(Run([&] {
+                                                                    auto json = arguments;
+                                                                    json.push_back("--json");
+                                                                    return json;
+                                                                  }())
+                                                                      .out)
+                                                    : Json();
+  ASSERT_FALSE(from_file.is_null());
+  EXPECT_LT(from_file["plan"]["margin_bytes"], margin);
+  ExpectConsistent(from_file);
+
+  const CalcResult text = Run(film);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("\nencoder margin:       " + std::to_string(margin) + " bytes (x264 +"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find(" of the video; aac +0.40 % of the audio at a bitrate)\n"),
+            std::string::npos)
+      << text.out;
+}
+
+// Where an encoder's overshoot is not known, the plan keeps none and says
+// so; a film shorter than the shortest measured keeps that one's.
+TEST_F(PlanProgramTest, AnUnknownMarginIsAWarning) {
+  const std::vector<std::string> film = {"--size", "700", "--container", "mkv", "--fps", "25"};
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string warning;  // the start of the one warning
+  };
+  const Case cases[] = {
+      {{"--video-codec", "svt-av1"}, "no margin is kept for the video: svt-av1: ffmpeg 5.1"},
+      {{"--video-codec", "vp9"}, "no margin is kept for the video: vp9: libvpx-vp9's two"},
+      {{"--audio-codec", "dts"},
+       "no margin is kept for the tracks at a bitrate: dts: it was not measured;"},
+      {{"--audio-codec", "opus"},
+       "no margin is kept for the tracks at a bitrate: opus: libopus keeps no bitrate"},
+      {{"--length", "3"}, "x264's margin was measured on films of "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    std::vector<std::string> arguments = film;
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const CalcResult r = Run(arguments);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err.rfind("warning: " + c.warning, 0), 0u) << r.err;
+    const Json result = Plan(arguments);
+    ASSERT_EQ(result["warnings"].size(), 1u);
+    EXPECT_EQ(result["warnings"][0]["kind"], "margin-unknown");
+    ExpectConsistent(result);
+  }
+  std::vector<std::string> arguments = film;
+  arguments.insert(arguments.end(), {"--video-codec", "svt-av1", "-f", MakeFile("a.mp3", 10)});
+  EXPECT_EQ(Plan(arguments)["plan"]["margin_bytes"], 0);
+
+  const CalcResult unknown = Run({"--media", "cd80", "--fps", "25", "--video-codec", "xvid"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')),
+            "error: --video-codec: unknown encoder 'xvid' (x264, x265, svt-av1, vp9)");
+  const CalcResult alone = Run({"--video-codec", "x264"});
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_EQ(alone.err.substr(0, alone.err.find('\n')),
+            "error: --video-codec: needs --container or --media");
+}
+
+// --size takes a unit; the target names it. The report keeps its own MB
+// and takes only the units that are its own.
+TEST_F(PlanProgramTest, SizesInTheUsersUnits) {
+  const std::vector<std::string> film = {"--container", "avi", "--fps", "25", "-l", "60"};
+  const std::pair<std::string, std::int64_t> sizes[] = {
+      {"700", 734003200},   {"700MiB", 734003200}, {"700MB", 700000000}, {"4.7GB", 4700000000},
+      {"4GiB", 4294967296}, {"10M", 10485760},     {"2600KB", 2600000},
+  };
+  for (const auto& [size, bytes] : sizes) {
+    SCOPED_TRACE(size);
+    std::vector<std::string> arguments = film;
+    arguments.insert(arguments.end(), {"--size", size});
+    EXPECT_EQ(Plan(arguments)["plan"]["target_bytes"], bytes);
+  }
+  std::vector<std::string> arguments = film;
+  arguments.insert(arguments.end(), {"--size", "700MB"});
+  EXPECT_NE(Run(arguments).out.find("target:               700000000 bytes (700 MB)\n"),
+            std::string::npos);
+  arguments.back() = "700XB";
+  const CalcResult unknown = Run(arguments);
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err.rfind("error: --size: '700XB': unknown unit 'XB' (", 0), 0u);
+
+  // A check reads --size the same way: a film padded to 20,001 bytes is
+  // one over 20KB.
+  const std::string file = Path("film.mkv");
+  ASSERT_TRUE(films::MakeFilm(file, 1, "-c:v mpeg4 -c:a aac"));
+  ASSERT_LT(std::filesystem::file_size(file), 20001u);
+  std::filesystem::resize_file(file, 20001);
+  const CalcResult over = Run({"--size", "20KB", "--check", file, "--json"});
+  EXPECT_EQ(over.status, 3);
+  EXPECT_EQ(Json::parse(over.out)["check"]["files"][0]["left_bytes"], -1);
+
+  EXPECT_EQ(Run({"--size", "700M", "-B"}).out, Run({"--size", "700", "-B"}).out);
+  EXPECT_EQ(Run({"--size", "700MiB", "-B"}).status, 0);
+  const CalcResult report = Run({"--size", "700MB", "-B"});
+  EXPECT_EQ(report.status, 2);
+  EXPECT_EQ(report.err.substr(0, report.err.find('\n')),
+            "error: --size: '700MB': the report counts MB of 2^20 bytes (M or MiB); other units "
+            "are for a plan (--container or --media)");
+}
+
+// FAT32's largest file: 4 GiB less one byte, one file a "disc".
+TEST_F(PlanProgramTest, Fat32IsItsLargestFile) {
+  const Json result = Plan({"--media", "fat32", "--container", "mkv", "--fps", "25"});
+  EXPECT_EQ(result["plan"]["target_bytes"], 4294967295);
+  EXPECT_EQ(result["plan"]["filesystem_bytes"], 0);
+  ExpectConsistent(result);
+  const Json two = Plan({"--media", "fat32", "--discs", "2", "--container", "mkv", "--fps", "25"});
+  EXPECT_EQ(two["plan"]["target_bytes"], 2 * 4294967295LL);
+}
+
+// --size with --discs is one disc's size, as --media is; scripts written
+// when it was the size of all of them are warned.
+TEST_F(PlanProgramTest, SizeWithDiscsIsEachDiscs) {
+  const Json one = Plan({"--size", "700", "--container", "avi", "--fps", "25"});
+  const CalcResult r =
+      Run({"--size", "700", "--discs", "2", "--container", "avi", "--fps", "25", "--json"});
+  EXPECT_EQ(r.status, 0);
+  const Json two = Json::parse(r.out);
+  EXPECT_EQ(two["plan"]["target_bytes"], 2 * 734003200LL);
+  EXPECT_EQ(two["plan"]["filesystem_bytes"], 0);
+  ASSERT_EQ(two["warnings"].size(), 1u);
+  EXPECT_EQ(two["warnings"][0]["kind"], "size-per-disc");
+  EXPECT_EQ(r.err,
+            "warning: --size is now the size of each disc; 2 x 700 MiB make 1468006400 bytes in "
+            "all (before, --size was shared by the 2 discs)\n");
+  // Twice the target, twice the headers: about twice the video of one disc.
+  EXPECT_GT(two["plan"]["video_bytes"].get<std::int64_t>(),
+            2 * one["plan"]["video_bytes"].get<std::int64_t>() - 100000);
+  EXPECT_EQ(Run({"--media", "cd80", "--discs", "2", "--container", "avi", "--fps", "25"}).err, "");
+  EXPECT_EQ(Run({"--size", "700", "--discs", "1", "--container", "avi", "--fps", "25"}).err, "");
+}
+
 // Films whose headers do not tell their audio's size (ffmpeg's MKV) are
-// checked by their size alone; these are padded to round sizes.
+// checked by their size alone; these are padded to round sizes. --size is
+// one disc's, as --media is.
 TEST_F(PlanProgramTest, CheckStandsEachFileAgainstItsDisc) {
   const std::string first = Path("cd1.mkv");
   const std::string second = Path("cd2.mkv");
@@ -238,8 +403,11 @@ TEST_F(PlanProgramTest, CheckStandsEachFileAgainstItsDisc) {
     ASSERT_TRUE(films::MakeFilm(path, 1, "-c:v mpeg4 -c:a aac"));
     std::filesystem::resize_file(path, size);
   }
-  const CalcResult r = Run({"--size", "1", "--discs", "2", "--check", first, second});
+  const CalcResult r = Run({"--size", "0.5", "--discs", "2", "--check", first, second});
   EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err,
+            "warning: --size is now the size of each disc; 2 x 0.5 MiB make 1048576 bytes in all "
+            "(before, --size was shared by the 2 discs)\n");
   EXPECT_EQ(r.out, "file:                 " + first +
                        "\n"
                        "  size:               500000 bytes\n"

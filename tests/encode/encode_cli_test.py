@@ -303,7 +303,7 @@ class DiscsTest(Scratch):
         os.mkdir(folder)
         # Key frames two frames apart, so that a cut at one can fill the
         # first disc to 99 %.
-        result = calc("--size", "8", "--discs", "2", "--source", self.film, *options,
+        result = calc("--size", "4", "--discs", "2", "--source", self.film, *options,
                       "--encode", os.path.join(folder, output), "--encoder-options",
                       OPTIONS + " -g 2", "--json")
         return name, folder, output, result
@@ -373,8 +373,8 @@ class ErrorTest(Scratch):
             file.write("mine\n")
         status, out, err = calc("--size", "6", "--source", self.film, "--encode", output)
         self.assertEqual(status, 1)
-        self.assertEqual(err, f"error: {output} exists already; give -y (--overwrite) to replace "
-                              "it.\n")
+        self.assertEqual(err, f"error: {output}: exists already; give -y (--overwrite) to "
+                              "replace it.\n")
         with open(output, encoding="utf-8") as file:
             self.assertEqual(file.read(), "mine\n")
         self.assert_only("film.mkv")
@@ -415,14 +415,14 @@ class ErrorTest(Scratch):
         output = self.path("film.mkv")
         cases = (
             # arguments, status, the error's start
-            (["--size", "6", "--encode", output], 2, "error: --encode needs --source FILM"),
+            (["--size", "6", "--encode", output], 2, "error: --encode: needs --source FILM"),
             (["--size", "6", "--source", self.film, "--encode", self.path("film.ogv")], 2,
              "error: --encode: give --container, or an OUTPUT ending in "),
             (["--size", "6", "--source", self.film, "--encode", output, "--video-codec",
-              "svt-av1"], 2, "error: --video-codec svt-av1: Debian's ffmpeg 5.1 runs no two "
+              "svt-av1"], 2, "error: --video-codec: svt-av1: Debian's ffmpeg 5.1 runs no two "
                              "passes with libsvtav1"),
             (["--size", "6", "--source", self.film, "--encode", output, "-a", "10"], 2,
-             "error: --audio-size does not go with --encode"),
+             "error: --audio-size: does not go with --encode"),
             (["--size", "6", "--source", self.film, "--encode", self.path("film.avi"),
               "--extra-file", notes], 2, "error: --extra-file: avi takes no subtitle tracks"),
             (["--size", "6", "--source", self.film, "--encode", output, "--encoder-options",
@@ -430,7 +430,7 @@ class ErrorTest(Scratch):
             (["--size", "6", "--source", self.film, "--encode", output, "--encoder-options",
               "-b:v 900k"], 2, "error: --encoder-options: '-b:v' is set by the encode itself"),
             (["--size", "6", "--source", self.film, "--tries", "2"], 2,
-             "error: --tries needs --encode"),
+             "error: --tries: needs --encode"),
             (["--size", "6", "--source", self.film, "--encode", output, "--tries", "0"], 2,
              "error: --tries: '0' is not a whole number from 1 to 99"),
             (["--size", "6", "--source", self.film, "--encode", output, "-b", "96", "-b", "96"],
@@ -447,9 +447,10 @@ class ErrorTest(Scratch):
             with self.subTest(" ".join(arguments[-3:])):
                 code, out, err = calc(*arguments)
                 self.assertEqual(code, status, err)
-                self.assertTrue(err.startswith(start), err)
-                self.assertEqual(len([line for line in err.splitlines()
-                                      if line.startswith("error: ")]), 1, err)
+                # One error line, after the plan's warnings, if any.
+                errors = [line for line in err.splitlines() if not line.startswith("warning: ")]
+                self.assertEqual(len(errors), 1, err)
+                self.assertTrue(errors[0].startswith(start), err)
                 self.assert_only("notes.txt")
 
 

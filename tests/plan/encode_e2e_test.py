@@ -8,8 +8,8 @@
 
 A noise clip (so that x264 spends the bits) is planned for a target,
 encoded in two passes and muxed as AVI, MKV (ffmpeg and mkvmerge) and MP4;
-every file must fit the target and fill at least 98.5 % of it, and
---check must say so, and say when a file is over. --source must read the
+every file must fit the target and fill at least 98.5 % of what the
+encoders' margin leaves of it, and --check must say so, and say when a file is over. --source must read the
 length, the frame rate and the audio of clips of known length.
 """
 
@@ -116,9 +116,10 @@ class EncodeTest(unittest.TestCase):
         for name, size in sizes.items():
             print(f"{name}: {size} of {TARGET} bytes, {100 * size / TARGET:.2f} %",
                   file=sys.stderr)
-            with self.subTest(name, size=size, plan=self.plans[name]):
+            plan = self.plans[name]
+            with self.subTest(name, size=size, plan=plan):
                 self.assertLessEqual(size, TARGET)
-                self.assertGreaterEqual(size, 0.985 * TARGET)
+                self.assertGreaterEqual(size, 0.985 * (TARGET - plan["margin_bytes"]))
 
     def test_the_plan_counts_the_audio_file_and_the_container(self):
         mp3 = os.path.getsize(self.path("audio.mp3"))
@@ -158,11 +159,12 @@ class EncodeTest(unittest.TestCase):
 
     def test_check_finds_a_file_that_is_over(self):
         path = self.files["avi"]
-        size = os.path.getsize(path)
-        status, out, err = calc("--check", path, "--size", str(TARGET_MIB - 0.5))
+        # A disc half a MiB smaller than the file, in bytes.
+        disc = f"{os.path.getsize(path) - 524288}B"
+        status, out, err = calc("--check", path, "--size", disc)
         self.assertEqual(status, 3, err)
-        self.assertIn(f"over by {size - TARGET + 524288} bytes", out)
-        status, out, _ = calc("--check", path, "--size", str(TARGET_MIB - 0.5), "--json")
+        self.assertIn("over by 524288 bytes", out)
+        status, out, _ = calc("--check", path, "--size", disc, "--json")
         self.assertEqual(status, 3)
         checked = json.loads(out)["check"]
         self.assertFalse(checked["files"][0]["fits"])
@@ -175,8 +177,8 @@ class EncodeTest(unittest.TestCase):
         sizes = [os.path.getsize(avi), os.path.getsize(mp4)]
         # The second disc a little smaller than the MP4.
         usable = sizes[1] - 1000
-        status, out, err = calc("--check", avi, mp4, "--size", str(2 * usable / 1048576),
-                                "--discs", "2")
+        status, out, err = calc("--check", avi, mp4, "--size", str(usable / 1048576), "--discs",
+                                "2")
         self.assertEqual(status, 3, err)
         lines = out.splitlines()
         self.assertEqual(lines[0], f"file:                 {avi}")
@@ -224,8 +226,8 @@ class EncodeTest(unittest.TestCase):
 
     def test_check_takes_one_file_a_disc(self):
         avi, mp4 = self.files["avi"], self.files["mp4"]
-        status, out, err = calc("--check", avi, mp4, "--size", str(2 * TARGET_MIB), "--discs",
-                                "2", "--json")
+        status, out, err = calc("--check", avi, mp4, "--size", str(TARGET_MIB), "--discs", "2",
+                                "--json")
         self.assertEqual(status, 0, err)
         checked = json.loads(out)["check"]
         self.assertEqual([f["usable_bytes"] for f in checked["files"]], [TARGET, TARGET])

@@ -51,6 +51,32 @@ TEST(FilmPlan, SeveralTracksAndFiles) {
   EXPECT_EQ(plan.video_bytes, 2 * 829440000LL - 6000 - plan.overhead_bytes);
 }
 
+// The encoders' margin: a track at a bitrate keeps its codec's overshoot,
+// the video its encoder's on what is left, both rounded up; a file's track
+// keeps none.
+TEST(FilmPlan, TheEncodersMarginComesOffTheVideo) {
+  PlanInputs inputs;
+  inputs.target_bytes = 100000000;
+  inputs.length_seconds = 100;
+  inputs.audio = {{1600001, 4688, 3000}, {500000, 100, 0}};
+  inputs.overhead = Overhead{Layout::kMatroska, 0, 0, 0, 0, 0, 0};
+  inputs.video_overshoot = 17000;
+  const FilmPlan plan = PlanFilm(inputs);
+  // 1600001 x 0.3 % = 4800.003
+  EXPECT_EQ(plan.audio_margin_bytes, 4801);
+  // (100000000 - 2100001 - 4801) x 1.7 % = 1664218.3966
+  EXPECT_EQ(plan.video_margin_bytes, 1664219);
+  EXPECT_EQ(plan.MarginBytes(), 4801 + 1664219);
+  EXPECT_EQ(plan.video_bytes, 100000000 - 2100001 - 4801 - 1664219);
+  // 96230979 bytes x 8 / 1000 / 100 = 7698.478...
+  EXPECT_EQ(plan.encoder_bitrate_kbps, 7698);
+
+  inputs.target_bytes = 2000000;  // less than the audio and its margin
+  const FilmPlan none = PlanFilm(inputs);
+  EXPECT_EQ(none.video_margin_bytes, 0);
+  EXPECT_FALSE(none.HasRoom());
+}
+
 TEST(FilmPlan, NoRoomForVideo) {
   PlanInputs inputs;
   inputs.target_bytes = 1000000;

@@ -25,7 +25,7 @@ TEST(Media, CapacitiesFollowFromTheSectorCounts) {
       {"dvd-r-dl", 4171712},  {"dvd+r-dl", 4173824},  {"bd-r", 12219392},
       {"bd-r-dl", 24438784},
   };
-  ASSERT_EQ(Media().size(), std::size(rows));
+  ASSERT_EQ(Media().size(), std::size(rows) + 1);  // and FAT32
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const auto medium = FindMedium(row.name);
@@ -39,6 +39,17 @@ TEST(Media, CapacitiesFollowFromTheSectorCounts) {
   EXPECT_EQ(FindMedium("cd90")->CapacityBytes(), 829440000);
   EXPECT_EQ(FindMedium("bd-r")->CapacityBytes(), 25025314816);
   EXPECT_EQ(FindMedium("bd-r-dl")->CapacityBytes(), 50050629632);
+}
+
+// FAT32 keeps a file's size in 32 bits: the largest file is 4 GiB less one
+// byte, and the file system's own sectors are not the file's.
+TEST(Media, Fat32HoldsFilesBelowFourGibibytes) {
+  const auto fat32 = FindMedium("fat32");
+  ASSERT_TRUE(fat32.has_value());
+  EXPECT_EQ(fat32->CapacityBytes(), 4294967295);
+  EXPECT_EQ(fat32->FilesystemBytes(), 0);
+  EXPECT_EQ(fat32->UsableBytes(), 4294967295);
+  EXPECT_EQ(Media().back().name, "fat32");
 }
 
 TEST(Media, UnknownNamesFindNothing) {
