@@ -28,10 +28,12 @@ constexpr KindRow kKindRows[] = {
     {FailureKind::kInvalidOperation, "invalid-operation", kFailed},
     {FailureKind::kOther, "error", kFailed},
     {FailureKind::kConsole, "console", kFailed},
+    {FailureKind::kInterrupted, "interrupted", kInterrupted},
+    {FailureKind::kTerminated, "terminated", kTerminated},
 };
 
 constexpr bool EveryKindHasARow() {
-  for (int kind = 0; kind <= static_cast<int>(FailureKind::kConsole); ++kind) {
+  for (int kind = 0; kind <= static_cast<int>(FailureKind::kTerminated); ++kind) {
     bool found = false;
     for (const KindRow& row : kKindRows) {
       found = found || static_cast<int>(row.kind) == kind;

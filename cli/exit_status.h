@@ -18,6 +18,10 @@ enum ExitStatus : int {
   kFailed = 1,     // a file, calculation or console error
   kUsage = 2,      // the command line cannot be run
   kNotUsable = 3,  // a complete result that cannot be used (oversize, no room, over)
+  // The encode stopped by a signal: 128 and the signal's number, as a
+  // shell gives it.
+  kInterrupted = 130,  // SIGINT
+  kTerminated = 143,   // SIGTERM
 };
 
 enum class FailureKind {
@@ -30,7 +34,9 @@ enum class FailureKind {
   kFilm,
   kProgram,
   kOther,
-  kConsole,  // the arguments could not be read or an output not written
+  kConsole,      // the arguments could not be read or an output not written
+  kInterrupted,  // --encode stopped by SIGINT
+  kTerminated,   // --encode stopped by SIGTERM
 };
 
 // The kind of the program's error of kind `kind`.

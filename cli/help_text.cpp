@@ -75,7 +75,9 @@ std::string StatusLines(ExitStatus status, std::string_view meaning) {
     text += kinds.find(',') == std::string::npos ? " (kind " : " (kinds ";
     text += kinds + ")";
   }
-  return WrappedLines("  " + std::to_string(static_cast<int>(status)), 5, text);
+  // The text two columns after the number, and at least at column 5.
+  const std::string number = "  " + std::to_string(static_cast<int>(status));
+  return WrappedLines(number, std::max<std::size_t>(5, number.size() + 2), text);
 }
 
 // The exit statuses, one table in the code (exit_status.cpp) and here.
@@ -94,7 +96,10 @@ std::string ExitStatusLines() {
                      "the result is not usable: the soundtrack fills the target size or more "
                      "(the report is printed, the warning goes to stderr; not with "
                      "--window-rules); in a plan, no room is left for video; in a check, a "
-                     "file or the sum is over");
+                     "file or the sum is over; with --encode, no try made a file that fits "
+                     "(nothing is kept)") +
+         StatusLines(kInterrupted, "--encode was stopped by SIGINT; its files are removed") +
+         StatusLines(kTerminated, "--encode was stopped by SIGTERM; its files are removed");
 }
 
 // The muxers, which of them write only some containers, and the one each
@@ -139,7 +144,27 @@ std::string PlanTableOptions() {
                          "margin of those at a bitrate (default aac)") +
          OptionLines("      --video-codec=NAME",
                      Names(plan::VideoEncoders(), " or ") +
-                         ": the encoder of the two passes, whose margin is kept (default x264)");
+                         ": the encoder of the two passes, whose margin is kept (default x264); "
+                         "--encode refuses svt-av1: Debian's ffmpeg 5.1 runs no two passes with "
+                         "it");
+}
+
+// The encode's own options.
+std::string EncodeOptions() {
+  return "      --encode=OUTPUT        encode --source into OUTPUT (its container from\n"
+         "                             --container or OUTPUT's extension); with\n"
+         "                             --discs one file a disc, OUTPUT with -1, -2...\n"
+         "                             before its extension, cut at key frames\n"
+         "      --ffmpeg=PATH          the ffmpeg to run (default: ffmpeg on PATH);\n"
+         "                             --discs runs the ffprobe beside it\n"
+         "      --encoder-options=TEXT\n"
+         "                             more ffmpeg options for the video, placed after\n"
+         "                             its codec, split into words as a shell splits\n"
+         "                             them (quotes, backslashes; nothing expanded)\n"
+         "      --tries=N              the second passes at most, 1 to 99 (default 3)\n"
+         "      --force-bitrate        encode a source whose own video is smaller than\n"
+         "                             the plan's video bytes (refused otherwise)\n"
+         "  -y, --overwrite            replace an existing OUTPUT\n";
 }
 
 }  // namespace
@@ -233,9 +258,40 @@ std::string HelpText() {
          "left_percent, and per file path, overhead_bytes and corrected_bitrate_kbps,\n"
          "null where the file's index does not tell), with warnings (kinds no-room,\n"
          "packets-assumed, margin-unknown, size-per-disc) and error (kind film for a\n"
-         "file that cannot be read as a film).\n"
+         "file that cannot be read as a film, or that is no whole film: damaged, cut\n"
+         "short or without a video stream). The corrected bitrate is the one the\n"
+         "file was made at (x264 and x265 write it into the stream; else its video's\n"
+         "average) times what its video may take over what it has.\n"
+         "\n"
+         "Encoding (--encode) makes the planned file with Debian's ffmpeg in two\n"
+         "passes at the bitrate of the plan's video before its margin (the encode\n"
+         "measures what it makes instead): the first pass once, its statistics\n"
+         "kept for every second pass. The file made is checked as --check checks\n"
+         "it; while it is over its target or fills less than 99.5 % of it, the\n"
+         "second pass runs again at the corrected bitrate, up to --tries. Only a\n"
+         "file that fits takes OUTPUT's name: the passes write a temporary file\n"
+         "beside it. One-pass encoding is not planned for: it lands well above the\n"
+         "bitrate asked.\n" +
+         EncodeOptions() +
+         "Each -b is a track encoded from the source's audio tracks in their order\n"
+         "(with --audio-codec), each -f a file muxed as it is; without either the\n"
+         "source's tracks are copied. --extra-file files go in as subtitle tracks\n"
+         "(mkv, mp4). A source whose video is smaller than the plan's is refused\n"
+         "unless --force-bitrate. On a terminal one line of progress is kept up to\n"
+         "date on stderr, elsewhere one line a step; with --json one JSON object a\n"
+         "line for each event (kinds pass, progress, mux, split, check and done),\n"
+         "the last line the plan, the check of the files made and encode (tries,\n"
+         "kept_try, bitrate_kbps, files), with the warning kind no-fit and the error\n"
+         "kinds program, interrupted and terminated. SIGINT and SIGTERM end ffmpeg\n"
+         "and remove the encode's files.\n"
          "\n" +
-         ExitStatusLines();
+         ExitStatusLines() +
+         "\n"
+         "Environment:\n"
+         "  TOVRATE_TEST_FIRST_BITRATE_FACTOR\n"
+         "                             for tests only: scales the bitrate of\n"
+         "                             --encode's first second pass, so that a test\n"
+         "                             can make a first try that is over\n";
 }
 
 std::string VersionText() {

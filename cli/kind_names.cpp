@@ -28,9 +28,11 @@ std::string_view KindName(PlanWarningKind kind) {
     case PlanWarningKind::kMarginUnknown:
       return "margin-unknown";
     case PlanWarningKind::kSizePerDisc:
+      return "size-per-disc";
+    case PlanWarningKind::kNoFit:
       break;
   }
-  return "size-per-disc";
+  return "no-fit";
 }
 
 std::string_view KindName(const Warning::Kind& kind) {

@@ -10,6 +10,7 @@
 
 #include "base/decimal_separator.h"
 #include "cli/console.h"
+#include "cli/encode_run.h"
 #include "cli/help_text.h"
 #include "cli/json_report.h"
 #include "cli/options.h"
@@ -53,7 +54,7 @@ int Finish(const std::string& diagnostics, const std::string& out, const char* w
 int Report(const Outcome& outcome, const Options& options) {
   std::string out;
   if (options.plan.Planning() || options.plan.Checking()) {
-    out = options.json ? PlanJson(outcome, options.plan.Checking())
+    out = options.json ? PlanJson(outcome, options.plan.Checking(), options.plan.Encoding())
                        : PlanText(outcome, options.bitrate_only);
   } else {
     out = options.json ? JsonReport(outcome) : ReportText(outcome, options.bitrate_only);
@@ -64,6 +65,9 @@ int Report(const Outcome& outcome, const Options& options) {
 Outcome Run(const Options& options) {
   if (options.plan.Checking()) {
     return Check(options);
+  }
+  if (options.plan.Encoding()) {
+    return Encode(options);
   }
   if (options.plan.Planning()) {
     return Plan(options);

@@ -61,7 +61,7 @@ struct Gathered {
   // The first error that counts, or nothing.
   std::optional<std::string> Error() const {
     const bool checking = options.plan.Checking();
-    const bool plan_or_check = plan.container || plan.media || checking;
+    const bool plan_or_check = plan.container || plan.media || plan.encode || checking;
     for (const auto& [message, unless] : errors) {
       if ((unless == Unless::kPlanOrCheck && plan_or_check) ||
           (unless == Unless::kCheck && checking)) {
@@ -78,6 +78,13 @@ template <std::optional<std::string> PlanArguments::*kText>
 void PlanOnlyText(Gathered& g, const std::string& name, const char* value) {
   g.plan.*kText = value;
   g.PlanOnly(name);
+}
+
+// The reading of an option that goes with --encode only.
+template <std::optional<std::string> PlanArguments::*kText>
+void EncodeOnlyText(Gathered& g, const std::string& name, const char* value) {
+  g.plan.*kText = value;
+  g.plan.encode_only.push_back(name);
 }
 
 // One option: its names, whether it takes a value, the input it gives (for
@@ -157,6 +164,22 @@ constexpr OptionRow kOptionRows[] = {
     {"check", 0, true, std::nullopt,
      [](Gathered& g, const std::string&, const char* value) {
        g.options.plan.check_files.emplace_back(value);
+     }},
+    // The encode.
+    {"encode", 0, true, std::nullopt,
+     [](Gathered& g, const std::string&, const char* value) { g.plan.encode = value; }},
+    {"ffmpeg", 0, true, std::nullopt, EncodeOnlyText<&PlanArguments::ffmpeg>},
+    {"encoder-options", 0, true, std::nullopt, EncodeOnlyText<&PlanArguments::encoder_options>},
+    {"tries", 0, true, std::nullopt, EncodeOnlyText<&PlanArguments::tries>},
+    {"force-bitrate", 0, false, std::nullopt,
+     [](Gathered& g, const std::string& name, const char*) {
+       g.plan.force_bitrate = true;
+       g.plan.encode_only.push_back(name);
+     }},
+    {"overwrite", 'y', false, std::nullopt,
+     [](Gathered& g, const std::string& name, const char*) {
+       g.plan.overwrite = true;
+       g.plan.encode_only.push_back(name);
      }},
 };
 

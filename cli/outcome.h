@@ -20,8 +20,9 @@ namespace tovrate::cli {
 
 // The plan's own warnings: no room left for video; a track's packets
 // assumed from its codec; an encoder whose overshoot is not known, so that
-// no margin is kept for it; --size with --discs, whose meaning changed.
-enum class PlanWarningKind { kNoRoom, kPacketsAssumed, kMarginUnknown, kSizePerDisc };
+// no margin is kept for it; --size with --discs, whose meaning changed; no
+// try of the encode made a file that fits.
+enum class PlanWarningKind { kNoRoom, kPacketsAssumed, kMarginUnknown, kSizePerDisc, kNoFit };
 
 struct Warning {
   using Kind = std::variant<TWarningKind, PlanWarningKind>;
@@ -60,6 +61,22 @@ struct CheckedFile {
 struct CheckOutcome {
   std::vector<CheckedFile> files;
   plan::FileStanding whole{0, 0};
+  bool AllFit() const {
+    for (const CheckedFile& file : files) {
+      if (!file.standing.Fits()) {
+        return false;
+      }
+    }
+    return whole.Fits();
+  }
+};
+
+// What --encode made.
+struct EncodeSummary {
+  int tries = 0;                   // second passes run
+  std::optional<int> kept_try;     // whose files took the output's names
+  std::int64_t bitrate_kbps = 0;   // the kept try's, or the last one's
+  std::vector<std::string> files;  // the output's names, one a disc
 };
 
 struct Outcome {
@@ -68,11 +85,13 @@ struct Outcome {
   std::vector<Warning> warnings;
   std::optional<Failure> error;
   // A complete result that cannot be used: the oversize warning in the
-  // strict mode, no room left in a plan, a checked file over.
+  // strict mode, no room left in a plan, a checked file over, no try of
+  // the encode that fits.
   bool usable = true;
   // Set in plan mode and by --check instead of the report lines.
   std::optional<PlanOutcome> plan;
   std::optional<CheckOutcome> check;
+  std::optional<EncodeSummary> encode;
 };
 
 // The exit status of the run: its error's (ExitStatusOf), else kNotUsable

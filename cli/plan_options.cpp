@@ -3,6 +3,9 @@
 
 #include "cli/plan_options.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <vector>
 
 #include "cli/options.h"
@@ -26,12 +29,75 @@ void CheckMuxerWrites(const plan::Muxer& muxer, const std::optional<plan::Contai
   }
 }
 
-std::int64_t CheckedDiscs(const std::string& text) {
+// A whole number from 1 to 99, for `option`.
+std::int64_t CheckedCount(const std::string& option, const std::string& text) {
   if (text.empty() || text.size() > 2 ||
       text.find_first_not_of("0123456789") != std::string::npos || text == "0" || text == "00") {
-    throw UsageError("--discs: '" + text + "' is not a whole number from 1 to 99");
+    throw UsageError(option + ": '" + text + "' is not a whole number from 1 to 99");
   }
   return std::stoll(text);
+}
+
+// The container that a file name's extension names, in any case, or none.
+std::optional<plan::Container> ContainerOfName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) {
+    return std::nullopt;
+  }
+  std::string extension(name.substr(dot + 1));
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const plan::Container& container : plan::Containers()) {
+    if (container.extension == extension) {
+      return container;
+    }
+  }
+  return std::nullopt;
+}
+
+// --encode's options into `options.encode`; the container from OUTPUT's
+// name where none is given.
+void CheckEncodeArguments(const PlanArguments& arguments, bool bitrate_only, PlanOptions& options) {
+  EncodeOptions encode;
+  encode.output = *arguments.encode;
+  if (options.Checking()) {
+    throw UsageError("--encode: does not go with --check");
+  }
+  if (bitrate_only) {
+    throw UsageError("--bitrate-only: does not go with --encode");
+  }
+  if (!options.source) {
+    throw UsageError("--encode: needs --source FILM, the film to encode");
+  }
+  if (!options.container) {
+    std::string endings;
+    for (const plan::Container& container : plan::Containers()) {
+      endings += (endings.empty() ? "." : ", .") + std::string(container.extension);
+    }
+    throw UsageError("--encode: give --container, or an OUTPUT ending in " + endings);
+  }
+  if (arguments.ffmpeg) {
+    if (arguments.ffmpeg->empty()) {
+      throw UsageError("--ffmpeg: no program given");
+    }
+    encode.ffmpeg = *arguments.ffmpeg;
+  }
+  encode.encoder_options = arguments.encoder_options.value_or("");
+  if (arguments.tries) {
+    encode.tries = static_cast<int>(CheckedCount("--tries", *arguments.tries));
+  }
+  encode.force_bitrate = arguments.force_bitrate;
+  encode.overwrite = arguments.overwrite;
+  for (const AudioTrackOption& track : options.audio) {
+    if (track.kind == AudioTrackOption::Kind::kSize) {
+      throw UsageError(
+          "--audio-size: does not go with --encode; give a track's bitrate (-b) to encode "
+          "the source's audio, or its file (-f)");
+    }
+  }
+  options.encode = encode;
 }
 
 }  // namespace
@@ -52,6 +118,10 @@ void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool 
                        Names(plan::Containers()) + ")");
     }
   }
+  if (arguments.encode && !arguments.container && !options.Checking()) {
+    // The muxer's check below needs it.
+    options.container = ContainerOfName(*arguments.encode);
+  }
   if (arguments.muxer) {
     options.muxer = plan::FindMuxer(*arguments.muxer);
     if (!options.muxer) {
@@ -63,7 +133,7 @@ void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool 
     options.muxer = plan::FindMuxer(options.container->writers.front().muxer);
   }
   if (arguments.discs) {
-    options.discs = CheckedDiscs(*arguments.discs);
+    options.discs = CheckedCount("--discs", *arguments.discs);
   }
   if (arguments.fps) {
     options.frame_rate = plan::ParseFrameRate(*arguments.fps);
@@ -88,6 +158,11 @@ void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool 
                        Names(plan::VideoEncoders()) + ")");
     }
     options.video_encoder = encoder->name;
+  }
+  if (arguments.encode) {
+    CheckEncodeArguments(arguments, bitrate_only, options);
+  } else if (!arguments.encode_only.empty()) {
+    throw UsageError(arguments.encode_only.front() + ": needs --encode");
   }
 
   if (options.Checking()) {

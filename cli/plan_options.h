@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plan/container.h"
@@ -23,6 +24,16 @@ struct AudioTrackOption {
   enum class Kind { kBitrate, kSize, kFile };
   Kind kind;
   std::string value;
+};
+
+// --encode and the options that go with it only.
+struct EncodeOptions {
+  std::string output;             // OUTPUT
+  std::string ffmpeg = "ffmpeg";  // --ffmpeg
+  std::string encoder_options;    // as given: split like a shell when the encode runs
+  int tries = 3;
+  bool force_bitrate = false;
+  bool overwrite = false;
 };
 
 struct PlanOptions {
@@ -44,10 +55,12 @@ struct PlanOptions {
   std::vector<std::string> check_files;
   bool size_given = false;
   bool length_given = false;
+  std::optional<EncodeOptions> encode;
 
   // --container or --media: a plan instead of the report.
   bool Planning() const { return (container || medium) && check_files.empty(); }
   bool Checking() const { return !check_files.empty(); }
+  bool Encoding() const { return encode.has_value(); }
 };
 
 // What the command line says before the plan options are checked together.
@@ -60,6 +73,14 @@ struct PlanArguments {
   std::optional<std::string> audio_codec;
   std::optional<std::string> video_codec;
   std::vector<std::string> plan_only;  // the plan-only options given, as "--name"
+  std::optional<std::string> encode;
+  // The options that go with --encode only, as "--name", and their values.
+  std::vector<std::string> encode_only;
+  std::optional<std::string> ffmpeg;
+  std::optional<std::string> encoder_options;
+  std::optional<std::string> tries;
+  bool force_bitrate = false;
+  bool overwrite = false;
 };
 
 // Checks the plan arguments and puts their values into `options`. Throws
@@ -70,7 +91,12 @@ struct PlanArguments {
 // plan-only option without --container or --media, a check without
 // --media or --size, a plan without a frame rate or a source, a plan or
 // check with --window-rules, and a check with --bitrate-only (a check has
-// no one bitrate).
+// no one bitrate). --encode makes a plan of its own: it needs --source,
+// takes its container from OUTPUT's extension where --container is not
+// given, and refuses --check, --bitrate-only, --audio-size, a number of
+// tries that is no
+// whole number from 1 to 99 and extra files for a container without
+// subtitles; its own options need it.
 void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool bitrate_only,
                         PlanOptions& options);
 

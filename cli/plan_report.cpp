@@ -92,6 +92,17 @@ std::string CheckLines(const CheckOutcome& check) {
   return text;
 }
 
+std::string EncodeLines(const EncodeSummary& encode) {
+  std::string text = Line("tries", std::to_string(encode.tries));
+  if (encode.kept_try) {
+    text += Line("kept", "try " + std::to_string(*encode.kept_try) + " at " +
+                             std::to_string(encode.bitrate_kbps) + " kbit/s");
+  } else {
+    text += Line("kept", "nothing: no try fits");
+  }
+  return text;
+}
+
 Json Optional(const std::optional<std::int64_t>& value) {
   return value ? Json(*value) : Json(nullptr);
 }
@@ -107,34 +118,25 @@ Json StandingJson(const plan::FileStanding& standing) {
 }  // namespace
 
 std::string PlanText(const Outcome& outcome, bool bitrate_only) {
+  if (outcome.plan && bitrate_only) {
+    return std::to_string(outcome.plan->plan.encoder_bitrate_kbps) + '\n';
+  }
+  std::string text;
   if (outcome.plan) {
-    if (bitrate_only) {
-      return std::to_string(outcome.plan->plan.encoder_bitrate_kbps) + '\n';
-    }
-    return PlanLines(*outcome.plan);
+    text += PlanLines(*outcome.plan);
+  }
+  if (outcome.encode) {
+    text += EncodeLines(*outcome.encode);
   }
   if (outcome.check) {
-    return CheckLines(*outcome.check);
+    text += CheckLines(*outcome.check);
   }
-  return "";
+  return text;
 }
 
-std::string PlanJson(const Outcome& outcome, bool checking) {
+std::string PlanJson(const Outcome& outcome, bool checking, bool encoding) {
   Json object;
-  if (checking) {
-    object["check"] = nullptr;
-  }
-  if (outcome.check) {
-    Json files = Json::array();
-    for (const CheckedFile& file : outcome.check->files) {
-      Json entry = {{"path", file.path}};
-      entry.update(StandingJson(file.standing));
-      entry["overhead_bytes"] = Optional(file.overhead_bytes);
-      entry["corrected_bitrate_kbps"] = Optional(file.corrected_bitrate_kbps);
-      files.push_back(entry);
-    }
-    object["check"] = {{"files", files}, {"total", StandingJson(outcome.check->whole)}};
-  } else if (!checking) {
+  if (!checking) {
     object["length_s"] = nullptr;
     object["fps"] = nullptr;
     object["plan"] = nullptr;
@@ -151,6 +153,30 @@ std::string PlanJson(const Outcome& outcome, bool checking) {
                         {"video_bytes", plan.video_bytes},
                         {"encoder_bitrate_kbps", plan.encoder_bitrate_kbps}};
     }
+  }
+  if (checking || encoding) {
+    object["check"] = nullptr;
+  }
+  if (outcome.check) {
+    Json files = Json::array();
+    for (const CheckedFile& file : outcome.check->files) {
+      Json entry = {{"path", file.path}};
+      entry.update(StandingJson(file.standing));
+      entry["overhead_bytes"] = Optional(file.overhead_bytes);
+      entry["corrected_bitrate_kbps"] = Optional(file.corrected_bitrate_kbps);
+      files.push_back(entry);
+    }
+    object["check"] = {{"files", files}, {"total", StandingJson(outcome.check->whole)}};
+  }
+  if (encoding) {
+    object["encode"] = nullptr;
+  }
+  if (outcome.encode) {
+    const EncodeSummary& encode = *outcome.encode;
+    object["encode"] = {{"tries", encode.tries},
+                        {"kept_try", encode.kept_try ? Json(*encode.kept_try) : Json(nullptr)},
+                        {"bitrate_kbps", encode.bitrate_kbps},
+                        {"files", encode.kept_try ? Json(encode.files) : Json::array()}};
   }
   return JsonLine(std::move(object), outcome);
 }

@@ -4,6 +4,7 @@
 #include "cli/plan_run.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "base/calc_inputs.h"
@@ -223,9 +224,16 @@ std::optional<plan::Overhead> OverheadOf(const PlanOptions& plan) {
   return std::nullopt;
 }
 
-// Runs `work` and records an error it raises in the outcome.
-template <typename Work>
-Outcome Guarded(Work work) {
+// A film without a video stream, which --check cannot take as a film.
+class ENoVideo : public Exception {
+ public:
+  using Exception::Exception;
+  ErrorKind Kind() const override { return ErrorKind::kFilm; }
+};
+
+}  // namespace
+
+Outcome Guarded(const std::function<void(Outcome&)>& work) {
   Outcome outcome;
   try {
     work(outcome);
@@ -239,73 +247,125 @@ Outcome Guarded(Work work) {
   return outcome;
 }
 
-}  // namespace
+SourcePlan PlanWithSource(const Options& options, Outcome& outcome) {
+  const PlanOptions& plan = options.plan;
+  SourcePlan planned;
+  std::optional<reader::FilmFacts>& source = planned.source;
+  if (plan.source) {
+    source = ForOption(FileOption("--source", *plan.source), [&] {
+      RequireRegularFile(*plan.source);
+      planned.source_bytes = MeasureFileLength(*plan.source);
+      return reader::ReadFilm(*plan.source, reader::FilmReading::kPackets);
+    });
+  }
+  double length = 0;
+  if (plan.length_given) {
+    length = static_cast<double>(std::stoll(options.inputs.seconds_text));
+  } else if (!source) {
+    length = static_cast<double>(kStartInputs.hours) * 3600 + kStartInputs.minutes * 60 +
+             kStartInputs.seconds;
+  } else if (source->length_seconds > 0) {
+    length = source->length_seconds;
+  } else {
+    throw UsageError("--source '" + *plan.source + "' tells no length: give --length");
+  }
+  std::optional<plan::FrameRate> rate = plan.frame_rate;
+  if (!rate && source && source->frame_rate) {
+    rate = plan::FrameRate{source->frame_rate->frames, source->frame_rate->seconds};
+  }
+  if (!rate) {
+    throw UsageError("--source '" + *plan.source + "' tells no frame rate: give --fps");
+  }
+
+  const Target target = TargetOf(options);
+  WarnOfSizePerDisc(options, target, outcome);
+  plan::PlanInputs inputs;
+  inputs.target_bytes = target.bytes;
+  inputs.filesystem_bytes = target.filesystem_bytes;
+  inputs.files = plan.discs;
+  inputs.length_seconds = length;
+  inputs.frame_rate = *rate;
+  const std::vector<AudioTrackOption> given = GivenTracks(options, source);
+  const PlanMargin margin = MarginOf(plan, length, AnyAtABitrate(given));
+  outcome.warnings.insert(outcome.warnings.end(), margin.warnings.begin(), margin.warnings.end());
+  inputs.audio = AudioTracks(options, length, source, given, margin.audio.value_or(0), outcome);
+  inputs.video_overshoot = margin.video;
+  inputs.extra_files = static_cast<std::int64_t>(plan.extra_files.size());
+  for (const std::string& path : plan.extra_files) {
+    inputs.extra_bytes += FileBytes("--extra-file", path);
+  }
+  inputs.overhead = OverheadOf(plan);
+
+  PlanOutcome result;
+  result.length_seconds = length;
+  result.frame_rate = *rate;
+  result.target = target.text;
+  result.container = ContainerText(plan);
+  result.margin = margin.text;
+  result.plan = plan::PlanFilm(inputs);
+  if (!result.plan.HasRoom()) {
+    outcome.warnings.push_back(
+        {PlanWarningKind::kNoRoom,
+         "the audio, the extra files and the container's overhead leave no room for "
+         "video in the target"});
+    outcome.usable = false;
+  }
+  planned.plan = result;
+  planned.per_disc_usable_bytes = target.per_disc_usable;
+  return planned;
+}
 
 Outcome Plan(const Options& options) {
   return Guarded([&](Outcome& outcome) {
     CheckStrictNumbers(options);
-    const PlanOptions& plan = options.plan;
-    std::optional<reader::FilmFacts> source;
-    if (plan.source) {
-      source = ForOption(FileOption("--source", *plan.source), [&] {
-        RequireRegularFile(*plan.source);
-        return reader::ReadFilm(*plan.source, reader::FilmReading::kPackets);
-      });
-    }
-    double length = 0;
-    if (plan.length_given) {
-      length = static_cast<double>(std::stoll(options.inputs.seconds_text));
-    } else if (!source) {
-      length = static_cast<double>(kStartInputs.hours) * 3600 + kStartInputs.minutes * 60 +
-               kStartInputs.seconds;
-    } else if (source->length_seconds > 0) {
-      length = source->length_seconds;
-    } else {
-      throw UsageError("--source '" + *plan.source + "' tells no length: give --length");
-    }
-    std::optional<plan::FrameRate> rate = plan.frame_rate;
-    if (!rate && source && source->frame_rate) {
-      rate = plan::FrameRate{source->frame_rate->frames, source->frame_rate->seconds};
-    }
-    if (!rate) {
-      throw UsageError("--source '" + *plan.source + "' tells no frame rate: give --fps");
-    }
-
-    const Target target = TargetOf(options);
-    WarnOfSizePerDisc(options, target, outcome);
-    plan::PlanInputs inputs;
-    inputs.target_bytes = target.bytes;
-    inputs.filesystem_bytes = target.filesystem_bytes;
-    inputs.files = plan.discs;
-    inputs.length_seconds = length;
-    inputs.frame_rate = *rate;
-    const std::vector<AudioTrackOption> given = GivenTracks(options, source);
-    const PlanMargin margin = MarginOf(plan, length, AnyAtABitrate(given));
-    outcome.warnings.insert(outcome.warnings.end(), margin.warnings.begin(), margin.warnings.end());
-    inputs.audio = AudioTracks(options, length, source, given, margin.audio.value_or(0), outcome);
-    inputs.video_overshoot = margin.video;
-    inputs.extra_files = static_cast<std::int64_t>(plan.extra_files.size());
-    for (const std::string& path : plan.extra_files) {
-      inputs.extra_bytes += FileBytes("--extra-file", path);
-    }
-    inputs.overhead = OverheadOf(plan);
-
-    PlanOutcome result;
-    result.length_seconds = length;
-    result.frame_rate = *rate;
-    result.target = target.text;
-    result.container = ContainerText(plan);
-    result.margin = margin.text;
-    result.plan = plan::PlanFilm(inputs);
-    if (!result.plan.HasRoom()) {
-      outcome.warnings.push_back(
-          {PlanWarningKind::kNoRoom,
-           "the audio, the extra files and the container's overhead leave no room for "
-           "video in the target"});
-      outcome.usable = false;
-    }
-    outcome.plan = result;
+    outcome.plan = PlanWithSource(options, outcome).plan;
   });
+}
+
+CheckOutcome CheckPaths(const std::vector<std::string>& paths, const Options& options) {
+  const Target target = TargetOf(options);
+  std::vector<std::int64_t> sizes;
+  for (const std::string& path : paths) {
+    sizes.push_back(FileBytes("--check", path));
+  }
+  const plan::CheckResult result =
+      plan::CheckFiles(sizes, target.per_disc_usable, target.bytes - target.filesystem_bytes);
+
+  CheckOutcome check;
+  check.whole = result.whole;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    CheckedFile file{paths[i], result.files[i], std::nullopt, std::nullopt};
+    const std::string option = FileOption("--check", file.path);
+    const std::optional<reader::FilmFacts> facts =
+        ForOption(option, [&]() -> std::optional<reader::FilmFacts> {
+          try {
+            return reader::ReadFilm(file.path, reader::FilmReading::kHeaders);
+          } catch (const reader::ENoFilmReader&) {
+            // Its size is all there is to check.
+            return std::nullopt;
+          }
+        });
+    // What is cut short or damaged the film reader refuses itself.
+    if (facts && !facts->has_video) {
+      throw ENoVideo(option + ": has no video stream");
+    }
+    if (facts && facts->payload_bytes) {
+      file.overhead_bytes = file.standing.size_bytes - *facts->payload_bytes;
+    }
+    if (facts && facts->video_payload_bytes && *facts->video_payload_bytes > 0 &&
+        facts->length_seconds > 0) {
+      // The bitrate asked of the encoder where the stream tells it, else
+      // the video's own average.
+      const long double made_at = facts->encoder_bitrate_kbps
+                                      ? static_cast<long double>(*facts->encoder_bitrate_kbps)
+                                      : static_cast<long double>(*facts->video_payload_bytes) * 8 /
+                                            1000 / facts->length_seconds;
+      file.corrected_bitrate_kbps = plan::CorrectedBitrateKbps(made_at, *facts->video_payload_bytes,
+                                                               file.standing.LeftBytes());
+    }
+    check.files.push_back(file);
+  }
+  return check;
 }
 
 Outcome Check(const Options& options) {
@@ -316,41 +376,11 @@ Outcome Check(const Options& options) {
       throw UsageError("--check: " + std::to_string(plan.check_files.size()) + " file(s) for " +
                        std::to_string(plan.discs) + " disc(s); give one file a disc");
     }
-    const Target target = TargetOf(options);
-    WarnOfSizePerDisc(options, target, outcome);
-    std::vector<std::int64_t> sizes;
-    for (const std::string& path : plan.check_files) {
-      sizes.push_back(FileBytes("--check", path));
-    }
-    const plan::CheckResult result =
-        plan::CheckFiles(sizes, target.per_disc_usable, target.bytes - target.filesystem_bytes);
-
-    CheckOutcome check;
-    check.whole = result.whole;
-    for (std::size_t i = 0; i < plan.check_files.size(); ++i) {
-      CheckedFile file{plan.check_files[i], result.files[i], std::nullopt, std::nullopt};
-      const std::optional<reader::FilmFacts> facts =
-          ForOption(FileOption("--check", file.path), [&]() -> std::optional<reader::FilmFacts> {
-            try {
-              return reader::ReadFilm(file.path, reader::FilmReading::kHeaders);
-            } catch (const reader::ENoFilmReader&) {
-              // Its size is all there is to check.
-              return std::nullopt;
-            }
-          });
-      if (facts && facts->payload_bytes) {
-        file.overhead_bytes = file.standing.size_bytes - *facts->payload_bytes;
-      }
-      if (facts && facts->video_payload_bytes && facts->length_seconds > 0) {
-        file.corrected_bitrate_kbps = plan::EncoderBitrateKbps(
-            *facts->video_payload_bytes + file.standing.LeftBytes(), facts->length_seconds);
-      }
-      check.files.push_back(file);
-    }
-    if (!result.AllFit()) {
+    WarnOfSizePerDisc(options, TargetOf(options), outcome);
+    outcome.check = CheckPaths(plan.check_files, options);
+    if (!outcome.check->AllFit()) {
       outcome.usable = false;
     }
-    outcome.check = check;
   });
 }
 

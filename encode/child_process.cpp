@@ -332,10 +332,11 @@ bool ChildProcess::Poll(int timeout_ms, int also, const LineHandler& on_line) {
                      [](const Pipe& pipe) { return pipe.fd.Get() >= 0; });
 }
 
-bool ChildProcess::ReadFor(std::chrono::milliseconds timeout, const LineHandler& on_line) {
+bool ChildProcess::ReadFor(std::chrono::milliseconds timeout, const LineHandler& on_line,
+                           int wake) {
   const bool open = std::any_of(pipes_.begin(), pipes_.end(),
                                 [](const Pipe& pipe) { return pipe.fd.Get() >= 0; });
-  return open && Poll(PollTimeout(timeout), -1, on_line);
+  return open && Poll(PollTimeout(timeout), wake, on_line);
 }
 
 bool ChildProcess::HasEnded() const {

@@ -62,8 +62,11 @@ class ChildProcess {
   // unfinished line too. A line end is "\n", "\r\n" or a lone "\r" (the
   // encoder's status lines); a line longer than 64 KiB comes in pieces.
   // Gives false once every pipe is at its end, else true, also when a
-  // signal cut the wait short. Throws EProgramError when poll or read fail.
-  [[nodiscard]] bool ReadFor(std::chrono::milliseconds timeout, const LineHandler& on_line);
+  // signal cut the wait short. The wait ends early, too, when `wake` (a
+  // descriptor, -1 for none) becomes readable: a signal's self-pipe.
+  // Throws EProgramError when poll or read fail.
+  [[nodiscard]] bool ReadFor(std::chrono::milliseconds timeout, const LineHandler& on_line,
+                             int wake = -1);
 
   // Asks the child to stop (SIGTERM) and, when it has not ended after
   // `grace`, kills it (SIGKILL). Meanwhile its output goes on being read,

@@ -26,4 +26,28 @@ class EOutputError : public Exception {
   ErrorKind Kind() const override { return ErrorKind::kFile; }
 };
 
+// Extra encoder options that cannot be used: a text that cannot be split
+// into words, or an option that the encode sets itself; what() says which.
+class EEncoderOptionsError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A film that cannot be cut into one file a disc: too few key frames.
+class ECutError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// The encode was stopped by a signal (SIGINT, SIGTERM) after its encoder
+// was ended and its files removed.
+class EInterrupted : public Exception {
+ public:
+  explicit EInterrupted(int signal);
+  int Signal() const { return signal_; }
+
+ private:
+  int signal_;
+};
+
 }  // namespace tovrate::encode

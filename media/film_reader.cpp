@@ -15,6 +15,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -228,6 +229,77 @@ struct FreePacket {
   void operator()(AVPacket* packet) const { av_packet_free(&packet); }
 };
 
+// The bitrate that x264's or x265's options text in `data` gives
+// ("x264 - core 164 ... options: ... bitrate=958 ..."), or none: a CRF
+// encode has no "bitrate=", and one beyond what the facts take is none.
+std::optional<std::int64_t> EncoderBitrateIn(const std::uint8_t* data, int size) {
+  if (data == nullptr || size <= 0) {
+    return std::nullopt;
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
+  for (const std::string_view encoder : {"x264 - core ", "x265 (build "}) {
+    const std::size_t start = bytes.find(encoder);
+    if (start == std::string_view::npos) {
+      continue;
+    }
+    // The text ends with its closing zero.
+    const std::string_view text = bytes.substr(start, bytes.find('\0', start) - start);
+    const std::size_t options = text.find(" options: ");
+    const std::size_t key = text.find(" bitrate=", options == std::string_view::npos ? 0 : options);
+    if (key == std::string_view::npos) {
+      return std::nullopt;
+    }
+    std::int64_t kbps = 0;
+    const char* first = text.data() + key + std::strlen(" bitrate=");
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), kbps);
+    if (error != std::errc() || end == first || kbps <= 0 ||
+        kbps > tovrate::reader::kMaxEncoderBitrateKbps) {
+      return std::nullopt;
+    }
+    return kbps;
+  }
+  return std::nullopt;
+}
+
+// The first video stream that is no cover picture, or -1.
+int VideoStreamOf(const AVFormatContext& context) {
+  for (unsigned i = 0; i < context.nb_streams; ++i) {
+    const AVStream& stream = *context.streams[i];
+    if (stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+        (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+// How far the first video packet is looked for: in packets, and in bytes
+// read beyond the headers.
+constexpr int kPacketsToFirstVideo = 256;
+constexpr std::int64_t kBytesToFirstVideo = 16LL << 20;
+
+// The encoder's bitrate from the first packet of the stream `video`,
+// which x264 and x265 begin with their options text where the headers do
+// not hold it; none where it is not found within the bounds.
+std::optional<std::int64_t> FirstVideoPacketBitrate(FilmInput& input, int video) {
+  const std::unique_ptr<AVPacket, FreePacket> packet(av_packet_alloc());
+  if (!packet) {
+    throw std::bad_alloc();
+  }
+  input.Budget(input.BytesRead() + kBytesToFirstVideo,
+               "is damaged: no video packet near its start");
+  for (int read = 0;
+       read < kPacketsToFirstVideo && av_read_frame(&input.Context(), packet.get()) >= 0; ++read) {
+    const bool first_video = packet->stream_index == video;
+    const auto kbps = first_video ? EncoderBitrateIn(packet->data, packet->size) : std::nullopt;
+    av_packet_unref(packet.get());
+    if (first_video) {
+      return kbps;
+    }
+  }
+  return std::nullopt;
+}
+
 // Bounds on counting packets, far above what films need: a two-hour film
 // has some 860,000 packets, reads its file once and a few MB more for
 // probing, and has its packets at most some 260 KB apart (MPEG-TS; MKV
@@ -238,8 +310,10 @@ constexpr std::int64_t kCountSlack = 64LL << 20;
 
 // Reads every packet, decoding none, for the streams whose payload is not
 // known yet, and for streams that appear on the way (an MPEG-TS whose
-// second program starts late).
-void CountPackets(FilmInput& input, std::vector<Payload>& payloads) {
+// second program starts late); the first packet of the stream `video`
+// (-1: none) gives the encoder's bitrate where `bitrate` has none yet.
+void CountPackets(FilmInput& input, std::vector<Payload>& payloads, int video,
+                  std::optional<std::int64_t>& bitrate) {
   AVFormatContext& context = input.Context();
   const std::int64_t size = input.Size();
   const std::int64_t total = size > (std::numeric_limits<std::int64_t>::max() - kCountSlack) / 2
@@ -255,6 +329,7 @@ void CountPackets(FilmInput& input, std::vector<Payload>& payloads) {
   }
   std::int64_t packets = 0;
   int code = 0;
+  bool video_seen = video < 0 || bitrate.has_value();
   for (;;) {
     const std::int64_t at = avio_tell(context.pb);
     if (total - input.BytesRead() <= kPacketGap) {
@@ -273,6 +348,10 @@ void CountPackets(FilmInput& input, std::vector<Payload>& payloads) {
       Payload& stream = counted[index];
       stream.bytes = Sum(*stream.bytes, packet->size, "the packets");
       ++stream.packets;
+    }
+    if (!video_seen && packet->stream_index == video) {
+      bitrate = EncoderBitrateIn(packet->data, packet->size);
+      video_seen = true;
     }
     av_packet_unref(packet.get());
     if (++packets > size) {
@@ -402,11 +481,20 @@ FilmFacts ReadFilmFacts(FilmInput& input, bool count_packets) {
         audio_unknown ||
         (!payloads[i].bytes && context.streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO);
   }
-  if (count_packets && audio_unknown) {
-    CountPackets(input, payloads);
+  const int video = VideoStreamOf(context);
+  const bool video_unknown = video >= 0 && !payloads[static_cast<std::size_t>(video)].bytes;
+  std::optional<std::int64_t> bitrate;
+  if (video >= 0) {
+    const AVCodecParameters& codec = *context.streams[video]->codecpar;
+    bitrate = EncoderBitrateIn(codec.extradata, codec.extradata_size);
+  }
+  const bool counted = count_packets && (audio_unknown || video_unknown);
+  if (counted) {
+    CountPackets(input, payloads, video, bitrate);
   }
 
   FilmFacts facts;
+  facts.has_video = video >= 0;
   // The frame rate first: a film that tells too many frames a second
   // tells too short a length as well.
   for (unsigned i = 0; i < context.nb_streams && !facts.frame_rate; ++i) {
@@ -440,6 +528,12 @@ FilmFacts ReadFilmFacts(FilmInput& input, bool count_packets) {
   if (payload_known) {
     facts.payload_bytes = WithinFile(payload, input.Size(), "bytes of packets");
   }
+  // Last: reading a packet adds to the index of an AVI without idx1, which
+  // the frame rate looks at.
+  if (video >= 0 && !bitrate && !counted) {
+    bitrate = FirstVideoPacketBitrate(input, video);
+  }
+  facts.encoder_bitrate_kbps = bitrate;
   return facts;
 }
 
@@ -482,6 +576,11 @@ void Fill(const FilmFacts& facts, tovrate_film_facts& out) {
   if (facts.video_payload_bytes) {
     out.has_video_payload_bytes = 1;
     out.video_payload_bytes = *facts.video_payload_bytes;
+  }
+  out.has_video = facts.has_video ? 1 : 0;
+  if (facts.encoder_bitrate_kbps) {
+    out.has_encoder_bitrate = 1;
+    out.encoder_bitrate_kbps = *facts.encoder_bitrate_kbps;
   }
 }
 

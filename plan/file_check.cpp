@@ -3,6 +3,10 @@
 
 #include "plan/file_check.h"
 
+#include <cmath>
+
+#include "plan/plan_errors.h"
+
 namespace tovrate::plan {
 
 double FileStanding::LeftPercent() const {
@@ -10,6 +14,19 @@ double FileStanding::LeftPercent() const {
     return 0;
   }
   return static_cast<double>(LeftBytes()) * 100 / static_cast<double>(usable_bytes);
+}
+
+std::int64_t CorrectedBitrateKbps(long double made_at_kbps, std::int64_t video_payload_bytes,
+                                  std::int64_t left_bytes) {
+  const long double budget = static_cast<long double>(video_payload_bytes) + left_bytes;
+  if (budget <= 0) {
+    return 0;
+  }
+  const long double kbps = std::floor(made_at_kbps * budget / video_payload_bytes);
+  if (!(kbps < 9.0e18L)) {
+    throw EPlanTooLarge();
+  }
+  return static_cast<std::int64_t>(kbps);
 }
 
 bool CheckResult::AllFit() const {

@@ -25,6 +25,14 @@ struct CheckResult {
   bool AllFit() const;
 };
 
+// The video bitrate (kbit/s of 1000 bits) that a second encode needs to
+// fill its disc: the bitrate the file was made at times what the video
+// may take (its payload and the bytes left, less the bytes over) over the
+// payload it has, rounded down; 0 where nothing is left for the video.
+// `video_payload_bytes` above 0.
+std::int64_t CorrectedBitrateKbps(long double made_at_kbps, std::int64_t video_payload_bytes,
+                                  std::int64_t left_bytes);
+
 // Each of `sizes` against one disc's `usable_bytes`, and their sum against
 // `total_usable_bytes`.
 CheckResult CheckFiles(const std::vector<std::int64_t>& sizes, std::int64_t usable_bytes,

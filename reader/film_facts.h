@@ -21,6 +21,8 @@ namespace tovrate::reader {
 inline constexpr std::int64_t kMaxFilmFramesPerSecond = 1000;
 inline constexpr double kMinFilmSeconds = 1.0 / kMaxFilmFramesPerSecond;
 inline constexpr double kMaxFilmSeconds = 2147483647;
+// The largest bitrate asked of an encoder that the facts take, kbit/s.
+inline constexpr std::int64_t kMaxEncoderBitrateKbps = std::int64_t{1} << 31;
 
 // frames / seconds frames a second, as the film's video stream gives it;
 // both above zero.
@@ -45,6 +47,10 @@ struct FilmFacts {
   // index or its statistics give every packet without reading them.
   std::optional<std::int64_t> payload_bytes;
   std::optional<std::int64_t> video_payload_bytes;
+  bool has_video = false;  // a video stream, not a cover picture
+  // The video bitrate in kbit/s (1000 bits) the encoder was asked for,
+  // where the stream's options text tells it (x264, x265).
+  std::optional<std::int64_t> encoder_bitrate_kbps;
 };
 
 // A file that the film reader cannot read as a film, a reader that cannot

@@ -68,6 +68,14 @@ FilmFacts FactsFromAbi(const tovrate_film_facts& facts) {
   if (facts.has_video_payload_bytes != 0) {
     result.video_payload_bytes = NotNegative(facts.video_payload_bytes, "bytes of video");
   }
+  result.has_video = facts.has_video != 0;
+  if (facts.has_encoder_bitrate != 0) {
+    if (facts.encoder_bitrate_kbps <= 0 || facts.encoder_bitrate_kbps > kMaxEncoderBitrateKbps) {
+      throw EFilmError("the film reader gives the encoder's bitrate " +
+                       std::to_string(facts.encoder_bitrate_kbps) + " kbit/s");
+    }
+    result.encoder_bitrate_kbps = facts.encoder_bitrate_kbps;
+  }
   return result;
 }
 

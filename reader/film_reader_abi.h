@@ -17,7 +17,7 @@ extern "C" {
 #endif
 
 // Raised whenever anything below changes.
-#define TOVRATE_FILM_READER_VERSION 2u
+#define TOVRATE_FILM_READER_VERSION 3u
 
 // The audio streams the facts hold; a film with more is refused
 // (TOVRATE_FILM_TOO_MANY_AUDIO_TRACKS), never cut short.
@@ -27,7 +27,8 @@ extern "C" {
 // the headers and the index are read, and an audio stream whose payload
 // neither tells has its size from its bitrate; with it, such a stream is
 // counted packet by packet, which reads the whole file (within a budget:
-// a damaged film ends the count with an error).
+// a damaged film ends the count with an error); so is the video stream
+// where they do not tell its payload.
 #define TOVRATE_READ_HEADERS 0u
 #define TOVRATE_READ_COUNT_PACKETS 1u
 
@@ -60,12 +61,19 @@ typedef struct tovrate_film_facts {
   int32_t has_frame_rate;
   int32_t has_payload_bytes;
   int32_t has_video_payload_bytes;
+  int32_t has_video;  // 1: the film has a video stream (not a cover picture)
+  int32_t has_encoder_bitrate;
   int64_t frame_rate_frames;  // frame_rate_frames / frame_rate_seconds frames a second
   int64_t frame_rate_seconds;
   // The payloads of all packets and of the video packets, where the file's
   // index or its statistics give every packet without reading them.
   int64_t payload_bytes;
   int64_t video_payload_bytes;
+  // The bitrate in kbit/s (1000 bits) that the video's encoder was asked
+  // for, where the stream's own options text tells it (x264's and x265's
+  // "bitrate=" in the first video packet or the stream's headers); at
+  // most 2^31.
+  int64_t encoder_bitrate_kbps;
   tovrate_audio_facts audio[TOVRATE_FILM_MAX_AUDIO_TRACKS];
 } tovrate_film_facts;
 

@@ -15,6 +15,7 @@
 #include "plan/container.h"
 #include "plan/media.h"
 #include "plan/muxer.h"
+#include "plan/video_encoder.h"
 
 namespace tovrate::cli {
 namespace {
@@ -210,6 +211,72 @@ TEST(ParseOptions, TheFilesAfterCheckAreChecked) {
   EXPECT_THROW(ParseOptions({"a.avi", "--size", "700"}), UsageError);
 }
 
+TEST(ParseOptions, EncodeMakesAPlanOfItsSourceInItsOutputsContainer) {
+  Options options = ParseOptions({"--size", "700", "--source", "film.vob", "--encode",
+                                  "films/Film.MKV", "-b", "128", "-b", "96", "-y", "--tries", "5",
+                                  "--encoder-options", "-preset 'very slow'"});
+  EXPECT_TRUE(options.plan.Planning());
+  ASSERT_TRUE(options.plan.Encoding());
+  ASSERT_TRUE(options.plan.container);
+  EXPECT_EQ(options.plan.container->name, "mkv");
+  EXPECT_EQ(options.plan.muxer->name, "ffmpeg");
+  EXPECT_EQ(options.plan.audio.size(), 2u);  // two tracks, not one soundtrack
+  const EncodeOptions& encode = *options.plan.encode;
+  EXPECT_EQ(encode.output, "films/Film.MKV");
+  EXPECT_EQ(encode.ffmpeg, "ffmpeg");
+  EXPECT_EQ(options.plan.video_encoder, "x264");
+  EXPECT_EQ(encode.encoder_options, "-preset 'very slow'");  // split when it runs
+  EXPECT_EQ(encode.tries, 5);
+  EXPECT_TRUE(encode.overwrite);
+  EXPECT_FALSE(encode.force_bitrate);
+  // --container wins over the extension; mkvmerge takes the extension's.
+  options = ParseOptions({"--media", "cd80", "--source", "f.vob", "--encode", "f.mkv",
+                          "--container", "mp4", "--video-codec", "vp9", "--force-bitrate"});
+  EXPECT_EQ(options.plan.container->name, "mp4");
+  EXPECT_EQ(options.plan.video_encoder, "vp9");
+  EXPECT_TRUE(options.plan.encode->force_bitrate);
+  options = ParseOptions(
+      {"--media", "cd80", "--source", "f.vob", "--encode", "f.mkv", "--muxer", "mkvmerge"});
+  EXPECT_EQ(options.plan.muxer->name, "mkvmerge");
+}
+
+TEST(ParseOptions, WhatEncodeRefuses) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"--size", "700", "--encode", "f.mkv"}, "--encode: needs --source FILM, the film to encode"},
+      {{"--size", "700", "--source", "f.vob", "--encode", "f.ogm"},
+       "--encode: give --container, or an OUTPUT ending in .avi, .mkv, .mp4"},
+      {{"--size", "700", "--source", "f.vob", "--encode", "f.mkv", "--check", "g.mkv"},
+       "--encode: does not go with --check"},
+      {{"--size", "700", "--source", "f.vob", "--encode", "f.mkv", "-B"},
+       "--bitrate-only: does not go with --encode"},
+      {{"--size", "700", "--source", "f.vob", "--encode", "f.mkv", "-a", "80"},
+       "--audio-size: does not go with --encode; give a track's bitrate (-b) to encode the "
+       "source's audio, or its file (-f)"},
+      {{"--size", "700", "--source", "f.vob", "--encode", "f.avi", "--muxer", "mkvmerge"},
+       "--muxer: mkvmerge needs --container mkv"},
+      {{"--size", "700", "--source", "f.vob", "--encode", "f.mkv", "--tries", "100"},
+       "--tries: '100' is not a whole number from 1 to 99"},
+      {{"--size", "700", "--source", "f.vob", "--encode", "f.mkv", "--ffmpeg="},
+       "--ffmpeg: no program given"},
+      {{"--size", "700", "--video-codec", "xvid"},
+       "--video-codec: unknown encoder 'xvid' (x264, x265, svt-av1, vp9)"},
+      {{"--media", "cd80", "--fps", "25", "-y"}, "--overwrite: needs --encode"},
+      {{"--media", "cd80", "--fps", "25", "--encoder-options", "-preset slow"},
+       "--encoder-options: needs --encode"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseOptions(c.arguments);
+      ADD_FAILURE() << c.message << ": accepted";
+    } catch (const UsageError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
 TEST(HelpText, NamesEveryOptionAndExitStatus) {
   const std::string help = HelpText();
   for (const char* part : {"-l, --length=",
@@ -233,13 +300,23 @@ TEST(HelpText, NamesEveryOptionAndExitStatus) {
                            "--extra-file=",
                            "--source=",
                            "--check=",
+                           "--encode=",
+                           "--ffmpeg=",
+                           "--video-codec=",
+                           "--encoder-options=",
+                           "--tries=",
+                           "--force-bitrate",
+                           "-y, --overwrite",
+                           "One-pass encoding is not planned for",
+                           "TOVRATE_TEST_FIRST_BITRATE_FACTOR",
                            "kbit/s of 1000 bits",
                            "MiB (2^20 bytes)",
                            "rounds the length up",
                            "\n  0  ",
                            "\n  1  ",
                            "\n  2  ",
-                           "\n  3  "}) {
+                           "\n  3  ",
+                           "\n  130  "}) {
     SCOPED_TRACE(part);
     EXPECT_NE(help.find(part), std::string::npos);
   }
@@ -274,6 +351,9 @@ TEST(HelpText, ListsEveryNameOfThePlansTables) {
   }
   for (const plan::AudioCodec& codec : plan::AudioCodecs()) {
     expect_listed(codec.name);
+  }
+  for (const plan::VideoEncoder& encoder : plan::VideoEncoders()) {
+    expect_listed(encoder.name);
   }
   std::size_t line_start = 0;
   while (line_start < help.size()) {

@@ -147,11 +147,15 @@ class EncodeTest(unittest.TestCase):
                     # Its cues list the key frames only, and it writes no
                     # statistics: not measured without reading every packet.
                     self.assertIsNone(checked["overhead_bytes"])
-                else:
-                    self.assertEqual(checked["overhead_bytes"], size - packets(path))
-                    # A second encode at the corrected rate asks for more.
-                    self.assertGreaterEqual(checked["corrected_bitrate_kbps"],
-                                            self.plans[name]["encoder_bitrate_kbps"] - 5)
+                    self.assertIsNone(checked["corrected_bitrate_kbps"])
+                    continue
+                self.assertEqual(checked["overhead_bytes"], size - packets(path))
+                # The bitrate the file was made at (x264 writes it into the
+                # stream), times what the video may take over what it took.
+                video = packets(path, "v:0")
+                asked = self.plans[name]["encoder_bitrate_kbps"]
+                self.assertEqual(checked["corrected_bitrate_kbps"],
+                                 asked * (video + TARGET - size) // video)
 
     def test_check_finds_a_file_that_is_over(self):
         path = self.files["avi"]
@@ -167,6 +171,58 @@ class EncodeTest(unittest.TestCase):
         self.assertFalse(checked["total"]["fits"])
         self.assertLess(checked["files"][0]["corrected_bitrate_kbps"],
                         self.plans["avi"]["encoder_bitrate_kbps"])
+
+    def test_check_prints_each_file_and_the_sum(self):
+        avi, mp4 = self.files["avi"], self.files["mp4"]
+        sizes = [os.path.getsize(avi), os.path.getsize(mp4)]
+        # The second disc a little smaller than the MP4.
+        usable = sizes[1] - 1000
+        status, out, err = calc("--check", avi, mp4, "--size", str(usable / 1048576), "--discs",
+                                "2")
+        self.assertEqual(status, 3, err)
+        lines = out.splitlines()
+        self.assertEqual(lines[0], f"file:                 {avi}")
+        self.assertEqual(lines[1], f"  size:               {sizes[0]} bytes")
+        self.assertRegex(lines[2], r"^  usable:             \d+ bytes$")
+        self.assertRegex(lines[3], r"^  result:             (fits, \d+ bytes left|over by \d+ "
+                                   r"bytes) \(-?\d+\.\d\d %\)$")
+        self.assertRegex(lines[4], r"^  container overhead: \d+ bytes$")
+        self.assertRegex(lines[5], r"^  corrected bitrate:  \d+ kbit/s \(1000 bits\) would "
+                                   r"fill the disc in a second encode$")
+        self.assertEqual(lines[6], f"file:                 {mp4}")
+        self.assertRegex(lines[8], r"^  usable:             \d+ bytes$")
+        self.assertRegex(lines[9], r"^  result:             over by \d+ bytes")
+        self.assertRegex(lines[-1], rf"^all files:            {sum(sizes)} bytes of \d+ bytes: ")
+
+    def test_check_refuses_what_is_no_whole_film(self):
+        def cut(source, name, keep):
+            path = self.path(name)
+            with open(source, "rb") as whole, open(path, "wb") as part:
+                part.write(whole.read(int(os.path.getsize(source) * keep)))
+            return path
+        faststart = self.path("faststart.mp4")
+        ffmpeg("-i", self.files["mp4"], "-c", "copy", "-movflags", "+faststart", faststart)
+        notes = self.path("notes.txt")
+        with open(notes, "w", encoding="utf-8") as file:
+            file.write("no film\n")
+        cases = (
+            # The index at the start lists packets beyond the file's end.
+            (cut(faststart, "cut-index-first.mp4", 0.6), "ends early: its index lists "),
+            # The index at the end is lost: no film.
+            (cut(self.files["mp4"], "cut.mp4", 0.6), ""),
+            # The AVI's header declares more than the file has.
+            (cut(self.files["avi"], "cut.avi", 0.6), "ends early: "),
+            (self.path("audio.m4a"), "has no video stream"),
+            (notes, ""),
+        )
+        for path, why in cases:
+            with self.subTest(os.path.basename(path)):
+                status, out, err = calc("--check", path, "--size", str(TARGET_MIB))
+                self.assertEqual(status, 1, out)
+                self.assertEqual(out, "")
+                self.assertTrue(err.startswith(f"error: --check '{path}': {why}"), err)
+                status, out, _ = calc("--check", path, "--size", str(TARGET_MIB), "--json")
+                self.assertEqual(json.loads(out)["error"]["kind"], "film")
 
     def test_check_takes_one_file_a_disc(self):
         avi, mp4 = self.files["avi"], self.files["mp4"]
@@ -233,6 +289,20 @@ class SourceTest(unittest.TestCase):
                 self.assertEqual(result["fps"], fps)
                 audio = [packets(path, f"a:{number}") for number in range(len(codecs))]
                 self.assertEqual(result["plan"]["audio_bytes"], audio)
+
+    def test_check_corrects_a_crf_film_from_its_average(self):
+        # x264 at its default CRF writes no bitrate into the stream.
+        path = self.clip("crf.mp4", 8, "25", ["aac"], "mp4")
+        size = os.path.getsize(path)
+        status, out, err = calc("--check", path, "--size", "1", "--json")
+        self.assertEqual(status, 0, err)
+        checked = json.loads(out)["check"]["files"][0]
+        video = packets(path, "v:0")
+        length = float(run(["ffprobe", "-v", "error", "-show_entries", "format=duration", "-of",
+                            "csv=p=0", path]).stdout)
+        average = video * 8 / 1000 / length
+        expected = average * (video + 1048576 - size) / video
+        self.assertLessEqual(abs(checked["corrected_bitrate_kbps"] - expected), 1)
 
     def test_given_length_and_rate_win(self):
         path = self.clip("given.mkv", 5, "25", ["aac"])

@@ -26,6 +26,9 @@ tovrate_film_facts Known() {
   facts.payload_bytes = 700000001;
   facts.has_video_payload_bytes = 1;
   facts.video_payload_bytes = 600000002;
+  facts.has_video = 1;
+  facts.has_encoder_bitrate = 1;
+  facts.encoder_bitrate_kbps = 958;
   facts.audio_count = 2;
   facts.audio[0] = {86400003, 253125, 1, 0};
   facts.audio[1] = {43200004, 4500, 1, 0};
@@ -40,6 +43,8 @@ TEST(FactsFromAbi, EveryKnownFieldReachesItsPlace) {
   EXPECT_EQ(facts.frame_rate->seconds, 1001);
   EXPECT_EQ(facts.payload_bytes, 700000001);
   EXPECT_EQ(facts.video_payload_bytes, 600000002);
+  EXPECT_TRUE(facts.has_video);
+  EXPECT_EQ(facts.encoder_bitrate_kbps, 958);
   ASSERT_EQ(facts.audio.size(), 2u);
   EXPECT_EQ(facts.audio[0].bytes, 86400003);
   EXPECT_EQ(facts.audio[0].packets, 253125);
@@ -52,8 +57,12 @@ TEST(FactsFromAbi, WithoutItsFlagAValueIsUnknown) {
   abi.has_frame_rate = 0;
   abi.has_payload_bytes = 0;
   abi.has_video_payload_bytes = 0;
+  abi.has_video = 0;
+  abi.has_encoder_bitrate = 0;
   abi.audio_count = 0;
   const FilmFacts facts = FactsFromAbi(abi);
+  EXPECT_FALSE(facts.has_video);
+  EXPECT_FALSE(facts.encoder_bitrate_kbps);
   EXPECT_FALSE(facts.frame_rate);
   EXPECT_FALSE(facts.payload_bytes);
   EXPECT_FALSE(facts.video_payload_bytes);
@@ -126,6 +135,11 @@ TEST(FactsFromAbi, FactsNoModuleGivesAreRefused) {
        "the film reader gives -9223372036854775808 packets of audio"},
       {"negative payload", [](tovrate_film_facts& f) { f.payload_bytes = -5; },
        "the film reader gives -5 bytes of packets"},
+      {"no bitrate", [](tovrate_film_facts& f) { f.encoder_bitrate_kbps = 0; },
+       "the film reader gives the encoder's bitrate 0 kbit/s"},
+      {"a bitrate beyond 2^31 kbit/s",
+       [](tovrate_film_facts& f) { f.encoder_bitrate_kbps = (std::int64_t{1} << 31) + 1; },
+       "the film reader gives the encoder's bitrate 2147483649 kbit/s"},
   };
   for (const Case& c : cases) {
     tovrate_film_facts abi = Known();
