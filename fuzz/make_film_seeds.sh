@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: the Tovrate authors
 
-# Makes the seeds of fuzz_film_reader: a fifth of a second of 32x32 video
-# and 8 kHz sound in each container the film reader meets, a few KB each,
-# and the damaged films its tests make, small. By hand; the seeds are
-# kept in the tree.
+# Writes the seed films of fuzz_film_reader: 0.2 s of 32x32 video with
+# 8 kHz sound in every container that the film reader opens (a few KB a
+# film), and small damaged films like those the reader's tests write. Run
+# by hand when the seeds should change; the seeds are committed.
 #     fuzz/make_film_seeds.sh [FOLDER]   (default: fuzz/corpus/fuzz_film_reader)
 set -eu
 out=${1:-$(dirname "$0")/corpus/fuzz_film_reader}
