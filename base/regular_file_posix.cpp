@@ -8,40 +8,18 @@
 #include <cerrno>
 
 #include "base/errors.h"
+#include "base/file_type_posix.h"
 #include "base/file_words.h"
 #include "base/regular_file.h"
 
 namespace tovrate {
-
-namespace {
-
-FileType TypeOf(mode_t mode) {
-  if (S_ISREG(mode)) {
-    return FileType::kRegular;
-  }
-  if (S_ISDIR(mode)) {
-    return FileType::kFolder;
-  }
-  if (S_ISFIFO(mode)) {
-    return FileType::kFifo;
-  }
-  if (S_ISCHR(mode) || S_ISBLK(mode)) {
-    return FileType::kDevice;
-  }
-  if (S_ISSOCK(mode)) {
-    return FileType::kSocket;
-  }
-  return FileType::kOther;
-}
-
-}  // namespace
 
 void RequireRegularFile(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
     throw EUnreadableFile(FileErrorWords(errno));
   }
-  if (const FileType type = TypeOf(info.st_mode); type != FileType::kRegular) {
+  if (const FileType type = FileTypeOf(info.st_mode); type != FileType::kRegular) {
     throw EUnreadableFile(FileTypeWords(type));
   }
   int fd;

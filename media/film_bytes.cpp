@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/file_type_posix.h"
 #include "base/file_words.h"
 #include "reader/film_facts.h"
 
@@ -19,22 +20,6 @@ namespace tovrate::media {
 namespace {
 
 using reader::EFilmError;
-
-FileType TypeOf(mode_t mode) {
-  if (S_ISREG(mode)) {
-    return FileType::kRegular;
-  }
-  if (S_ISDIR(mode)) {
-    return FileType::kFolder;
-  }
-  if (S_ISFIFO(mode)) {
-    return FileType::kFifo;
-  }
-  if (S_ISCHR(mode) || S_ISBLK(mode)) {
-    return FileType::kDevice;
-  }
-  return S_ISSOCK(mode) ? FileType::kSocket : FileType::kOther;
-}
 
 class FileBytes final : public FilmBytes {
  public:
@@ -86,7 +71,7 @@ std::unique_ptr<FilmBytes> OpenFilmFile(const char* path) {
   if (::stat(path, &info) != 0) {
     throw EFilmError(FileErrorWords(errno));
   }
-  if (const FileType type = TypeOf(info.st_mode); type != FileType::kRegular) {
+  if (const FileType type = FileTypeOf(info.st_mode); type != FileType::kRegular) {
     throw EFilmError(FileTypeWords(type));
   }
   // Non-blocking, so that what became a FIFO since opens at once; the open
@@ -103,7 +88,7 @@ std::unique_ptr<FilmBytes> OpenFilmFile(const char* path) {
     ::close(fd);
     throw EFilmError(FileErrorWords(error));
   }
-  if (const FileType type = TypeOf(info.st_mode); type != FileType::kRegular) {
+  if (const FileType type = FileTypeOf(info.st_mode); type != FileType::kRegular) {
     ::close(fd);
     throw EFilmError(FileTypeWords(type));
   }

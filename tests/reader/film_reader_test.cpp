@@ -12,27 +12,18 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/hostile_films.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovrate::reader {
 namespace {
-
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  }
-  return quoted + "'";
-}
 
 class FilmReaderTest : public TempFolderTest {
  protected:
   // Runs ffmpeg with `arguments` to make the film `name` and gives its path.
   std::string MakeFilm(const std::string& name, const std::string& arguments) const {
     const std::string path = Path(name);
-    const std::string command =
-        "ffmpeg -nostdin -hide_banner -loglevel error -y " + arguments + " " + Quote(path);
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_TRUE(films::Ffmpeg(arguments, path)) << arguments;
     return path;
   }
 

@@ -14,18 +14,11 @@
 #include <filesystem>
 
 #include "base/errors.h"
+#include "tests/support/hostile_films.h"
 #include "tests/ui/main_window_fixture.h"
 
 namespace tovrate::ui {
 namespace {
-
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  }
-  return quoted + "'";
-}
 
 // Files as a file manager drags them: their URLs, and the same as text,
 // which an edit box would take.
@@ -58,9 +51,7 @@ class MainWindowFilmTest : public MainWindowTest {
   // Runs ffmpeg with `arguments` to make `name` in the test's folder.
   std::string MakeFilm(const std::string& name, const std::string& arguments) {
     const std::string path = settings_folder.Path(name);
-    const std::string command =
-        "ffmpeg -nostdin -hide_banner -loglevel error -y " + arguments + " " + Quote(path);
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_TRUE(films::Ffmpeg(arguments, path)) << arguments;
     return path;
   }
   // 3725.3 s (1:02:06 once rounded up) of a tiny picture at 10 frames a
