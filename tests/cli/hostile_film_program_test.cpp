@@ -81,6 +81,7 @@ TEST_F(HostileFilmProgramTest, WhatIsNoRegularFileIsAnError) {
 
 // Root reads any file, whatever its permission bits say.
 TEST_F(HostileFilmProgramTest, AFileThatMayNotBeReadIsAnError) {
+  constexpr int kProgramOutOfReach = 3;
   const std::string path = Path("secret.avi");
   ASSERT_TRUE(films::MakeFilm(path, 1, "-c:v mpeg4 -c:a mp3"));
   ASSERT_EQ(::chmod(path.c_str(), 0), 0);
@@ -88,6 +89,11 @@ TEST_F(HostileFilmProgramTest, AFileThatMayNotBeReadIsAnError) {
   ASSERT_EQ(::chmod(Path("").c_str(), 0777), 0);
   for (const FileOption& option : kFileOptions) {
     const std::optional<int> refused = RunAsNobody([&] {
+      // A build in a folder of root's alone (a 0700 temporary folder) is
+      // out of an unprivileged user's reach.
+      if (::access(TOVRATE_CALC, X_OK) != 0) {
+        return kProgramOutOfReach;
+      }
       const CalcResult r = Run(option.arguments(path));
       return r.status == 1 && r.err == "error: " + option.name + " '" + path +
                                            "': cannot be read: permission denied.\n"
@@ -96,6 +102,9 @@ TEST_F(HostileFilmProgramTest, AFileThatMayNotBeReadIsAnError) {
     });
     if (!refused) {
       GTEST_SKIP() << "cannot change to an unprivileged user here";
+    }
+    if (refused == kProgramOutOfReach) {
+      GTEST_SKIP() << "an unprivileged user cannot run " << TOVRATE_CALC;
     }
     EXPECT_EQ(refused, std::optional(0)) << option.name;
   }
