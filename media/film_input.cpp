@@ -42,11 +42,16 @@ constexpr int kFormatProbeBytes = 1 << 20;
 // well (a message per sample of a large index).
 void NoMessage(void*, int, const char*, va_list) {}
 
-void SilenceTheLibraries() {
-  static std::once_flag silenced;
-  std::call_once(silenced, [] {
+// Quiet libraries, and no allocation larger than kMaxAllocation: a demuxer
+// allocates what a size in the film tells before it reads that much (a
+// WAV's INFO tag of 2 GB in a file of 200 bytes), so the film's word
+// would be the memory taken.
+void SetUpTheLibraries() {
+  static std::once_flag set_up;
+  std::call_once(set_up, [] {
     av_log_set_level(AV_LOG_QUIET);
     av_log_set_callback(NoMessage);
+    av_max_alloc(FilmInput::kMaxAllocation);
   });
 }
 
@@ -79,7 +84,7 @@ void FilmInput::FreeIo::operator()(AVIOContext* io) const {
 
 FilmInput::FilmInput(std::unique_ptr<FilmBytes> bytes, const char* name)
     : bytes_(std::move(bytes)) {
-  SilenceTheLibraries();
+  SetUpTheLibraries();
   Budget(SaturatedSum(kHeaderBytes, Size() / 8), "is damaged: its headers take more than " +
                                                      std::to_string(kHeaderBytes >> 20) +
                                                      " MiB and an eighth of the file");

@@ -13,6 +13,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +57,10 @@ class FilmInput {
   // What the headers may read at most: probing reads 5 MB, MP4's index of
   // a two-hour film some 16 MB.
   static constexpr std::int64_t kHeaderBytes = 64LL << 20;
+  // The largest block the libraries may allocate while any film is read,
+  // in this process: an index of a four-hour film takes some 32 MiB, a
+  // frame of 8K raw video 100 MB.
+  static constexpr std::size_t kMaxAllocation = 128U << 20;
 
  private:
   static int ReadPacket(void* opaque, std::uint8_t* data, int size);

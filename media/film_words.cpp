@@ -8,8 +8,10 @@ extern "C" {
 }
 
 #include <cerrno>
+#include <string>
 
 #include "base/file_words.h"
+#include "media/film_input.h"
 
 namespace tovrate::media {
 
@@ -42,7 +44,8 @@ std::string CommonWords(int code) {
     case AVERROR(EPERM):
       return FileErrorWords(AVUNERROR(code));
     case AVERROR(ENOMEM):
-      return "cannot be read as a film: out of memory";
+      return "cannot be read as a film: it asks for a block of more than " +
+             std::to_string(FilmInput::kMaxAllocation >> 20) + " MiB, or memory ran out";
     default:
       return "cannot be read as a film: " + ShortReason(code);
   }

@@ -6,6 +6,7 @@
 // file's name (its caller names it), in both readings; never a number
 // beyond the file or the options' limits, never a read of gigabytes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <functional>
@@ -131,6 +132,21 @@ TEST_F(HostileFilmTest, ADamagedTailEndsTheCount) {
   const FilmFacts headers = reader_.Read(path, FilmReading::kHeaders);
   ASSERT_EQ(headers.audio.size(), 1u);
   EXPECT_FALSE(headers.audio[0].size_told);
+}
+
+// The libraries allocate what a film tells them to before they read it: a
+// tag of 1.8 GB in a WAV of 200 bytes is refused at its allocation, and
+// the read ends with the file's error, not with the memory taken.
+TEST_F(HostileFilmTest, AHugeTagTakesNoMemory) {
+  const std::string path = Path("tag.wav");
+  ASSERT_TRUE(films::MakeWavWithHugeTag(path, 0x70000000));
+  for (const FilmReading reading : {FilmReading::kHeaders, FilmReading::kPackets}) {
+    EXPECT_NE(Error(path, reading), "");
+  }
+  rusage usage{};
+  ASSERT_EQ(getrusage(RUSAGE_SELF, &usage), 0);
+  // ru_maxrss is in KiB: the most this process ever held.
+  EXPECT_LT(usage.ru_maxrss, 512 << 10);
 }
 
 // A headers-only read that cannot tell an audio stream's size gives the

@@ -144,4 +144,17 @@ inline bool MakeDamagedTailMkv(const std::string& path, std::uintmax_t size) {
   return true;
 }
 
+// A WAV of 200 bytes whose INFO list tells a tag of `tag_size` bytes,
+// which libavformat allocates before it reads.
+inline bool MakeWavWithHugeTag(const std::string& path, std::uint32_t tag_size) {
+  std::string bytes = "RIFF....WAVEfmt ";
+  bytes += std::string("\x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0", 20);
+  bytes += "LIST....INFOISFT....";
+  bytes += std::string(200 - bytes.size(), 'x');
+  PutLittleEndian32(bytes, 4, static_cast<std::uint32_t>(bytes.size() - 8));
+  PutLittleEndian32(bytes, 40, 0x7FFFFFF0);
+  PutLittleEndian32(bytes, 52, tag_size);
+  return Write(path, bytes);
+}
+
 }  // namespace tovrate::films
