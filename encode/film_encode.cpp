@@ -333,8 +333,7 @@ EncodeResult Encoder::Run() {
                              request_.mkvmerge ? "matroska" : request_.format),
             Step{StepKind::kFirstPass, 0, request_.bitrate_kbps});
 
-  const TryTarget target{request_.usable_bytes * request_.discs, request_.video_budget_bytes,
-                         request_.max_tries};
+  const TryTarget target{request_.usable_bytes * request_.discs, request_.max_tries};
   const bool several = request_.discs > 1;
   EncodeResult result;
   std::int64_t bitrate = request_.first_try_kbps;
@@ -366,13 +365,15 @@ EncodeResult Encoder::Run() {
     }
     // Every part but the last counts as full: what it leaves is lost.
     std::int64_t counted = 0;
+    bool parts_fit = true;
     for (std::size_t i = 0; i < current.size(); ++i) {
       const std::int64_t size = FileSize(current[i]->TemporaryPath());
       made.parts.push_back(PartResult{names_[i], size, request_.usable_bytes});
+      parts_fit = parts_fit && made.parts.back().Fits();
       counted += i + 1 < current.size() ? std::max(size, request_.usable_bytes) : size;
     }
-    made.decision =
-        DecideAfterTry(target, bitrate, attempt, PassMade{counted, made.video_payload_bytes});
+    made.decision = DecideAfterTry(target, bitrate, attempt,
+                                   PassMade{counted, made.video_payload_bytes, parts_fit});
     result.tries.push_back(made);
     events_.OnTry(made);
 

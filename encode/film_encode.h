@@ -32,7 +32,6 @@ struct EncodeRequest {
   double length_seconds = 0;            // the film's, for the progress
   std::int64_t bitrate_kbps = 0;        // the plan's: the first pass's
   std::int64_t first_try_kbps = 0;      // the first second pass's
-  std::int64_t video_budget_bytes = 0;  // the plan's video bytes, all parts together
   std::int64_t usable_bytes = 0;        // one disc's
   int discs = 1;
   int max_tries = kDefaultMaxTries;

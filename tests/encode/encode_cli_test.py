@@ -114,8 +114,7 @@ class ContainerTest(Scratch):
         ("mkv-mkvmerge-subtitles", ["--muxer", "mkvmerge", "--extra-file", "SUBTITLES"],
          "film.mkv"),
     )
-    # Large enough that what the plan keeps for the container (its overhead
-    # rounded up) stays below 0.5 % of the target.
+    # Within what the film's own video can give.
     TARGET_MIB = 10
 
     def encode(self, case):
@@ -196,6 +195,26 @@ class TriesTest(Scratch):
         self.assertLessEqual(size, 6 * MIB)
         self.assertGreaterEqual(size, 0.995 * 6 * MIB)
         self.assert_only("film.mp4")
+
+    def test_a_container_smaller_than_planned_leaves_its_bytes_to_the_video(self):
+        # The plan keeps more for AVI's index than this small film's takes,
+        # so its first try, at the plan's video budget, falls short of
+        # 99.5 %; the next aims at the target less the overhead measured.
+        status, out, err = calc(*self.TARGET, "--source", self.film, "--encode",
+                                self.path("film.avi"), "--encoder-options", OPTIONS, "--json")
+        self.assertEqual(status, 0, err)
+        steps, last = events(out)
+        checks = [e for e in steps if e["event"] == "check"]
+        self.assertTrue(checks[0]["fits"])
+        self.assertFalse(checks[0]["good_enough"], "the first try fills its target already")
+        self.assertGreater(checks[0]["next_bitrate_kbps"], checks[0]["bitrate_kbps"])
+        size = os.path.getsize(self.path("film.avi"))
+        print(f"AVI, 6 MiB: {len(checks)} tries, {size} of {6 * MIB} bytes, "
+              f"{100 * size / (6 * MIB):.2f} %", file=sys.stderr)
+        self.assertLessEqual(size, 6 * MIB)
+        self.assertGreaterEqual(size, 0.995 * 6 * MIB)
+        self.assertEqual(last["encode"]["kept_try"], len(checks))
+        self.assert_only("film.avi")
 
     def test_the_text_tells_each_try(self):
         env = dict(os.environ, TOVRATE_TEST_FIRST_BITRATE_FACTOR="1.05")
