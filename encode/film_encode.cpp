@@ -94,6 +94,12 @@ std::string Numbered(const std::string& stem, int number) {
   return stem + std::to_string(number);
 }
 
+// Where the file's name starts in `path`.
+std::string::size_type BaseNameStart(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
 // `stem` and "%d" as ffmpeg's segment muxer takes it: a "%" of the name
 // itself doubled.
 std::string SegmentPattern(const std::string& stem) {
@@ -210,15 +216,26 @@ std::vector<FilePacket> Encoder::ListPackets(const std::string& path) {
 
 void Encoder::SplitOnce(const std::string& whole, const std::vector<double>& cuts, Files& parts) {
   // The cutters write names of their own, which then become the parts'
-  // temporary files.
-  const std::string stem = parts.front()->TemporaryPath() + ".cut-";
+  // temporary files; free of "%", which mkvmerge would read as its own.
+  const std::string& first = parts.front()->TemporaryPath();
+  const std::string folder = first.substr(0, BaseNameStart(first));
+  std::string name = first.substr(folder.size()) + ".cut-";
+  std::replace(name.begin(), name.end(), '%', '_');
+  const std::string stem = folder + name;
   ScratchNames scratch;
   const int parts_count = static_cast<int>(parts.size());
   for (int number = 1; number <= parts_count + 1; ++number) {
     scratch.Add(Numbered(stem, number));
   }
   if (request_.mkvmerge) {
-    RunQuiet(MkvmergeCommand(request_.mkvmerge_program, whole, {}, cuts, stem + "%d"), {1});
+    // In the output's folder, whose path may hold a "%" too; the whole
+    // film is there as well.
+    ProgramRun run;
+    run.argv = MkvmergeCommand(request_.mkvmerge_program, whole.substr(BaseNameStart(whole)), {},
+                               cuts, name + "%d");
+    run.also_good = {1};
+    run.working_folder = folder;
+    RunProgram(run, watch_);
   } else {
     ProgramRun run;
     run.argv =
