@@ -139,6 +139,9 @@ class Encoder {
   // The start time of the file being cut, which ffmpeg's cut times count
   // from.
   double start_seconds_ = 0;
+  // What a part ending at a key frame leaves of its disc on average, as the
+  // last cut measured it: half the bytes from one key frame to the next.
+  std::int64_t cut_expected_left_bytes_ = 0;
 };
 
 void Encoder::RunFfmpeg(const std::vector<std::string>& argv, const Step& step) {
@@ -270,6 +273,9 @@ void Encoder::Split(const std::string& whole, Files& parts, const Step& step) {
                       : static_cast<double>(std::max<std::int64_t>(FileSize(whole) - payload, 0)) /
                             static_cast<double>(packets.size());
   const CutTarget uncorrected = target;
+  const auto key_frames = std::count_if(packets.begin(), packets.end(),
+                                        [](const FilePacket& packet) { return packet.video_key; });
+  cut_expected_left_bytes_ = key_frames == 0 ? 0 : FileSize(whole) / key_frames / 2;
   target.corrections.assign(parts.size(), 0);
 
   // Cut, measure, and cut again with what each part measured beyond its
@@ -381,23 +387,29 @@ EncodeResult Encoder::Run() {
       Split(whole, current, step);
     }
     // Every part but the last counts as full: what it leaves is lost.
-    std::int64_t counted = 0;
-    bool parts_fit = true;
+    PassMade pass{0, made.video_payload_bytes};
     for (std::size_t i = 0; i < current.size(); ++i) {
       const std::int64_t size = FileSize(current[i]->TemporaryPath());
       made.parts.push_back(PartResult{names_[i], size, request_.usable_bytes});
-      parts_fit = parts_fit && made.parts.back().Fits();
-      counted += i + 1 < current.size() ? std::max(size, request_.usable_bytes) : size;
+      pass.parts_fit = pass.parts_fit && made.parts.back().Fits();
+      if (i + 1 < current.size()) {
+        pass.size_bytes += std::max(size, request_.usable_bytes);
+        pass.cuts_left_bytes += std::max<std::int64_t>(request_.usable_bytes - size, 0);
+        pass.cuts_expected_left_bytes += cut_expected_left_bytes_;
+      } else {
+        pass.size_bytes += size;
+      }
     }
-    made.decision = DecideAfterTry(target, bitrate, attempt,
-                                   PassMade{counted, made.video_payload_bytes, parts_fit});
+    made.decision = DecideAfterTry(target, bitrate, attempt, pass);
     result.tries.push_back(made);
     events_.OnTry(made);
 
-    const bool better = made.decision.fits && (!best || counted > best_size);
+    // The most bytes on the discs, whatever the cuts left.
+    const std::int64_t on_discs = pass.size_bytes - pass.cuts_left_bytes;
+    const bool better = made.decision.fits && (!best || on_discs > best_size);
     if (better) {
       best = result.tries.size() - 1;
-      best_size = counted;
+      best_size = on_discs;
       best_kept = false;
     }
     switch (made.decision.step) {

@@ -41,7 +41,8 @@ TryDecision DecideAfterTry(const TryTarget& target, std::int64_t asked_kbps, int
   }
   std::int64_t next =
       plan::CorrectedBitrateKbps(static_cast<long double>(asked_kbps), made.video_payload_bytes,
-                                 AimBytes(target.target_bytes) - made.size_bytes);
+                                 AimBytes(target.target_bytes) - made.size_bytes +
+                                     made.cuts_left_bytes - made.cuts_expected_left_bytes);
   if (next < 1) {
     return Stop(fits, StopReason::kNoRoom);
   }

@@ -24,6 +24,12 @@ struct PassMade {
   std::int64_t size_bytes;
   std::int64_t video_payload_bytes;  // the payload of its video packets
   bool parts_fit = true;             // every part no larger than its disc
+  // Of several parts: what the parts but the last left of their discs,
+  // ending at a key frame, and what such cuts leave on average (half the
+  // bytes from one key frame to the next, each). The next bitrate counts on
+  // the average: the next cuts fall elsewhere.
+  std::int64_t cuts_left_bytes = 0;
+  std::int64_t cuts_expected_left_bytes = 0;
 };
 
 enum class TryStep {
@@ -58,7 +64,8 @@ struct TryDecision {
 //    the plan kept for the rest of the file: that rest as measured (its
 //    size less its video payload) stays, the video takes what it leaves of
 //    the aim, so the bitrate is floor(asked × (payload + aim − size) ÷
-//    payload), the corrected bitrate of plan::CorrectedBitrateKbps that
+//    payload), the size with the cuts' average loss in place of this
+//    try's; the corrected bitrate of plan::CorrectedBitrateKbps that
 //    --check prints, for the aim instead of the disc. A file that is over
 //    goes down by at least 1 kbit/s, one that fits only retries a higher
 //    bitrate; below 1 kbit/s there is no room.

@@ -9,7 +9,7 @@
 A short film (testsrc2 blended with a zooming mandelbrot, grain, two audio
 channels) is encoded to fit a target in every container; a first try made
 too large on purpose is corrected; a better first try is kept when the
-second goes over; a film of two discs is cut into two parts that fit; a
+second goes over; a film of three discs is cut into three parts that fit; a
 signal ends the encode and leaves nothing behind; and the errors say what
 is wrong, leaving nothing behind either.
 """
@@ -305,53 +305,70 @@ os.execvp("ffmpeg", ["ffmpeg"] + args)
         self.assert_only()
 
 
-class DiscsTest(Scratch):
-    """Two discs: the film encoded whole, cut by its bytes at key frames."""
+def seconds_of(path):
+    """The file's length as ffprobe tells it."""
+    return float(run(["ffprobe", "-v", "error", "-show_entries", "format=duration", "-of",
+                      "csv=p=0", path]).stdout)
 
-    # name, the options of the container, the output's name; AVI stores no
-    # presentation times, mkvmerge cuts on its own.
+
+class DiscsTest(Scratch):
+    """Three discs: the film encoded whole, cut by its bytes at key frames."""
+
+    # name, the options of the container, the output's extension; AVI
+    # stores no presentation times, mkvmerge cuts on its own. Every folder
+    # and name holds a "%" and a "%d", which the segment muxer and mkvmerge
+    # would read as their own.
     CASES = (
-        ("avi", [], "film.avi"),
-        ("mkv-ffmpeg", [], "film.mkv"),
-        ("mkv-mkvmerge", ["--container", "mkv", "--muxer", "mkvmerge"], "film.mkv"),
+        ("avi", [], ".avi"),
+        ("mkv-ffmpeg", [], ".mkv"),
+        ("mkv-mkvmerge", ["--container", "mkv", "--muxer", "mkvmerge"], ".mkv"),
     )
+    DISCS = 3
+    DISC_MIB = 3
 
     def encode(self, case):
-        name, options, output = case
-        folder = self.path(name)
+        name, options, extension = case
+        folder = self.path(f"{name} %d 5%")
         os.mkdir(folder)
-        # Key frames two frames apart, so that a cut at one can fill the
-        # first disc to 99 %.
-        result = calc("--size", "4", "--discs", "2", "--source", self.film, *options,
-                      "--encode", os.path.join(folder, output), "--encoder-options",
-                      OPTIONS + " -g 2", "--json")
-        return name, folder, output, result
+        # Every frame a key frame, so that a cut at one can fill its disc
+        # to 99 % whatever its frames' sizes: a frame is 0.5 % of a disc.
+        result = calc("--size", str(self.DISC_MIB), "--discs", str(self.DISCS), "--source",
+                      self.film, *options, "--encode",
+                      os.path.join(folder, f"film %d 100%{extension}"), "--encoder-options",
+                      OPTIONS + " -g 1", "--json")
+        return name, folder, extension, result
 
-    def test_two_parts_fit_and_the_first_fills_its_disc(self):
+    def test_every_part_fits_and_all_but_the_last_fill_their_discs(self):
         with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
             done = list(pool.map(self.encode, self.CASES))
-        disc = 4 * MIB
-        for name, folder, output, (status, out, err) in done:
+        disc = self.DISC_MIB * MIB
+        for name, folder, extension, (status, out, err) in done:
             with self.subTest(name):
                 self.assertEqual(status, 0, err)
                 steps, last = events(out)
                 self.assertIn("split", [e["event"] for e in steps])
-                stem, extension = os.path.splitext(output)
-                names = [f"{stem}-1{extension}", f"{stem}-2{extension}"]
+                names = [f"film %d 100%-{number}{extension}"
+                         for number in range(1, self.DISCS + 1)]
                 self.assert_only(*names, folder=folder)
                 parts = [os.path.join(folder, part) for part in names]
                 sizes = [os.path.getsize(part) for part in parts]
                 tries = len([e for e in steps if e["event"] == "check"])
-                print(f"two discs, {name}: {tries} tries, {sizes} of {disc} bytes each",
+                print(f"{self.DISCS} discs, {name}: {tries} tries, "
+                      + ", ".join(f"{100 * size / disc:.2f} %" for size in sizes),
                       file=sys.stderr)
-                for size in sizes:
-                    self.assertLessEqual(size, disc)
-                self.assertGreaterEqual(sizes[0], 0.99 * disc)
+                for number, size in enumerate(sizes, 1):
+                    self.assertLessEqual(size, disc, f"part {number}")
+                # The film's end makes the last part shorter.
+                for number, size in enumerate(sizes[:-1], 1):
+                    self.assertGreaterEqual(size, 0.99 * disc, f"part {number}")
                 self.assertEqual([f["path"] for f in last["check"]["files"]], parts)
-                # Every frame and every audio packet is in one part.
+                # Every frame and every audio packet is in one part, and the
+                # parts' lengths add up to the film's, within a frame a part.
                 self.assertEqual(sum(packet_count(part, "v:0") for part in parts), LENGTH * 25)
                 self.assertEqual(sum(packet_count(part, "a:0") for part in parts),
                                  packet_count(self.film, "a:0"))
+                self.assertAlmostEqual(sum(seconds_of(part) for part in parts),
+                                       seconds_of(self.film), delta=self.DISCS / 25)
                 # Each part starts at a key frame.
                 for part in parts:
                     first = run(["ffprobe", "-v", "error", "-select_streams", "v:0",

@@ -82,6 +82,33 @@ TEST(TriesTest, DecisionAfterATry) {
   }
 }
 
+TEST(TriesTest, PartsCountOnWhatCutsLeaveOnAverage) {
+  // Three discs of 1,000,000 bytes; the first two parts full but what
+  // their cuts at key frames left, the last as it is.
+  constexpr TryTarget kTarget{3000000};
+  const struct {
+    const char* name;
+    PassMade made;
+    TryDecision expected;
+  } cases[] = {
+      // The cuts left their average: the last part alone goes up to the
+      // aim of 2,997,000 bytes.
+      {"cuts as on average", {2980000, 2700000, true, 8000, 8000}, Retry(true, 1006)},
+      // The cuts left more than on average: the next ones are expected to
+      // leave less, so the parts before the last take more of the film and
+      // leave the last more room.
+      {"cuts that left more", {2980000, 2700000, true, 14000, 8000}, Retry(true, 1008)},
+      {"cuts that left less", {2980000, 2700000, true, 2000, 8000}, Retry(true, 1004)},
+      // Good enough by the discs it fills, whatever the cuts left.
+      {"good enough", {2990000, 2700000, true, 14000, 8000}, Keep()},
+      {"the last part over", {3001000, 2700000, false, 8000, 8000}, Retry(false, 998)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DecideAfterTry(kTarget, 1000, 1, c.made), c.expected);
+  }
+}
+
 TEST(TriesTest, TheTriesAllowedComeFromTheTarget) {
   EXPECT_EQ(DecideAfterTry(TryTarget{1000000, 1}, 1000, 1, {950000, 850000}),
             Stop(true, StopReason::kTriesUsedUp));
