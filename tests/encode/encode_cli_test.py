@@ -7,7 +7,8 @@
     encode_cli_test.py TOVRATE_CALC
 
 A short film (testsrc2 blended with a zooming mandelbrot, grain, two audio
-channels) is encoded to fit a target in every container; a first try made
+channels) is encoded to fit a target in every container; a 300 s film, one
+at a slower preset and one of two audio tracks fit theirs; a first try made
 too large on purpose is corrected; a better first try is kept when the
 second goes over; a film of three discs is cut into three parts that fit; a
 signal ends the encode and leaves nothing behind; and the errors say what
@@ -35,17 +36,33 @@ def run(command, **kwargs):
     return subprocess.run(command, check=True, capture_output=True, text=True, **kwargs)
 
 
-def make_film(path, seconds=LENGTH):
+def make_film(path, seconds=LENGTH, size="320x180", audio="160k", mandelbrot=""):
     video = ("[0:v][1:v]blend=all_mode=average,noise=alls=8:allf=t,format=yuv420p[v];"
              "[2:a][3:a]amerge=inputs=2[a]")
     run(["ffmpeg", "-nostdin", "-y", "-v", "error",
-         "-f", "lavfi", "-i", "testsrc2=s=320x180:r=25",
-         "-f", "lavfi", "-i", "mandelbrot=s=320x180:r=25",
+         "-f", "lavfi", "-i", f"testsrc2=s={size}:r=25",
+         "-f", "lavfi", "-i", f"mandelbrot=s={size}:r=25{mandelbrot}",
          "-f", "lavfi", "-i", "anoisesrc=r=48000:a=0.2:c=pink:seed=3",
          "-f", "lavfi", "-i", "sine=f=440:r=48000",
          "-filter_complex", video, "-map", "[v]", "-map", "[a]", "-t", str(seconds),
-         "-c:v", "libx264", "-preset", "ultrafast", "-crf", "14", "-c:a", "aac", "-b:a", "160k",
+         "-c:v", "libx264", "-preset", "ultrafast", "-crf", "14", "-c:a", "aac", "-b:a", audio,
          "-ac", "2", "-threads", "2", path])
+
+
+def make_long_film(path, scratch):
+    """300 s at 160x90: 30 s made (the mandelbrot's zoom kept shallow, which
+    costs little) and played ten times."""
+    piece = os.path.join(scratch, "piece.mkv")
+    make_film(piece, 30, "160x90", "64k", ":maxiter=64")
+    run(["ffmpeg", "-nostdin", "-y", "-v", "error", "-stream_loop", "9", "-i", piece, "-c",
+         "copy", path])
+
+
+def add_audio_track(film, path):
+    """`film` with a second audio track, a sine in AAC."""
+    run(["ffmpeg", "-nostdin", "-y", "-v", "error", "-i", film, "-f", "lavfi", "-i",
+         "sine=f=660:r=48000", "-map", "0", "-map", "1:a", "-c", "copy", "-c:a:1", "aac",
+         "-b:a:1", "96k", "-shortest", path])
 
 
 def calc(*arguments, env=None, cwd=None):
@@ -67,13 +84,22 @@ def packet_count(path, stream):
 
 SHARED = None
 FILM = None
+# The films of FilmTest, by name.
+FILMS = {}
 
 
 def setUpModule():  # pylint: disable=invalid-name
     global SHARED, FILM  # pylint: disable=global-statement
     SHARED = tempfile.TemporaryDirectory()
     FILM = os.path.join(SHARED.name, "film.mkv")
-    make_film(FILM)
+    FILMS["long"] = os.path.join(SHARED.name, "long.mkv")
+    FILMS["two-audio"] = os.path.join(SHARED.name, "two-audio.mkv")
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+        long = pool.submit(make_long_film, FILMS["long"], SHARED.name)
+        make_film(FILM)
+        add_audio_track(FILM, FILMS["two-audio"])
+        long.result()
+    FILMS["film"] = FILM
 
 
 def tearDownModule():  # pylint: disable=invalid-name
@@ -167,6 +193,51 @@ class ContainerTest(Scratch):
                 self.assertEqual(last["check"]["files"][0]["size_bytes"], size)
                 self.assertTrue(last["check"]["total"]["fits"])
                 self.assertEqual(last["plan"]["target_bytes"], target)
+
+
+class FilmTest(Scratch):
+    """Films and encoder settings beyond the short one: each fits and fills
+    its target within three tries."""
+
+    # name, the film, its target in MiB, more options, the output's name
+    CASES = (
+        ("300 s", "long", 12, [], "film.mp4"),
+        ("-preset slow", "film", 6, ["--encoder-options", "-preset slow -threads 2"], "film.mkv"),
+        # Both tracks encoded again, at bitrates of their own.
+        ("two audio tracks", "two-audio", 6, ["-b", "96", "-b", "64"], "film.mp4"),
+    )
+
+    def encode(self, case):
+        name, film, target_mib, options, output = case
+        folder = self.path(name)
+        os.mkdir(folder)
+        if "--encoder-options" not in options:
+            options = [*options, "--encoder-options", OPTIONS]
+        result = calc("--size", str(target_mib), "--source", FILMS[film], *options, "--encode",
+                      os.path.join(folder, output), "--json")
+        return folder, result
+
+    def test_each_film_fits_and_fills_its_target(self):
+        with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+            done = list(pool.map(self.encode, self.CASES))
+        for (name, film, target_mib, _, output), (folder, (status, out, err)) in zip(self.CASES,
+                                                                                    done):
+            with self.subTest(name):
+                self.assertEqual(status, 0, err)
+                steps, _ = events(out)
+                checks = [e for e in steps if e["event"] == "check"]
+                target = target_mib * MIB
+                size = os.path.getsize(os.path.join(folder, output))
+                print(f"{name}: {len(checks)} tries, {size} of {target} bytes, "
+                      f"{100 * size / target:.2f} %", file=sys.stderr)
+                self.assertLessEqual(len(checks), 3)
+                self.assertLessEqual(size, target)
+                self.assertGreaterEqual(size, 0.995 * target)
+                self.assert_only(output, folder=folder)
+                kinds = run(["ffprobe", "-v", "error", "-show_entries", "stream=codec_type", "-of",
+                             "csv=p=0", os.path.join(folder, output)]).stdout.split()
+                self.assertEqual(kinds, ["video", "audio", "audio"] if film == "two-audio"
+                                 else ["video", "audio"])
 
 
 class TriesTest(Scratch):
