@@ -17,6 +17,7 @@
 #include "encode/disc_cuts.h"
 #include "encode/encode_errors.h"
 #include "encode/encoder_probe.h"
+#include "encode/full_folder.h"
 #include "encode/interrupt_watch.h"
 #include "encode/output_file.h"
 #include "encode/program_run.h"
@@ -121,6 +122,11 @@ class Encoder {
   EncodeResult Run();
 
  private:
+  // Tells the step, and keeps what it writes.
+  void Announce(const Step& step);
+  // Runs `run`; a program that fails where the output's folder has no
+  // room left is an EOutputError that says so, naming what it wrote.
+  void Execute(const ProgramRun& run);
   void RunFfmpeg(const std::vector<std::string>& argv, const Step& step);
   void RunQuiet(const std::vector<std::string>& argv, std::vector<int> also_good = {},
                 std::vector<std::string>* output = nullptr);
@@ -142,7 +148,45 @@ class Encoder {
   // What a part ending at a key frame leaves of its disc on average, as the
   // last cut measured it: half the bytes from one key frame to the next.
   std::int64_t cut_expected_left_bytes_ = 0;
+  // What the program running now writes, for the error of a full folder.
+  std::string writing_;
 };
+
+void Encoder::Announce(const Step& step) {
+  const std::string attempt = "try " + std::to_string(step.try_number) + "'s ";
+  switch (step.kind) {
+    case StepKind::kFirstPass:
+      writing_ = "the first pass's statistics";
+      break;
+    case StepKind::kSecondPass:
+      writing_ = attempt + "second pass";
+      break;
+    case StepKind::kMux:
+      writing_ = attempt + "mux by mkvmerge";
+      break;
+    case StepKind::kSplit:
+      writing_ = attempt + "parts";
+      break;
+  }
+  events_.OnStep(step);
+}
+
+void Encoder::Execute(const ProgramRun& run) {
+  try {
+    RunProgram(run, watch_);
+  } catch (const EProgramError& error) {
+    // Asked now, while the files that filled it are still there.
+    const std::string folder = request_.output.substr(0, BaseNameStart(request_.output));
+    if (!TellsOfFullDevice(error.what()) && !FolderIsFull(folder)) {
+      throw;
+    }
+    const std::string shown = folder.empty()       ? std::string(".")
+                              : folder.size() == 1 ? folder
+                                                   : folder.substr(0, folder.size() - 1);
+    throw EOutputError(request_.output + ": no space left in " + shown + " for " + writing_ + " (" +
+                       error.what() + ")");
+  }
+}
 
 void Encoder::RunFfmpeg(const std::vector<std::string>& argv, const Step& step) {
   ProgramRun run;
@@ -157,7 +201,7 @@ void Encoder::RunFfmpeg(const std::vector<std::string>& argv, const Step& step) 
       events_.OnProgress(step, snapshot);
     }
   };
-  RunProgram(run, watch_);
+  Execute(run);
 }
 
 void Encoder::RunQuiet(const std::vector<std::string>& argv, std::vector<int> also_good,
@@ -168,7 +212,7 @@ void Encoder::RunQuiet(const std::vector<std::string>& argv, std::vector<int> al
   if (output != nullptr) {
     run.on_output = [output](std::string_view line) { output->emplace_back(line); };
   }
-  RunProgram(run, watch_);
+  Execute(run);
 }
 
 void Encoder::CheckTools() {
@@ -213,7 +257,7 @@ std::vector<FilePacket> Encoder::ListPackets(const std::string& path) {
       packets.push_back(*packet);
     }
   };
-  RunProgram(run, watch_);
+  Execute(run);
   return packets;
 }
 
@@ -238,13 +282,13 @@ void Encoder::SplitOnce(const std::string& whole, const std::vector<double>& cut
                                cuts, name + "%d");
     run.also_good = {1};
     run.working_folder = folder;
-    RunProgram(run, watch_);
+    Execute(run);
   } else {
     ProgramRun run;
     run.argv =
         SegmentCommand(request_.film.ffmpeg, whole, request_.format, cuts, SegmentPattern(stem));
     run.progress_pipe = true;
-    RunProgram(run, watch_);
+    Execute(run);
   }
   if (Exists(Numbered(stem, parts_count + 1))) {
     throw ECutError("cutting the film made more than " + std::to_string(parts_count) + " parts");
@@ -259,7 +303,7 @@ void Encoder::SplitOnce(const std::string& whole, const std::vector<double>& cut
 }
 
 void Encoder::Split(const std::string& whole, Files& parts, const Step& step) {
-  events_.OnStep(Step{StepKind::kSplit, step.try_number, step.bitrate_kbps});
+  Announce(Step{StepKind::kSplit, step.try_number, step.bitrate_kbps});
   const std::vector<FilePacket> packets = ListPackets(whole);
   std::int64_t payload = 0;
   for (const FilePacket& packet : packets) {
@@ -351,7 +395,7 @@ EncodeResult Encoder::Run() {
 
   FilmJob film = request_.film;
   film.pass_log_prefix = work.PassLogPrefix();
-  events_.OnStep(Step{StepKind::kFirstPass, 0, request_.bitrate_kbps});
+  Announce(Step{StepKind::kFirstPass, 0, request_.bitrate_kbps});
   RunFfmpeg(FirstPassCommand(film, request_.bitrate_kbps,
                              request_.mkvmerge ? "matroska" : request_.format),
             Step{StepKind::kFirstPass, 0, request_.bitrate_kbps});
@@ -367,7 +411,7 @@ EncodeResult Encoder::Run() {
   bool best_kept = false;
   for (int attempt = 1;; ++attempt) {
     const Step step{StepKind::kSecondPass, attempt, bitrate};
-    events_.OnStep(step);
+    Announce(step);
     // Where the whole film goes: the output's file itself, or the file
     // that is cut into parts.
     const std::string whole = several ? work.TemporaryPath() : current.front()->TemporaryPath();
@@ -376,7 +420,7 @@ EncodeResult Encoder::Run() {
                                 encoded, !request_.mkvmerge),
               step);
     if (request_.mkvmerge) {
-      events_.OnStep(Step{StepKind::kMux, attempt, bitrate});
+      Announce(Step{StepKind::kMux, attempt, bitrate});
       RunQuiet(MkvmergeCommand(request_.mkvmerge_program, encoded, film.subtitles, {}, whole), {1});
     }
     TryResult made;

@@ -11,8 +11,9 @@ channels) is encoded to fit a target in every container; a 300 s film, one
 at a slower preset and one of two audio tracks fit theirs; a first try made
 too large on purpose is corrected; a better first try is kept when the
 second goes over; a film of three discs is cut into three parts that fit; a
-signal ends the encode and leaves nothing behind; and the errors say what
-is wrong, leaving nothing behind either.
+signal ends the encode and leaves nothing behind; a folder that fills up
+mid-encode is one error; and the errors say what is wrong, leaving nothing
+behind either.
 """
 
 import concurrent.futures
@@ -469,6 +470,61 @@ class InterruptTest(Scratch):
                 self.assertEqual(process.returncode, status, err)
                 self.assertEqual(json.loads(out.splitlines()[-1])["error"]["kind"], kind)
                 self.assert_only()
+
+
+class FullDiskTest(Scratch):
+    """OUTPUT's folder on a small tmpfs of its own, in a mount namespace of
+    the test's own, that fills up mid-encode."""
+
+    # Mounts the tmpfs, runs tovrate-calc in it and lists what is left.
+    SCRIPT = ('mount -t tmpfs -o "size=$1" tmpfs "$2" || exit 125; folder=$2; shift 2; '
+              '"$@" > /dev/null; status=$?; ls -A "$folder"; exit $status')
+    # name, the tmpfs's size, more options, what was being written
+    CASES = (
+        ("first pass", "200k", [], "the first pass's statistics"),
+        ("second pass", "2m", [], "try 1's second pass"),
+        # mkvmerge tells its errors on stdout: the folder says it is full.
+        ("mkvmerge", "8m", ["--muxer", "mkvmerge"], "try 1's mux by mkvmerge"),
+        ("parts", "8m", ["--discs", "2", "--size", "3"], "try 1's parts"),
+    )
+
+    def setUp(self):
+        super().setUp()
+        try:
+            probe = subprocess.run(["unshare", "-m", "sh", "-c", 'mount -t tmpfs tmpfs "$1"',
+                                    "sh", self.folder], capture_output=True, text=True,
+                                   check=False)
+        except FileNotFoundError:
+            self.skipTest("no unshare to mount a tmpfs of the test's own")
+        if probe.returncode != 0:
+            self.skipTest("cannot mount a tmpfs in a mount namespace of the test's own: "
+                          + probe.stderr.strip())
+
+    def encode(self, case):
+        name, size, options, _ = case
+        folder = self.path(name)
+        os.mkdir(folder)
+        output = os.path.join(folder, "film.mkv")
+        result = subprocess.run(
+            ["unshare", "-m", "sh", "-c", self.SCRIPT, "sh", size, folder, CALC, "--size", "6",
+             "--source", self.film, "--encode", output, "--encoder-options", OPTIONS, *options],
+            capture_output=True, text=True, check=False)
+        return folder, output, result
+
+    def test_a_full_folder_is_one_error_and_leaves_nothing(self):
+        with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+            done = list(pool.map(self.encode, self.CASES))
+        for (name, _, _, what), (folder, output, result) in zip(self.CASES, done):
+            with self.subTest(name):
+                self.assertEqual(result.returncode, 1, result.stderr)
+                errors = [line for line in result.stderr.splitlines()
+                          if line.startswith("error: ")]
+                self.assertEqual(len(errors), 1, result.stderr)
+                self.assertTrue(errors[0].startswith(
+                    f"error: {output}: no space left in {folder} for {what} ("), result.stderr)
+                # No temporary file, no statistics, in the tmpfs nor under it.
+                self.assertEqual(result.stdout, "")
+                self.assert_only(folder=folder)
 
 
 class ErrorTest(Scratch):
