@@ -148,9 +148,8 @@ encode::EncodeRequest RequestOf(const Options& options, const SourcePlan& planne
   }
   request.ffprobe = FfprobeBeside(encode.ffmpeg);
   request.length_seconds = planned.plan.length_seconds;
-  request.video_budget_bytes = VideoBudget(planned);
   request.bitrate_kbps =
-      plan::EncoderBitrateKbps(request.video_budget_bytes, planned.plan.length_seconds);
+      plan::EncoderBitrateKbps(VideoBudget(planned), planned.plan.length_seconds);
   request.first_try_kbps = FirstTryKbps(request.bitrate_kbps);
   request.usable_bytes = planned.per_disc_usable_bytes;
   request.discs = static_cast<int>(plan.discs);

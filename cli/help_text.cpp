@@ -268,10 +268,11 @@ std::string HelpText() {
          "measures what it makes instead): the first pass once, its statistics\n"
          "kept for every second pass. The file made is checked as --check checks\n"
          "it; while it is over its target or fills less than 99.5 % of it, the\n"
-         "second pass runs again at the corrected bitrate, up to --tries. Only a\n"
-         "file that fits takes OUTPUT's name: the passes write a temporary file\n"
-         "beside it. One-pass encoding is not planned for: it lands well above the\n"
-         "bitrate asked.\n" +
+         "second pass runs again at the corrected bitrate for 99.9 % of the target,\n"
+         "up to --tries (with several discs, each but the last counted as full).\n"
+         "Only a file that fits takes OUTPUT's name: the passes write a temporary\n"
+         "file beside it. One-pass encoding is not planned for: it lands well above\n"
+         "the bitrate asked.\n" +
          EncodeOptions() +
          "Each -b is a track encoded from the source's audio tracks in their order\n"
          "(with --audio-codec), each -f a file muxed as it is; without either the\n"
@@ -282,8 +283,8 @@ std::string HelpText() {
          "line for each event (kinds pass, progress, mux, split, check and done),\n"
          "the last line the plan, the check of the files made and encode (tries,\n"
          "kept_try, bitrate_kbps, files), with the warning kind no-fit and the error\n"
-         "kinds program, interrupted and terminated. SIGINT and SIGTERM end ffmpeg\n"
-         "and remove the encode's files.\n"
+         "kinds program, file (also for a folder that fills up), interrupted and\n"
+         "terminated. SIGINT and SIGTERM end ffmpeg and remove the encode's files.\n"
          "\n" +
          ExitStatusLines() +
          "\n"

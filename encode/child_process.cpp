@@ -127,6 +127,18 @@ std::string FindProgram(const std::string& program) {
   }
 }
 
+std::string CurrentFolder(const std::string& program) {
+  std::string folder(PATH_MAX, '\0');
+  while (::getcwd(folder.data(), folder.size()) == nullptr) {
+    if (errno != ERANGE) {
+      ThrowCallFailed(program, "getcwd", errno);
+    }
+    folder.resize(folder.size() * 2);
+  }
+  folder.resize(std::strlen(folder.c_str()));
+  return folder;
+}
+
 // posix_spawn's file actions and attributes, destroyed with this object.
 class SpawnSetup {
  public:
@@ -195,7 +207,11 @@ ChildProcess::ChildProcess(const ChildOptions& options) {
   }
   program_ = options.argv.front();
   const std::string& program = program_;
-  const std::string file = FindProgram(program);
+  std::string file = FindProgram(program);
+  if (!options.working_folder.empty() && !file.starts_with('/')) {
+    // The child starts elsewhere; its file is found from here.
+    file = CurrentFolder(program) + "/" + file;
+  }
 
   std::vector<PipeEnds> ends;
   ends.push_back(MakePipe(program));
@@ -211,6 +227,9 @@ ChildProcess::ChildProcess(const ChildOptions& options) {
     // stdout, stderr, then the extra pipe as descriptor 3.
     error = ::posix_spawn_file_actions_adddup2(setup.Actions(), ends[i].write.Get(),
                                                static_cast<int>(i) + STDOUT_FILENO);
+  }
+  if (error == 0 && !options.working_folder.empty()) {
+    error = ::posix_spawn_file_actions_addchdir_np(setup.Actions(), options.working_folder.c_str());
   }
   if (error == 0) {
     // Whatever else this process holds open, close-on-exec or not.

@@ -32,6 +32,9 @@ struct ChildOptions {
   std::optional<std::vector<std::string>> environment;
   // Whether the child gets the extra pipe as its descriptor 3.
   bool progress_pipe = false;
+  // The folder the child starts in; "": this process's. A program found
+  // on PATH is looked for from this process's folder all the same.
+  std::string working_folder{};
 };
 
 // How a child ended: exactly one of the two is set.

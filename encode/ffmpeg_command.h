@@ -81,7 +81,9 @@ void CheckEncoderOptions(const std::vector<std::string>& options);
 
 // mkvmerge's mux of ffmpeg's Matroska `input` and the subtitle files into
 // `output`; with cut times, one file a part (output holds "%d", counted
-// from 1), each starting at the first key frame at or after its time.
+// from 1, and no other "%": mkvmerge reads the whole path as its pattern
+// and knows no "%%"), each starting at the first key frame at or after its
+// time.
 [[nodiscard]] std::vector<std::string> MkvmergeCommand(const std::string& mkvmerge,
                                                        const std::string& input,
                                                        const std::vector<std::string>& subtitles,

@@ -17,6 +17,7 @@
 #include "encode/disc_cuts.h"
 #include "encode/encode_errors.h"
 #include "encode/encoder_probe.h"
+#include "encode/full_folder.h"
 #include "encode/interrupt_watch.h"
 #include "encode/output_file.h"
 #include "encode/program_run.h"
@@ -94,6 +95,12 @@ std::string Numbered(const std::string& stem, int number) {
   return stem + std::to_string(number);
 }
 
+// Where the file's name starts in `path`.
+std::string::size_type BaseNameStart(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
 // `stem` and "%d" as ffmpeg's segment muxer takes it: a "%" of the name
 // itself doubled.
 std::string SegmentPattern(const std::string& stem) {
@@ -115,6 +122,11 @@ class Encoder {
   EncodeResult Run();
 
  private:
+  // Tells the step, and keeps what it writes.
+  void Announce(const Step& step);
+  // Runs `run`; a program that fails where the output's folder has no
+  // room left is an EOutputError that says so, naming what it wrote.
+  void Execute(const ProgramRun& run);
   void RunFfmpeg(const std::vector<std::string>& argv, const Step& step);
   void RunQuiet(const std::vector<std::string>& argv, std::vector<int> also_good = {},
                 std::vector<std::string>* output = nullptr);
@@ -133,7 +145,48 @@ class Encoder {
   // The start time of the file being cut, which ffmpeg's cut times count
   // from.
   double start_seconds_ = 0;
+  // What a part ending at a key frame leaves of its disc on average, as the
+  // last cut measured it: half the bytes from one key frame to the next.
+  std::int64_t cut_expected_left_bytes_ = 0;
+  // What the program running now writes, for the error of a full folder.
+  std::string writing_;
 };
+
+void Encoder::Announce(const Step& step) {
+  const std::string attempt = "try " + std::to_string(step.try_number) + "'s ";
+  switch (step.kind) {
+    case StepKind::kFirstPass:
+      writing_ = "the first pass's statistics";
+      break;
+    case StepKind::kSecondPass:
+      writing_ = attempt + "second pass";
+      break;
+    case StepKind::kMux:
+      writing_ = attempt + "mux by mkvmerge";
+      break;
+    case StepKind::kSplit:
+      writing_ = attempt + "parts";
+      break;
+  }
+  events_.OnStep(step);
+}
+
+void Encoder::Execute(const ProgramRun& run) {
+  try {
+    RunProgram(run, watch_);
+  } catch (const EProgramError& error) {
+    // Asked now, while the files that filled it are still there.
+    const std::string folder = request_.output.substr(0, BaseNameStart(request_.output));
+    if (!TellsOfFullDevice(error.what()) && !FolderIsFull(folder)) {
+      throw;
+    }
+    const std::string shown = folder.empty()       ? std::string(".")
+                              : folder.size() == 1 ? folder
+                                                   : folder.substr(0, folder.size() - 1);
+    throw EOutputError(request_.output + ": no space left in " + shown + " for " + writing_ + " (" +
+                       error.what() + ")");
+  }
+}
 
 void Encoder::RunFfmpeg(const std::vector<std::string>& argv, const Step& step) {
   ProgramRun run;
@@ -148,7 +201,7 @@ void Encoder::RunFfmpeg(const std::vector<std::string>& argv, const Step& step) 
       events_.OnProgress(step, snapshot);
     }
   };
-  RunProgram(run, watch_);
+  Execute(run);
 }
 
 void Encoder::RunQuiet(const std::vector<std::string>& argv, std::vector<int> also_good,
@@ -159,7 +212,7 @@ void Encoder::RunQuiet(const std::vector<std::string>& argv, std::vector<int> al
   if (output != nullptr) {
     run.on_output = [output](std::string_view line) { output->emplace_back(line); };
   }
-  RunProgram(run, watch_);
+  Execute(run);
 }
 
 void Encoder::CheckTools() {
@@ -204,27 +257,38 @@ std::vector<FilePacket> Encoder::ListPackets(const std::string& path) {
       packets.push_back(*packet);
     }
   };
-  RunProgram(run, watch_);
+  Execute(run);
   return packets;
 }
 
 void Encoder::SplitOnce(const std::string& whole, const std::vector<double>& cuts, Files& parts) {
   // The cutters write names of their own, which then become the parts'
-  // temporary files.
-  const std::string stem = parts.front()->TemporaryPath() + ".cut-";
+  // temporary files; free of "%", which mkvmerge would read as its own.
+  const std::string& first = parts.front()->TemporaryPath();
+  const std::string folder = first.substr(0, BaseNameStart(first));
+  std::string name = first.substr(folder.size()) + ".cut-";
+  std::replace(name.begin(), name.end(), '%', '_');
+  const std::string stem = folder + name;
   ScratchNames scratch;
   const int parts_count = static_cast<int>(parts.size());
   for (int number = 1; number <= parts_count + 1; ++number) {
     scratch.Add(Numbered(stem, number));
   }
   if (request_.mkvmerge) {
-    RunQuiet(MkvmergeCommand(request_.mkvmerge_program, whole, {}, cuts, stem + "%d"), {1});
+    // In the output's folder, whose path may hold a "%" too; the whole
+    // film is there as well.
+    ProgramRun run;
+    run.argv = MkvmergeCommand(request_.mkvmerge_program, whole.substr(BaseNameStart(whole)), {},
+                               cuts, name + "%d");
+    run.also_good = {1};
+    run.working_folder = folder;
+    Execute(run);
   } else {
     ProgramRun run;
     run.argv =
         SegmentCommand(request_.film.ffmpeg, whole, request_.format, cuts, SegmentPattern(stem));
     run.progress_pipe = true;
-    RunProgram(run, watch_);
+    Execute(run);
   }
   if (Exists(Numbered(stem, parts_count + 1))) {
     throw ECutError("cutting the film made more than " + std::to_string(parts_count) + " parts");
@@ -239,7 +303,7 @@ void Encoder::SplitOnce(const std::string& whole, const std::vector<double>& cut
 }
 
 void Encoder::Split(const std::string& whole, Files& parts, const Step& step) {
-  events_.OnStep(Step{StepKind::kSplit, step.try_number, step.bitrate_kbps});
+  Announce(Step{StepKind::kSplit, step.try_number, step.bitrate_kbps});
   const std::vector<FilePacket> packets = ListPackets(whole);
   std::int64_t payload = 0;
   for (const FilePacket& packet : packets) {
@@ -253,6 +317,9 @@ void Encoder::Split(const std::string& whole, Files& parts, const Step& step) {
                       : static_cast<double>(std::max<std::int64_t>(FileSize(whole) - payload, 0)) /
                             static_cast<double>(packets.size());
   const CutTarget uncorrected = target;
+  const auto key_frames = std::count_if(packets.begin(), packets.end(),
+                                        [](const FilePacket& packet) { return packet.video_key; });
+  cut_expected_left_bytes_ = key_frames == 0 ? 0 : FileSize(whole) / key_frames / 2;
   target.corrections.assign(parts.size(), 0);
 
   // Cut, measure, and cut again with what each part measured beyond its
@@ -328,13 +395,12 @@ EncodeResult Encoder::Run() {
 
   FilmJob film = request_.film;
   film.pass_log_prefix = work.PassLogPrefix();
-  events_.OnStep(Step{StepKind::kFirstPass, 0, request_.bitrate_kbps});
+  Announce(Step{StepKind::kFirstPass, 0, request_.bitrate_kbps});
   RunFfmpeg(FirstPassCommand(film, request_.bitrate_kbps,
                              request_.mkvmerge ? "matroska" : request_.format),
             Step{StepKind::kFirstPass, 0, request_.bitrate_kbps});
 
-  const TryTarget target{request_.usable_bytes * request_.discs, request_.video_budget_bytes,
-                         request_.max_tries};
+  const TryTarget target{request_.usable_bytes * request_.discs, request_.max_tries};
   const bool several = request_.discs > 1;
   EncodeResult result;
   std::int64_t bitrate = request_.first_try_kbps;
@@ -345,7 +411,7 @@ EncodeResult Encoder::Run() {
   bool best_kept = false;
   for (int attempt = 1;; ++attempt) {
     const Step step{StepKind::kSecondPass, attempt, bitrate};
-    events_.OnStep(step);
+    Announce(step);
     // Where the whole film goes: the output's file itself, or the file
     // that is cut into parts.
     const std::string whole = several ? work.TemporaryPath() : current.front()->TemporaryPath();
@@ -354,7 +420,7 @@ EncodeResult Encoder::Run() {
                                 encoded, !request_.mkvmerge),
               step);
     if (request_.mkvmerge) {
-      events_.OnStep(Step{StepKind::kMux, attempt, bitrate});
+      Announce(Step{StepKind::kMux, attempt, bitrate});
       RunQuiet(MkvmergeCommand(request_.mkvmerge_program, encoded, film.subtitles, {}, whole), {1});
     }
     TryResult made;
@@ -365,21 +431,29 @@ EncodeResult Encoder::Run() {
       Split(whole, current, step);
     }
     // Every part but the last counts as full: what it leaves is lost.
-    std::int64_t counted = 0;
+    PassMade pass{0, made.video_payload_bytes};
     for (std::size_t i = 0; i < current.size(); ++i) {
       const std::int64_t size = FileSize(current[i]->TemporaryPath());
       made.parts.push_back(PartResult{names_[i], size, request_.usable_bytes});
-      counted += i + 1 < current.size() ? std::max(size, request_.usable_bytes) : size;
+      pass.parts_fit = pass.parts_fit && made.parts.back().Fits();
+      if (i + 1 < current.size()) {
+        pass.size_bytes += std::max(size, request_.usable_bytes);
+        pass.cuts_left_bytes += std::max<std::int64_t>(request_.usable_bytes - size, 0);
+        pass.cuts_expected_left_bytes += cut_expected_left_bytes_;
+      } else {
+        pass.size_bytes += size;
+      }
     }
-    made.decision =
-        DecideAfterTry(target, bitrate, attempt, PassMade{counted, made.video_payload_bytes});
+    made.decision = DecideAfterTry(target, bitrate, attempt, pass);
     result.tries.push_back(made);
     events_.OnTry(made);
 
-    const bool better = made.decision.fits && (!best || counted > best_size);
+    // The most bytes on the discs, whatever the cuts left.
+    const std::int64_t on_discs = pass.size_bytes - pass.cuts_left_bytes;
+    const bool better = made.decision.fits && (!best || on_discs > best_size);
     if (better) {
       best = result.tries.size() - 1;
-      best_size = counted;
+      best_size = on_discs;
       best_kept = false;
     }
     switch (made.decision.step) {

@@ -29,11 +29,10 @@ struct EncodeRequest {
   std::string ffprobe = "ffprobe";  // lists the packets to cut at (several discs)
   // ffmpeg's encoders that the job uses, looked for before the first pass.
   std::vector<std::string> encoders;
-  double length_seconds = 0;            // the film's, for the progress
-  std::int64_t bitrate_kbps = 0;        // the plan's: the first pass's
-  std::int64_t first_try_kbps = 0;      // the first second pass's
-  std::int64_t video_budget_bytes = 0;  // the plan's video bytes, all parts together
-  std::int64_t usable_bytes = 0;        // one disc's
+  double length_seconds = 0;        // the film's, for the progress
+  std::int64_t bitrate_kbps = 0;    // the plan's: the first pass's
+  std::int64_t first_try_kbps = 0;  // the first second pass's
+  std::int64_t usable_bytes = 0;    // one disc's
   int discs = 1;
   int max_tries = kDefaultMaxTries;
   bool overwrite = false;  // an existing output may be replaced

@@ -38,6 +38,7 @@ StartedProgram::StartedProgram(ProgramRun run) : run_(std::move(run)) {
   ChildOptions options;
   options.argv = run_.argv;
   options.progress_pipe = run_.progress_pipe;
+  options.working_folder = run_.working_folder;
   child_ = std::make_unique<ChildProcess>(options);
 }
 

@@ -29,6 +29,8 @@ struct ProgramRun {
   // Exit statuses that count as success besides 0 (mkvmerge's 1 is a
   // warning).
   std::vector<int> also_good;
+  // Where it starts; "": this process's folder.
+  std::string working_folder;
 };
 
 class ChildProcess;

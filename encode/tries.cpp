@@ -4,16 +4,19 @@
 #include "encode/tries.h"
 
 #include <algorithm>
-#include <limits>
 
-#include "plan/plan_errors.h"
+#include "plan/file_check.h"
 
 namespace tovrate::encode {
 
 namespace {
 
-// Wide enough for the product of two 64-bit counts.
-__extension__ typedef __int128 Wide;
+// What a retry aims at: the target less a fifth of the window from 99.5 %
+// to 100 %, since a second pass lands up to 0.07 % beside its aim when its
+// bitrate moves by several per cent.
+std::int64_t AimBytes(std::int64_t target_bytes) {
+  return target_bytes - target_bytes / 1000;
+}
 
 TryDecision Stop(bool fits, StopReason reason) {
   return TryDecision{TryStep::kStop, fits, false, 0, reason};
@@ -23,7 +26,7 @@ TryDecision Stop(bool fits, StopReason reason) {
 
 TryDecision DecideAfterTry(const TryTarget& target, std::int64_t asked_kbps, int try_number,
                            const PassMade& made) {
-  const bool fits = made.size_bytes <= target.target_bytes;
+  const bool fits = made.parts_fit && made.size_bytes <= target.target_bytes;
   // 99.5 % of the target, rounded up: target - floor(target / 200).
   const bool good_enough =
       fits && made.size_bytes >= target.target_bytes - target.target_bytes / 200;
@@ -36,28 +39,24 @@ TryDecision DecideAfterTry(const TryTarget& target, std::int64_t asked_kbps, int
   if (made.video_payload_bytes <= 0) {
     return Stop(fits, StopReason::kNoVideo);
   }
-  // What the video may take beside the rest of this file as measured.
-  const Wide room = Wide{made.video_payload_bytes} + target.target_bytes - made.size_bytes;
-  const Wide budget = std::min<Wide>(target.video_budget_bytes, room);
-  if (budget <= 0) {
+  std::int64_t next =
+      plan::CorrectedBitrateKbps(static_cast<long double>(asked_kbps), made.video_payload_bytes,
+                                 AimBytes(target.target_bytes) - made.size_bytes +
+                                     made.cuts_left_bytes - made.cuts_expected_left_bytes);
+  if (next < 1) {
     return Stop(fits, StopReason::kNoRoom);
   }
-  Wide next = Wide{asked_kbps} * budget / made.video_payload_bytes;
   if (!fits) {
-    // Over, the room is below the payload, so the floor is below the asked
-    // bitrate already; a try must never repeat the last one.
-    next = std::min<Wide>(next, asked_kbps - 1);
+    // A try must never repeat the last one; a part over its disc while the
+    // whole is within the target goes down too.
+    next = std::min(next, asked_kbps - 1);
     if (next < 1) {
       return Stop(false, StopReason::kNoRoom);
     }
   } else if (next <= asked_kbps) {
     return Stop(true, StopReason::kNoBetter);
   }
-  if (next > std::numeric_limits<std::int64_t>::max()) {
-    throw plan::EPlanTooLarge();
-  }
-  return TryDecision{TryStep::kRetry, fits, false, static_cast<std::int64_t>(next),
-                     StopReason::kNone};
+  return TryDecision{TryStep::kRetry, fits, false, next, StopReason::kNone};
 }
 
 }  // namespace tovrate::encode

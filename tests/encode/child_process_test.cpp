@@ -237,5 +237,38 @@ TEST_F(ChildProcessStartTest, PathGivesTheFirstExecutableFileOfTheName) {
   EXPECT_EQ(missing, "sh: not found on PATH");
 }
 
+TEST_F(ChildProcessStartTest, TheChildStartsInTheFolderGivenItsProgramFoundFromHere) {
+  ASSERT_EQ(::mkdir(Path("bin").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(Path("work").c_str(), 0755), 0);
+  {
+    std::ofstream script(Path("bin/prog"));
+    script << "#!/bin/sh\npwd\n";
+  }
+  ASSERT_EQ(::chmod(Path("bin/prog").c_str(), 0755), 0);
+  // A PATH entry relative to this process's folder.
+  char* here = ::getcwd(nullptr, 0);
+  ASSERT_NE(here, nullptr);
+  const std::string path = std::getenv("PATH");
+  ASSERT_EQ(::chdir(Path("").c_str()), 0);
+  ASSERT_EQ(::setenv("PATH", "bin", 1), 0);
+  Output output;
+  ChildOptions options{{"prog"}, std::nullopt, false};
+  options.working_folder = "work";
+  const ExitStatus status = ChildProcess(options).Wait(output.Handler());
+  options.working_folder = "missing";
+  std::string missing = "started";
+  try {
+    ChildProcess child(options);
+  } catch (const EProgramError& error) {
+    missing = error.what();
+  }
+  ::setenv("PATH", path.c_str(), 1);
+  ASSERT_EQ(::chdir(here), 0);
+  std::free(here);
+  EXPECT_TRUE(status.Succeeded());
+  EXPECT_EQ(output[Stream::kStdout], std::vector<std::string>{Path("work")});
+  EXPECT_EQ(missing, "cannot start prog: No such file or directory");
+}
+
 }  // namespace
 }  // namespace tovrate::encode

@@ -7,11 +7,13 @@
     encode_cli_test.py TOVRATE_CALC
 
 A short film (testsrc2 blended with a zooming mandelbrot, grain, two audio
-channels) is encoded to fit a target in every container; a first try made
+channels) is encoded to fit a target in every container; a 300 s film, one
+at a slower preset and one of two audio tracks fit theirs; a first try made
 too large on purpose is corrected; a better first try is kept when the
-second goes over; a film of two discs is cut into two parts that fit; a
-signal ends the encode and leaves nothing behind; and the errors say what
-is wrong, leaving nothing behind either.
+second goes over; a film of three discs is cut into three parts that fit; a
+signal ends the encode and leaves nothing behind; a folder that fills up
+mid-encode is one error; and the errors say what is wrong, leaving nothing
+behind either.
 """
 
 import concurrent.futures
@@ -35,17 +37,33 @@ def run(command, **kwargs):
     return subprocess.run(command, check=True, capture_output=True, text=True, **kwargs)
 
 
-def make_film(path, seconds=LENGTH):
+def make_film(path, seconds=LENGTH, size="320x180", audio="160k", mandelbrot=""):
     video = ("[0:v][1:v]blend=all_mode=average,noise=alls=8:allf=t,format=yuv420p[v];"
              "[2:a][3:a]amerge=inputs=2[a]")
     run(["ffmpeg", "-nostdin", "-y", "-v", "error",
-         "-f", "lavfi", "-i", "testsrc2=s=320x180:r=25",
-         "-f", "lavfi", "-i", "mandelbrot=s=320x180:r=25",
+         "-f", "lavfi", "-i", f"testsrc2=s={size}:r=25",
+         "-f", "lavfi", "-i", f"mandelbrot=s={size}:r=25{mandelbrot}",
          "-f", "lavfi", "-i", "anoisesrc=r=48000:a=0.2:c=pink:seed=3",
          "-f", "lavfi", "-i", "sine=f=440:r=48000",
          "-filter_complex", video, "-map", "[v]", "-map", "[a]", "-t", str(seconds),
-         "-c:v", "libx264", "-preset", "ultrafast", "-crf", "14", "-c:a", "aac", "-b:a", "160k",
+         "-c:v", "libx264", "-preset", "ultrafast", "-crf", "14", "-c:a", "aac", "-b:a", audio,
          "-ac", "2", "-threads", "2", path])
+
+
+def make_long_film(path, scratch):
+    """300 s at 160x90: 30 s made (the mandelbrot's zoom kept shallow, which
+    costs little) and played ten times."""
+    piece = os.path.join(scratch, "piece.mkv")
+    make_film(piece, 30, "160x90", "64k", ":maxiter=64")
+    run(["ffmpeg", "-nostdin", "-y", "-v", "error", "-stream_loop", "9", "-i", piece, "-c",
+         "copy", path])
+
+
+def add_audio_track(film, path):
+    """`film` with a second audio track, a sine in AAC."""
+    run(["ffmpeg", "-nostdin", "-y", "-v", "error", "-i", film, "-f", "lavfi", "-i",
+         "sine=f=660:r=48000", "-map", "0", "-map", "1:a", "-c", "copy", "-c:a:1", "aac",
+         "-b:a:1", "96k", "-shortest", path])
 
 
 def calc(*arguments, env=None, cwd=None):
@@ -67,13 +85,22 @@ def packet_count(path, stream):
 
 SHARED = None
 FILM = None
+# The films of FilmTest, by name.
+FILMS = {}
 
 
 def setUpModule():  # pylint: disable=invalid-name
     global SHARED, FILM  # pylint: disable=global-statement
     SHARED = tempfile.TemporaryDirectory()
     FILM = os.path.join(SHARED.name, "film.mkv")
-    make_film(FILM)
+    FILMS["long"] = os.path.join(SHARED.name, "long.mkv")
+    FILMS["two-audio"] = os.path.join(SHARED.name, "two-audio.mkv")
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+        long = pool.submit(make_long_film, FILMS["long"], SHARED.name)
+        make_film(FILM)
+        add_audio_track(FILM, FILMS["two-audio"])
+        long.result()
+    FILMS["film"] = FILM
 
 
 def tearDownModule():  # pylint: disable=invalid-name
@@ -114,8 +141,7 @@ class ContainerTest(Scratch):
         ("mkv-mkvmerge-subtitles", ["--muxer", "mkvmerge", "--extra-file", "SUBTITLES"],
          "film.mkv"),
     )
-    # Large enough that what the plan keeps for the container (its overhead
-    # rounded up) stays below 0.5 % of the target.
+    # Within what the film's own video can give.
     TARGET_MIB = 10
 
     def encode(self, case):
@@ -170,6 +196,51 @@ class ContainerTest(Scratch):
                 self.assertEqual(last["plan"]["target_bytes"], target)
 
 
+class FilmTest(Scratch):
+    """Films and encoder settings beyond the short one: each fits and fills
+    its target within three tries."""
+
+    # name, the film, its target in MiB, more options, the output's name
+    CASES = (
+        ("300 s", "long", 12, [], "film.mp4"),
+        ("-preset slow", "film", 6, ["--encoder-options", "-preset slow -threads 2"], "film.mkv"),
+        # Both tracks encoded again, at bitrates of their own.
+        ("two audio tracks", "two-audio", 6, ["-b", "96", "-b", "64"], "film.mp4"),
+    )
+
+    def encode(self, case):
+        name, film, target_mib, options, output = case
+        folder = self.path(name)
+        os.mkdir(folder)
+        if "--encoder-options" not in options:
+            options = [*options, "--encoder-options", OPTIONS]
+        result = calc("--size", str(target_mib), "--source", FILMS[film], *options, "--encode",
+                      os.path.join(folder, output), "--json")
+        return folder, result
+
+    def test_each_film_fits_and_fills_its_target(self):
+        with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+            done = list(pool.map(self.encode, self.CASES))
+        for (name, film, target_mib, _, output), (folder, (status, out, err)) in zip(self.CASES,
+                                                                                    done):
+            with self.subTest(name):
+                self.assertEqual(status, 0, err)
+                steps, _ = events(out)
+                checks = [e for e in steps if e["event"] == "check"]
+                target = target_mib * MIB
+                size = os.path.getsize(os.path.join(folder, output))
+                print(f"{name}: {len(checks)} tries, {size} of {target} bytes, "
+                      f"{100 * size / target:.2f} %", file=sys.stderr)
+                self.assertLessEqual(len(checks), 3)
+                self.assertLessEqual(size, target)
+                self.assertGreaterEqual(size, 0.995 * target)
+                self.assert_only(output, folder=folder)
+                kinds = run(["ffprobe", "-v", "error", "-show_entries", "stream=codec_type", "-of",
+                             "csv=p=0", os.path.join(folder, output)]).stdout.split()
+                self.assertEqual(kinds, ["video", "audio", "audio"] if film == "two-audio"
+                                 else ["video", "audio"])
+
+
 class TriesTest(Scratch):
     """The second pass again, at the bitrate the check corrects."""
 
@@ -196,6 +267,26 @@ class TriesTest(Scratch):
         self.assertLessEqual(size, 6 * MIB)
         self.assertGreaterEqual(size, 0.995 * 6 * MIB)
         self.assert_only("film.mp4")
+
+    def test_a_container_smaller_than_planned_leaves_its_bytes_to_the_video(self):
+        # The plan keeps more for AVI's index than this small film's takes,
+        # so its first try, at the plan's video budget, falls short of
+        # 99.5 %; the next aims at the target less the overhead measured.
+        status, out, err = calc(*self.TARGET, "--source", self.film, "--encode",
+                                self.path("film.avi"), "--encoder-options", OPTIONS, "--json")
+        self.assertEqual(status, 0, err)
+        steps, last = events(out)
+        checks = [e for e in steps if e["event"] == "check"]
+        self.assertTrue(checks[0]["fits"])
+        self.assertFalse(checks[0]["good_enough"], "the first try fills its target already")
+        self.assertGreater(checks[0]["next_bitrate_kbps"], checks[0]["bitrate_kbps"])
+        size = os.path.getsize(self.path("film.avi"))
+        print(f"AVI, 6 MiB: {len(checks)} tries, {size} of {6 * MIB} bytes, "
+              f"{100 * size / (6 * MIB):.2f} %", file=sys.stderr)
+        self.assertLessEqual(size, 6 * MIB)
+        self.assertGreaterEqual(size, 0.995 * 6 * MIB)
+        self.assertEqual(last["encode"]["kept_try"], len(checks))
+        self.assert_only("film.avi")
 
     def test_the_text_tells_each_try(self):
         env = dict(os.environ, TOVRATE_TEST_FIRST_BITRATE_FACTOR="1.05")
@@ -286,53 +377,70 @@ os.execvp("ffmpeg", ["ffmpeg"] + args)
         self.assert_only()
 
 
-class DiscsTest(Scratch):
-    """Two discs: the film encoded whole, cut by its bytes at key frames."""
+def seconds_of(path):
+    """The file's length as ffprobe tells it."""
+    return float(run(["ffprobe", "-v", "error", "-show_entries", "format=duration", "-of",
+                      "csv=p=0", path]).stdout)
 
-    # name, the options of the container, the output's name; AVI stores no
-    # presentation times, mkvmerge cuts on its own.
+
+class DiscsTest(Scratch):
+    """Three discs: the film encoded whole, cut by its bytes at key frames."""
+
+    # name, the options of the container, the output's extension; AVI
+    # stores no presentation times, mkvmerge cuts on its own. Every folder
+    # and name holds a "%" and a "%d", which the segment muxer and mkvmerge
+    # would read as their own.
     CASES = (
-        ("avi", [], "film.avi"),
-        ("mkv-ffmpeg", [], "film.mkv"),
-        ("mkv-mkvmerge", ["--container", "mkv", "--muxer", "mkvmerge"], "film.mkv"),
+        ("avi", [], ".avi"),
+        ("mkv-ffmpeg", [], ".mkv"),
+        ("mkv-mkvmerge", ["--container", "mkv", "--muxer", "mkvmerge"], ".mkv"),
     )
+    DISCS = 3
+    DISC_MIB = 3
 
     def encode(self, case):
-        name, options, output = case
-        folder = self.path(name)
+        name, options, extension = case
+        folder = self.path(f"{name} %d 5%")
         os.mkdir(folder)
-        # Key frames two frames apart, so that a cut at one can fill the
-        # first disc to 99 %.
-        result = calc("--size", "4", "--discs", "2", "--source", self.film, *options,
-                      "--encode", os.path.join(folder, output), "--encoder-options",
-                      OPTIONS + " -g 2", "--json")
-        return name, folder, output, result
+        # Every frame a key frame, so that a cut at one can fill its disc
+        # to 99 % whatever its frames' sizes: a frame is 0.5 % of a disc.
+        result = calc("--size", str(self.DISC_MIB), "--discs", str(self.DISCS), "--source",
+                      self.film, *options, "--encode",
+                      os.path.join(folder, f"film %d 100%{extension}"), "--encoder-options",
+                      OPTIONS + " -g 1", "--json")
+        return name, folder, extension, result
 
-    def test_two_parts_fit_and_the_first_fills_its_disc(self):
+    def test_every_part_fits_and_all_but_the_last_fill_their_discs(self):
         with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
             done = list(pool.map(self.encode, self.CASES))
-        disc = 4 * MIB
-        for name, folder, output, (status, out, err) in done:
+        disc = self.DISC_MIB * MIB
+        for name, folder, extension, (status, out, err) in done:
             with self.subTest(name):
                 self.assertEqual(status, 0, err)
                 steps, last = events(out)
                 self.assertIn("split", [e["event"] for e in steps])
-                stem, extension = os.path.splitext(output)
-                names = [f"{stem}-1{extension}", f"{stem}-2{extension}"]
+                names = [f"film %d 100%-{number}{extension}"
+                         for number in range(1, self.DISCS + 1)]
                 self.assert_only(*names, folder=folder)
                 parts = [os.path.join(folder, part) for part in names]
                 sizes = [os.path.getsize(part) for part in parts]
                 tries = len([e for e in steps if e["event"] == "check"])
-                print(f"two discs, {name}: {tries} tries, {sizes} of {disc} bytes each",
+                print(f"{self.DISCS} discs, {name}: {tries} tries, "
+                      + ", ".join(f"{100 * size / disc:.2f} %" for size in sizes),
                       file=sys.stderr)
-                for size in sizes:
-                    self.assertLessEqual(size, disc)
-                self.assertGreaterEqual(sizes[0], 0.99 * disc)
+                for number, size in enumerate(sizes, 1):
+                    self.assertLessEqual(size, disc, f"part {number}")
+                # The film's end makes the last part shorter.
+                for number, size in enumerate(sizes[:-1], 1):
+                    self.assertGreaterEqual(size, 0.99 * disc, f"part {number}")
                 self.assertEqual([f["path"] for f in last["check"]["files"]], parts)
-                # Every frame and every audio packet is in one part.
+                # Every frame and every audio packet is in one part, and the
+                # parts' lengths add up to the film's, within a frame a part.
                 self.assertEqual(sum(packet_count(part, "v:0") for part in parts), LENGTH * 25)
                 self.assertEqual(sum(packet_count(part, "a:0") for part in parts),
                                  packet_count(self.film, "a:0"))
+                self.assertAlmostEqual(sum(seconds_of(part) for part in parts),
+                                       seconds_of(self.film), delta=self.DISCS / 25)
                 # Each part starts at a key frame.
                 for part in parts:
                     first = run(["ffprobe", "-v", "error", "-select_streams", "v:0",
@@ -362,6 +470,61 @@ class InterruptTest(Scratch):
                 self.assertEqual(process.returncode, status, err)
                 self.assertEqual(json.loads(out.splitlines()[-1])["error"]["kind"], kind)
                 self.assert_only()
+
+
+class FullDiskTest(Scratch):
+    """OUTPUT's folder on a small tmpfs of its own, in a mount namespace of
+    the test's own, that fills up mid-encode."""
+
+    # Mounts the tmpfs, runs tovrate-calc in it and lists what is left.
+    SCRIPT = ('mount -t tmpfs -o "size=$1" tmpfs "$2" || exit 125; folder=$2; shift 2; '
+              '"$@" > /dev/null; status=$?; ls -A "$folder"; exit $status')
+    # name, the tmpfs's size, more options, what was being written
+    CASES = (
+        ("first pass", "200k", [], "the first pass's statistics"),
+        ("second pass", "2m", [], "try 1's second pass"),
+        # mkvmerge tells its errors on stdout: the folder says it is full.
+        ("mkvmerge", "8m", ["--muxer", "mkvmerge"], "try 1's mux by mkvmerge"),
+        ("parts", "8m", ["--discs", "2", "--size", "3"], "try 1's parts"),
+    )
+
+    def setUp(self):
+        super().setUp()
+        try:
+            probe = subprocess.run(["unshare", "-m", "sh", "-c", 'mount -t tmpfs tmpfs "$1"',
+                                    "sh", self.folder], capture_output=True, text=True,
+                                   check=False)
+        except FileNotFoundError:
+            self.skipTest("no unshare to mount a tmpfs of the test's own")
+        if probe.returncode != 0:
+            self.skipTest("cannot mount a tmpfs in a mount namespace of the test's own: "
+                          + probe.stderr.strip())
+
+    def encode(self, case):
+        name, size, options, _ = case
+        folder = self.path(name)
+        os.mkdir(folder)
+        output = os.path.join(folder, "film.mkv")
+        result = subprocess.run(
+            ["unshare", "-m", "sh", "-c", self.SCRIPT, "sh", size, folder, CALC, "--size", "6",
+             "--source", self.film, "--encode", output, "--encoder-options", OPTIONS, *options],
+            capture_output=True, text=True, check=False)
+        return folder, output, result
+
+    def test_a_full_folder_is_one_error_and_leaves_nothing(self):
+        with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+            done = list(pool.map(self.encode, self.CASES))
+        for (name, _, _, what), (folder, output, result) in zip(self.CASES, done):
+            with self.subTest(name):
+                self.assertEqual(result.returncode, 1, result.stderr)
+                errors = [line for line in result.stderr.splitlines()
+                          if line.startswith("error: ")]
+                self.assertEqual(len(errors), 1, result.stderr)
+                self.assertTrue(errors[0].startswith(
+                    f"error: {output}: no space left in {folder} for {what} ("), result.stderr)
+                # No temporary file, no statistics, in the tmpfs nor under it.
+                self.assertEqual(result.stdout, "")
+                self.assert_only(folder=folder)
 
 
 class ErrorTest(Scratch):
