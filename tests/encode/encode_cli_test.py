@@ -27,8 +27,9 @@ import unittest
 CALC = None
 LENGTH = 24
 MIB = 1024 * 1024
-# x264 on two cores at most, at a preset whose rate control is x264's own.
-OPTIONS = "-preset veryfast -threads 2"
+# x264 on two cores at most, at a fast preset.
+OPTIONS = "-threads 2"
+PRESET = ["--preset", "veryfast"]
 
 
 def run(command, **kwargs):
@@ -124,8 +125,8 @@ class ContainerTest(Scratch):
         os.mkdir(folder)
         options = [self.subtitles if option == "SUBTITLES" else option for option in options]
         result = calc("--size", str(self.TARGET_MIB), "--source", self.film, *options,
-                      "--encode", os.path.join(folder, output), "--encoder-options", OPTIONS,
-                      "--json")
+                      "--encode", os.path.join(folder, output), *PRESET, "--encoder-options",
+                      OPTIONS, "--json")
         return name, folder, output, result
 
     def test_every_container_fits_and_fills_its_target(self):
@@ -178,8 +179,8 @@ class TriesTest(Scratch):
     def test_a_first_try_too_large_is_made_again_smaller(self):
         env = dict(os.environ, TOVRATE_TEST_FIRST_BITRATE_FACTOR="1.05")
         status, out, err = calc(*self.TARGET, "--source", self.film, "--encode",
-                                self.path("film.mp4"), "--encoder-options", OPTIONS, "--json",
-                                env=env)
+                                self.path("film.mp4"), *PRESET, "--encoder-options", OPTIONS,
+                                "--json", env=env)
         self.assertEqual(status, 0, err)
         steps, last = events(out)
         checks = [e for e in steps if e["event"] == "check"]
@@ -200,7 +201,8 @@ class TriesTest(Scratch):
     def test_the_text_tells_each_try(self):
         env = dict(os.environ, TOVRATE_TEST_FIRST_BITRATE_FACTOR="1.05")
         status, out, err = calc(*self.TARGET, "--source", self.film, "--encode",
-                                self.path("film.mkv"), "--encoder-options", OPTIONS, env=env)
+                                self.path("film.mkv"), *PRESET, "--encoder-options", OPTIONS,
+                                env=env)
         self.assertEqual(status, 0, err)
         lines = err.splitlines()
         # Without a terminal: one line a step, none of progress.
@@ -216,7 +218,7 @@ class TriesTest(Scratch):
         leader, follower = pty.openpty()
         process = subprocess.Popen(
             [CALC, *self.TARGET, "--source", self.film, "--encode", self.path("film.mkv"),
-             "--encoder-options", OPTIONS], stdout=subprocess.PIPE, stderr=follower)
+             *PRESET, "--encoder-options", OPTIONS], stdout=subprocess.PIPE, stderr=follower)
         os.close(follower)
         shown = b""
         while True:
@@ -260,7 +262,8 @@ os.execvp("ffmpeg", ["ffmpeg"] + args)
         env = dict(os.environ, TOVRATE_TEST_FIRST_BITRATE_FACTOR="0.97")
         status, out, err = calc(*self.TARGET, "--source", self.film, "--encode",
                                 os.path.join(out_folder, "film.avi"), "--encoder-options",
-                                OPTIONS, "--ffmpeg", wrapper, "--tries", "2", "--json", env=env)
+                                OPTIONS, *PRESET, "--ffmpeg", wrapper, "--tries", "2", "--json",
+                                env=env)
         self.assertEqual(status, 0, err)
         steps, last = events(out)
         checks = [e for e in steps if e["event"] == "check"]
@@ -277,8 +280,8 @@ os.execvp("ffmpeg", ["ffmpeg"] + args)
         # One try, made a tenth larger than planned.
         env = dict(os.environ, TOVRATE_TEST_FIRST_BITRATE_FACTOR="1.1")
         status, out, err = calc(*self.TARGET, "--source", self.film, "--encode",
-                                self.path("film.mkv"), "--encoder-options", OPTIONS, "--tries",
-                                "1", env=env)
+                                self.path("film.mkv"), *PRESET, "--encoder-options", OPTIONS,
+                                "--tries", "1", env=env)
         self.assertEqual(status, 3, err)
         self.assertRegex(err, r"warning: no try fits: the last, try 1 at \d+ kbit/s, was over by "
                               r"\d+ bytes")
@@ -305,7 +308,7 @@ class DiscsTest(Scratch):
         # first disc to 99 %.
         result = calc("--size", "4", "--discs", "2", "--source", self.film, *options,
                       "--encode", os.path.join(folder, output), "--encoder-options",
-                      OPTIONS + " -g 2", "--json")
+                      OPTIONS + " -g 2", *PRESET, "--json")
         return name, folder, output, result
 
     def test_two_parts_fit_and_the_first_fills_its_disc(self):
@@ -429,6 +432,15 @@ class ErrorTest(Scratch):
               "-preset 'slow"], 2, "error: --encoder-options: a ' has no closing '"),
             (["--size", "6", "--source", self.film, "--encode", output, "--encoder-options",
               "-b:v 900k"], 2, "error: --encoder-options: '-b:v' is set by the encode itself"),
+            (["--size", "6", "--source", self.film, "--encode", output, "--encoder-options",
+              "-tune film -preset slow"], 2,
+             "error: --encoder-options: '-preset' is set by --preset, whose margin the plan "
+             "keeps"),
+            (["--size", "6", "--source", self.film, "--encode", output, "--encoder-options",
+              "-preset:v slow"], 2, "error: --encoder-options: '-preset:v' is set by --preset"),
+            (["--size", "6", "--source", self.film, "--encode", output, "--video-codec", "vp9",
+              "--preset", "good"], 2, "error: --preset: vp9 has no preset; --preset goes with "
+                                      "x264 and x265"),
             (["--size", "6", "--source", self.film, "--tries", "2"], 2,
              "error: --tries: needs --encode"),
             (["--size", "6", "--source", self.film, "--encode", output, "--tries", "0"], 2,
