@@ -355,7 +355,7 @@ class InterruptTest(Scratch):
                 # A slow preset, so that the pass is still running.
                 process = subprocess.Popen(
                     [CALC, "--size", "6", "--source", self.film, "--encode", output,
-                     "--encoder-options", "-preset placebo -threads 2", "--json"],
+                     "--preset", "placebo", "--encoder-options", "-threads 2", "--json"],
                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
                 for line in process.stdout:
                     if json.loads(line)["event"] == "progress":
@@ -382,7 +382,7 @@ class ErrorTest(Scratch):
             self.assertEqual(file.read(), "mine\n")
         self.assert_only("film.mkv")
         status, _, err = calc("--size", "6", "--source", self.film, "--encode", output, "-y",
-                              "--encoder-options", "-preset ultrafast -threads 2")
+                              "--preset", "ultrafast", "--encoder-options", "-threads 2")
         self.assertIn(status, (0, 3), err)
         self.assertGreater(os.path.getsize(output), MIB)
         self.assert_only("film.mkv")
