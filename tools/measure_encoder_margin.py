@@ -60,8 +60,9 @@ FIELDS = ("encoder", "preset", "passes", "kind", "length_s", "frame_size", "bpp"
           "asked_bytes", "made_bytes", "ratio")
 
 
-def source(kind, size, length):
-    """The lavfi graph of a film of `kind`; every one the same on every run."""
+def source(kind, size, length=None):
+    """The lavfi graph of a film of `kind` (film needs its length in seconds);
+    every one the same on every run."""
     if kind == "film":
         return film_like.graph(length, size, FPS)
     rate = f"s={size}:r={FPS}"

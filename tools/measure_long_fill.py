@@ -105,6 +105,14 @@ def calc_json(calc, arguments):
     return json.loads(out.stdout)
 
 
+def video_payload(path):
+    """The sum of the video packets' payloads (ffprobe)."""
+    out = subprocess.run(["ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                          "packet=size", "-of", "csv=p=0", path],
+                         check=True, capture_output=True, text=True).stdout
+    return sum(int(line.split(",")[0]) for line in out.split() if line)
+
+
 def video_options(preset, threads, kbps, log, number):
     return ["-map", "0:v:0", "-c:v", "libx264", "-preset", preset, "-threads", str(threads),
             "-b:v", f"{kbps}k", "-pass", str(number), "-passlogfile", log]
@@ -155,8 +163,8 @@ def main():
         outputs = dict(zip(containers, pool.map(second_pass, containers)))
 
     print("| film | length | container | bitrate (kbit/s) | usable (bytes) | file (bytes) | "
-          "fill |")
-    print("|---|---|---|---|---|---|---|")
+          "fill | overhead planned, measured (bytes) | video made ÷ asked |")
+    print("|---|---|---|---|---|---|---|---|---|")
     over = False
     for container in containers:
         check = calc_json(arguments.calc, ["--check", outputs[container], "--media",
@@ -164,9 +172,16 @@ def main():
         made = check["files"][0]
         fill = made["size_bytes"] / made["usable_bytes"] * 100
         over = over or not made["fits"]
+        measured = made["overhead_bytes"]
+        length = calc_json(arguments.calc, ["--source", source, "--media", arguments.media,
+                                            "--container", container])["length_s"]
+        asked = plans[container]["encoder_bitrate_kbps"] * 1000 * length / 8
+        ratio = video_payload(outputs[container]) / asked * 100
         print(f"| film_like, {SIZE}, {FPS} frames/s, AAC 128k | {arguments.length // 60} min | "
               f"{container} | {plans[container]['encoder_bitrate_kbps']} | "
-              f"{made['usable_bytes']:,} | {made['size_bytes']:,} | {fill:.2f} % |")
+              f"{made['usable_bytes']:,} | {made['size_bytes']:,} | {fill:.2f} % | "
+              f"{plans[container]['overhead_bytes']:,}, "
+              f"{'—' if measured is None else f'{measured:,}'} | {ratio:.2f} % |")
     return 3 if over else 0
 
 
