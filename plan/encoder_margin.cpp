@@ -16,14 +16,16 @@ namespace {
 // (the rows are docs/encoder_margin_video.csv): two passes at 0.04, 0.1 and
 // 0.2 bits a pixel of films that lavfi generates (noise, testsrc2, a
 // zooming mandelbrot, life, testsrc2 blended with mandelbrot, grain and
-// blur, and scenes of fast sources cut together; from 300 s on fewer
-// kinds), 640x352 and 320x176 at 25 frames/s. A preset's band is the worst
+// blur, and scenes of fast sources cut together, tools/film_like.py; from
+// 300 s on fewer kinds, and from 1200 s testsrc2, life and the scenes
+// only), 640x352 and 320x176 at 25 frames/s. A preset's band is the worst
 // overshoot measured at its start, over every film and bitrate, rounded up
-// to the next 0.1 % and at least 0.1 %: the worst falls with the length, so
-// it is the worst of the whole band; from the longest film measured on,
-// that film's. cellauto's rows are kept out: no camera makes its picture,
+// to the next 0.1 % and at least 0.1 %: the worst falls with the length
+// (to within that 0.1 %), so it is the worst of the whole band; from the
+// longest film measured on, that film's. cellauto's rows are kept out: no camera makes its picture,
 // and x264's first pass predicts it too badly for any margin to hold it.
-// veryfast's are set by testsrc2 at 0.04 bits a pixel.
+// veryfast's are set by testsrc2 at 0.04 bits a pixel; medium's and slow's
+// from 60 s on by the cut scenes.
 constexpr std::array kX264Veryfast = {
     MarginBand{10, 81000},   // +8.04 %
     MarginBand{30, 57000},   // +5.68 %
@@ -35,16 +37,17 @@ constexpr std::array kX264Veryfast = {
 constexpr std::array kX264Medium = {
     MarginBand{10, 33000},   // +3.25 %
     MarginBand{30, 19000},   // +1.90 %
-    MarginBand{60, 13000},   // +1.27 %
-    MarginBand{300, 1000},   // +0.09 %
+    MarginBand{60, 13000},   // +1.30 %
+    MarginBand{300, 4000},   // +0.40 %
     MarginBand{1200, 1000},  // +0.00 %
+    MarginBand{1800, 1000},  // +0.10 %
 };
 
 constexpr std::array kX264Slow = {
     MarginBand{10, 20000},   // +1.96 %
     MarginBand{30, 20000},   // +1.99 %
-    MarginBand{60, 14000},   // +1.34 %
-    MarginBand{300, 1000},   // +0.06 %
+    MarginBand{60, 15000},   // +1.43 %
+    MarginBand{300, 10000},  // +0.99 %
     MarginBand{1200, 1000},  // -0.01 %
 };
 

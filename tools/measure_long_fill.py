@@ -177,7 +177,7 @@ def main():
                                             "--container", container])["length_s"]
         asked = plans[container]["encoder_bitrate_kbps"] * 1000 * length / 8
         ratio = video_payload(outputs[container]) / asked * 100
-        print(f"| film_like, {SIZE}, {FPS} frames/s, AAC 128k | {arguments.length // 60} min | "
+        print(f"| film kind, {SIZE}, {FPS} frames/s, AAC 128k | {arguments.length // 60} min | "
               f"{container} | {plans[container]['encoder_bitrate_kbps']} | "
               f"{made['usable_bytes']:,} | {made['size_bytes']:,} | {fill:.2f} % | "
               f"{plans[container]['overhead_bytes']:,}, "
