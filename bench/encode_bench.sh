@@ -28,18 +28,19 @@ ffmpeg -nostdin -v error -f lavfi -i "testsrc2=s=640x352:r=25" \
   -c:a aac -b:a 128k -ac 2 "$film"
 
 size=${4:-$(echo "scale=2; $seconds * (400 + 128) * 125 / 1048576" | bc)}
-options="-preset veryfast -threads 2"
+preset=veryfast
+options="-threads 2"
 
 by_hand() {
   local pass=(ffmpeg -nostdin -hide_banner -nostats -loglevel error -y -i "$film" -map 0:v:0
-    -c:v libx264 $options -b:v "${bitrate}k" -passlogfile "$work/hand")
+    -c:v libx264 -preset $preset $options -b:v "${bitrate}k" -passlogfile "$work/hand")
   "${pass[@]}" -pass 1 -an -sn -dn -f matroska /dev/null
   "${pass[@]}" -pass 2 -map '0:a?' -c:a copy -map_chapters -1 -f matroska "$work/hand.mkv"
 }
 
 with_calc() {
   "$calc" --size "$size" --source "$film" --encode "$work/calc.mkv" -y \
-    --encoder-options "$options" --json >"$work/calc.json" 2>/dev/null
+    --preset $preset --encoder-options "$options" --json >"$work/calc.json" 2>/dev/null
 }
 
 # Wall seconds of a run of $1.

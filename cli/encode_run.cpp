@@ -61,6 +61,13 @@ std::int64_t FirstTryKbps(std::int64_t planned) {
 std::vector<std::string> EncoderOptions(const std::string& text) {
   try {
     std::vector<std::string> words = encode::SplitShellWords(text);
+    for (const std::string& word : words) {
+      // -preset, or -preset:v and other streams': the margin is --preset's.
+      if (word == "-preset" || word.starts_with("-preset:")) {
+        throw UsageError("--encoder-options: '" + word +
+                         "' is set by --preset, whose margin the plan keeps");
+      }
+    }
     encode::CheckEncoderOptions(words);
     return words;
   } catch (const encode::EEncoderOptionsError& error) {
@@ -125,6 +132,7 @@ encode::EncodeRequest RequestOf(const Options& options, const SourcePlan& planne
                      "passes with " + film.video_encoder +
                      " (its wrapper keeps no first pass's statistics)");
   }
+  film.preset = plan.preset;
   film.encoder_options = EncoderOptions(encode.encoder_options);
   request.encoders.push_back(film.video_encoder);
   film.audio = AudioJobs(options, *planned.source, request.encoders);

@@ -13,6 +13,7 @@
 #include "cli/plan_names.h"
 #include "plan/audio_codec.h"
 #include "plan/container.h"
+#include "plan/encoder_margin.h"
 #include "plan/media.h"
 #include "plan/muxer.h"
 #include "plan/video_encoder.h"
@@ -104,6 +105,27 @@ std::string ExitStatusLines() {
 
 // The muxers, which of them write only some containers, and the one each
 // container gets without --muxer.
+// --preset's names, and the presets whose margin was measured.
+std::string PresetDescription() {
+  const auto x264 = plan::FindVideoEncoder("x264");
+  std::string names;
+  for (const std::string_view name : x264->presets) {
+    names += (names.empty() ? "" : ", ") + std::string(name);
+  }
+  std::string measured;
+  for (const plan::VideoEncoderMargin& encoder : plan::VideoEncoderMargins()) {
+    for (const plan::PresetMargin& preset : encoder.presets) {
+      measured += (measured.empty() ? "" : ", ") + std::string(encoder.encoder) + "~" +
+                  std::string(preset.preset);
+    }
+  }
+  return "x264's and x265's preset: " + names + " (default " + std::string(plan::kDefaultPreset) +
+         ", ffmpeg's own); the margin kept is the one measured for it (" + measured +
+         "), else the worst measured of its encoder, with a warning; --encode gives it to "
+         "ffmpeg (-preset), and --encoder-options may not; refused with vp9 and svt-av1, "
+         "which have no such presets";
+}
+
 std::string MuxerDescription() {
   std::string text = Names(plan::Muxers(), " or ");
   for (const plan::Muxer& muxer : plan::Muxers()) {
@@ -146,7 +168,8 @@ std::string PlanTableOptions() {
                      Names(plan::VideoEncoders(), " or ") +
                          ": the encoder of the two passes, whose margin is kept (default x264); "
                          "--encode refuses svt-av1: Debian's ffmpeg 5.1 runs no two passes with "
-                         "it");
+                         "it") +
+         OptionLines("      --preset=NAME", PresetDescription());
 }
 
 // The encode's own options.
@@ -229,10 +252,11 @@ std::string HelpText() {
          "and the container's overhead per packet leave the video's bytes, and the\n"
          "bitrate is given in the encoder's unit, kbit/s of 1000 bits (ffmpeg -b:v,\n"
          "x264 --bitrate), rounded down. The encoders' margin is kept back too:\n"
-         "what two passes of --video-codec, and --audio-codec at a bitrate, were\n"
-         "measured to make beyond the bitrate asked, more for short films. One pass\n"
-         "misses by more (x264: +7 %) and is not planned for; where the margin is\n"
-         "not known, a warning says so. The report's kbit is 1024 bits.\n"
+         "what two passes of --video-codec at --preset, and --audio-codec at a\n"
+         "bitrate, were measured to make beyond the bitrate asked, more for short\n"
+         "films. One pass misses by more (x264: +7 %) and is not planned for;\n"
+         "where the margin is not known, a warning says so. The report's kbit is\n"
+         "1024 bits.\n"
          "Sizes are in bytes. --size takes a unit: B; kB or KB, MB, GB, TB (powers\n"
          "of 1000); KiB, MiB, GiB, TiB or K, M, G, T (powers of 1024). A bare\n"
          "number is MiB (2^20 bytes), as the report's MB; --audio-size is MiB;\n"

@@ -151,6 +151,7 @@ constexpr OptionRow kOptionRows[] = {
     {"fps", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::fps>},
     {"audio-codec", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::audio_codec>},
     {"video-codec", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::video_codec>},
+    {"preset", 0, true, std::nullopt, PlanOnlyText<&PlanArguments::preset>},
     {"extra-file", 0, true, std::nullopt,
      [](Gathered& g, const std::string& name, const char* value) {
        g.options.plan.extra_files.emplace_back(value);

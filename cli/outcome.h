@@ -43,7 +43,7 @@ struct PlanOutcome {
   plan::FrameRate frame_rate{25, 1};
   std::string target;     // what the target is: "cd90", "2 x dvd+r", "700 MiB"
   std::string container;  // "avi", "mkv (mkvmerge)", or "the largest of avi, mkv, mp4"
-  std::string margin;     // what the margin is kept for: "x264 +1.10 % of the video; ..."
+  std::string margin;     // what the margin is kept for: "x264 medium +1.30 % of the video; ..."
   plan::FilmPlan plan;
 };
 

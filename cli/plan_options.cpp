@@ -100,6 +100,31 @@ void CheckEncodeArguments(const PlanArguments& arguments, bool bitrate_only, Pla
   options.encode = encode;
 }
 
+// The preset of --video-codec's encoder: --preset's, else the default,
+// or none for an encoder that has none (refusing --preset for it).
+void CheckPreset(const std::optional<std::string>& given, PlanOptions& options) {
+  const auto encoder = plan::FindVideoEncoder(options.video_encoder);
+  if (encoder->presets.empty()) {
+    if (given) {
+      throw UsageError("--preset: " + options.video_encoder +
+                       " has no preset; --preset goes with x264 and x265");
+    }
+    options.preset.clear();
+    return;
+  }
+  const std::string preset = given.value_or(std::string(plan::kDefaultPreset));
+  if (std::find(encoder->presets.begin(), encoder->presets.end(), preset) ==
+      encoder->presets.end()) {
+    std::string names;
+    for (const std::string_view name : encoder->presets) {
+      names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    throw UsageError("--preset: unknown preset '" + preset + "' of " + options.video_encoder +
+                     " (" + names + ")");
+  }
+  options.preset = preset;
+}
+
 }  // namespace
 
 void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool bitrate_only,
@@ -159,6 +184,7 @@ void CheckPlanArguments(const PlanArguments& arguments, bool window_rules, bool 
     }
     options.video_encoder = encoder->name;
   }
+  CheckPreset(arguments.preset, options);
   if (arguments.encode) {
     CheckEncodeArguments(arguments, bitrate_only, options);
   } else if (!arguments.encode_only.empty()) {

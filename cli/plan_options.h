@@ -49,6 +49,9 @@ struct PlanOptions {
   // video's encoder: what they make beyond the bitrate is kept back.
   std::string audio_codec = "aac";
   std::string video_encoder = "x264";
+  // The video encoder's preset: --preset's, else ffmpeg's default; empty
+  // for an encoder without presets (vp9, svt-av1).
+  std::string preset = "medium";
   std::vector<AudioTrackOption> audio;
   std::vector<std::string> extra_files;
   std::optional<std::string> source;
@@ -72,6 +75,7 @@ struct PlanArguments {
   std::optional<std::string> fps;
   std::optional<std::string> audio_codec;
   std::optional<std::string> video_codec;
+  std::optional<std::string> preset;
   std::vector<std::string> plan_only;  // the plan-only options given, as "--name"
   std::optional<std::string> encode;
   // The options that go with --encode only, as "--name", and their values.
@@ -85,7 +89,8 @@ struct PlanArguments {
 
 // Checks the plan arguments and puts their values into `options`. Throws
 // UsageError naming the option: an unknown medium, container, muxer or
-// codec (listing the known names), a muxer for a container it does not
+// codec (listing the known names), a preset that the video encoder does
+// not have (every one for vp9 and svt-av1), a muxer for a container it does not
 // write or, without --container, one that writes only some, a number of discs
 // that is no whole number from 1 to 99, a frame rate that is none, a
 // plan-only option without --container or --media, a check without

@@ -295,6 +295,8 @@ SourcePlan PlanWithSource(const Options& options, Outcome& outcome) {
     inputs.extra_bytes += FileBytes("--extra-file", path);
   }
   inputs.overhead = OverheadOf(plan);
+  // --encode makes the AVI itself, without a stream copy's empty chunks.
+  inputs.copied_into_avi = !plan.Encoding();
 
   PlanOutcome result;
   result.length_seconds = length;

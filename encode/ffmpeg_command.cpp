@@ -42,6 +42,9 @@ std::string Kbps(std::int64_t kbps) {
 void AppendVideo(std::vector<std::string>& command, const FilmJob& job, std::int64_t kbps,
                  int pass) {
   Append(command, {"-map", "0:v:0", "-c:v", job.video_encoder});
+  if (!job.preset.empty()) {
+    Append(command, {"-preset", job.preset});
+  }
   const bool x265 = job.video_encoder == kX265;
   std::string x265_parameters;
   for (std::size_t i = 0; i < job.encoder_options.size(); ++i) {

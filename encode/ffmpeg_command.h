@@ -33,6 +33,9 @@ struct FilmJob {
   // Only this much of the source, where a length was given.
   std::optional<double> length_seconds;
   std::string video_encoder;  // ffmpeg's name ("libx264")
+  // Its -preset ("medium"), placed before the user's options; empty for
+  // none.
+  std::string preset;
   // Given by the user, placed after the video encoder.
   std::vector<std::string> encoder_options;
   // With no tracks: the source's audio tracks as they are (none, if it has

@@ -3,6 +3,7 @@
 
 #include "plan/encoder_margin.h"
 
+#include <algorithm>
 #include <array>
 
 #include "plan/plan_errors.h"
@@ -11,19 +12,21 @@ namespace tovrate::plan {
 
 namespace {
 
-// Measured by tools/measure_encoder_margin.py with Debian's ffmpeg 5.1: two
-// passes at 0.04, 0.1 and 0.2 bits a pixel of films that lavfi generates
-// (noise, testsrc2, a zooming mandelbrot, life, and testsrc2 blended with
-// mandelbrot, grain and blur; from 300 s on testsrc2 and life only),
-// 640x352 and 320x176 at 25 frames/s; x264 at -preset veryfast, medium and
-// slow. A band is kept as the worst overshoot
-// measured at its start, over every preset, film and bitrate, rounded up to
-// the next 0.1 %: the worst falls with the length, so it is the worst of
-// the whole band. From the longest film measured on, that film's worst, at
-// least 0.1 %. The figures are in README.md. x264's are set by veryfast on
-// testsrc2 at 0.04 bits a pixel; medium and slow stay within 2.0 % at 30 s
-// and 1.4 % at 60 s.
-constexpr std::array kX264 = {
+// Measured by tools/measure_encoder_margin.py with Debian's ffmpeg 5.1
+// (the rows are docs/encoder_margin_video.csv): two passes at 0.04, 0.1 and
+// 0.2 bits a pixel of films that lavfi generates (noise, testsrc2, a
+// zooming mandelbrot, life, testsrc2 blended with mandelbrot, grain and
+// blur, and scenes of fast sources cut together, tools/film_like.py; from
+// 300 s on fewer kinds, and from 1200 s testsrc2, life and the scenes
+// only), 640x352 and 320x176 at 25 frames/s. A preset's band is the worst
+// overshoot measured at its start, over every film and bitrate, rounded up
+// to the next 0.1 % and at least 0.1 %: the worst falls with the length
+// (to within that 0.1 %), so it is the worst of the whole band; from the
+// longest film measured on, that film's. cellauto's rows are kept out: no camera makes its picture,
+// and x264's first pass predicts it too badly for any margin to hold it.
+// veryfast's are set by testsrc2 at 0.04 bits a pixel; medium's and slow's
+// from 60 s on by the cut scenes.
+constexpr std::array kX264Veryfast = {
     MarginBand{10, 81000},   // +8.04 %
     MarginBand{30, 57000},   // +5.68 %
     MarginBand{60, 45000},   // +4.45 %
@@ -31,9 +34,36 @@ constexpr std::array kX264 = {
     MarginBand{1200, 2000},  // +0.19 %
 };
 
-constexpr std::array kX265 = {
+constexpr std::array kX264Medium = {
+    MarginBand{10, 33000},   // +3.25 %
+    MarginBand{30, 19000},   // +1.90 %
+    MarginBand{60, 13000},   // +1.30 %
+    MarginBand{300, 4000},   // +0.40 %
+    MarginBand{1200, 1000},  // +0.00 %
+    MarginBand{1800, 1000},  // +0.10 %
+};
+
+constexpr std::array kX264Slow = {
+    MarginBand{10, 20000},   // +1.96 %
+    MarginBand{30, 20000},   // +1.99 %
+    MarginBand{60, 15000},   // +1.43 %
+    MarginBand{300, 10000},  // +0.99 %
+    MarginBand{1200, 1000},  // -0.01 %
+};
+
+constexpr std::array kX264 = {
+    PresetMargin{"veryfast", kX264Veryfast},
+    PresetMargin{"medium", kX264Medium},
+    PresetMargin{"slow", kX264Slow},
+};
+
+constexpr std::array kX265Medium = {
     MarginBand{30, 15000},  // +1.45 %
     MarginBand{60, 12000},  // +1.12 %
+};
+
+constexpr std::array kX265 = {
+    PresetMargin{"medium", kX265Medium},
 };
 
 constexpr std::array kVideoEncoders = {
@@ -91,10 +121,19 @@ std::optional<VideoEncoderMargin> FindVideoEncoderMargin(std::string_view name) 
   return std::nullopt;
 }
 
-std::optional<PartsPerMillion> VideoOvershoot(const VideoEncoderMargin& encoder,
-                                              double length_seconds) {
+std::optional<PresetMargin> FindPresetMargin(const VideoEncoderMargin& encoder,
+                                             std::string_view name) {
+  for (const PresetMargin& preset : encoder.presets) {
+    if (preset.preset == name) {
+      return preset;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<PartsPerMillion> VideoOvershoot(const PresetMargin& preset, double length_seconds) {
   std::optional<PartsPerMillion> overshoot;
-  for (const MarginBand& band : encoder.bands) {
+  for (const MarginBand& band : preset.bands) {
     if (length_seconds >= band.from_seconds) {
       overshoot = band.overshoot;
     }
@@ -102,8 +141,28 @@ std::optional<PartsPerMillion> VideoOvershoot(const VideoEncoderMargin& encoder,
   return overshoot;
 }
 
+std::optional<PartsPerMillion> WorstVideoOvershoot(const VideoEncoderMargin& encoder,
+                                                   double length_seconds) {
+  std::optional<PartsPerMillion> worst;
+  for (const PresetMargin& preset : encoder.presets) {
+    if (const auto overshoot = VideoOvershoot(preset, length_seconds)) {
+      worst = std::max(worst.value_or(*overshoot), *overshoot);
+    }
+  }
+  return worst;
+}
+
+double ShortestMeasured(const PresetMargin& preset) {
+  return preset.bands.empty() ? 0 : preset.bands.front().from_seconds;
+}
+
 double ShortestMeasured(const VideoEncoderMargin& encoder) {
-  return encoder.bands.empty() ? 0 : encoder.bands.front().from_seconds;
+  double shortest = 0;
+  for (const PresetMargin& preset : encoder.presets) {
+    const double from = ShortestMeasured(preset);
+    shortest = shortest == 0 ? from : std::min(shortest, from);
+  }
+  return shortest;
 }
 
 std::optional<PartsPerMillion> AudioOvershoot(std::string_view name) {

@@ -24,13 +24,20 @@ struct MarginBand {
   PartsPerMillion overshoot;
 };
 
+// One preset's two passes against the bitrate asked, from the shortest
+// film measured on, shortest first.
+struct PresetMargin {
+  std::string_view preset;  // as --preset takes it: "medium", ...
+  std::span<const MarginBand> bands;
+};
+
 // A video encoder's two passes against the bitrate asked.
 struct VideoEncoderMargin {
   std::string_view encoder;  // as --video-codec takes it: "x264", ...
-  // From the shortest film measured on, shortest first; empty when its
-  // encodes do not hold a bitrate closely enough to plan a margin for.
-  std::span<const MarginBand> bands;
-  // Why the margin cannot be known, for an encoder without bands.
+  // Each preset measured; empty when its encodes do not hold a bitrate
+  // closely enough to plan a margin for.
+  std::span<const PresetMargin> presets;
+  // Why the margin cannot be known, for an encoder without presets.
   std::string_view unknown_because;
 };
 
@@ -40,13 +47,25 @@ std::span<const VideoEncoderMargin> VideoEncoderMargins();
 // The encoder called `name`, or nothing.
 std::optional<VideoEncoderMargin> FindVideoEncoderMargin(std::string_view name);
 
-// The overshoot to keep for a film of `length_seconds`: its band's, or
-// nothing when the encoder has no bands or the film is shorter than the
-// shortest measured.
-std::optional<PartsPerMillion> VideoOvershoot(const VideoEncoderMargin& encoder,
-                                              double length_seconds);
+// The encoder's preset called `name`, or nothing where it was not measured.
+std::optional<PresetMargin> FindPresetMargin(const VideoEncoderMargin& encoder,
+                                             std::string_view name);
 
-// The shortest film the encoder was measured on (0 without bands).
+// The overshoot to keep for a film of `length_seconds` by `preset`: its
+// band's, or nothing when the film is shorter than the shortest measured.
+std::optional<PartsPerMillion> VideoOvershoot(const PresetMargin& preset, double length_seconds);
+
+// The worst any measured preset of the encoder keeps for a film of
+// `length_seconds` (the margin of a preset that was not measured), or
+// nothing when no preset was measured on a film that short.
+std::optional<PartsPerMillion> WorstVideoOvershoot(const VideoEncoderMargin& encoder,
+                                                   double length_seconds);
+
+// The shortest film the preset was measured on (0 without bands).
+double ShortestMeasured(const PresetMargin& preset);
+
+// The shortest film any preset of the encoder was measured on (0 without
+// presets).
 double ShortestMeasured(const VideoEncoderMargin& encoder);
 
 // The overshoot of the audio codec `name` ("aac", as --audio-codec takes

@@ -32,6 +32,7 @@ FilmPlan PlanFilm(const PlanInputs& inputs) {
   shape.video_packets = FrameCount(inputs.length_seconds, inputs.frame_rate);
   shape.extra_files = inputs.extra_files;
   shape.extra_bytes = inputs.extra_bytes;
+  shape.copied_into_avi = inputs.copied_into_avi;
   std::int64_t taken = CheckedAdd(plan.filesystem_bytes, plan.extra_bytes);
   for (const AudioTrack& track : inputs.audio) {
     plan.audio_bytes.push_back(track.bytes);

@@ -38,6 +38,10 @@ struct PlanInputs {
   std::optional<Overhead> overhead;
   // What the video encoder makes beyond the bytes asked.
   PartsPerMillion video_overshoot = 0;
+  // AVI: the video may be stream-copied in from another container, with an
+  // empty chunk after each frame (FilmShape). ffmpeg's own encode into AVI
+  // writes none, from MPEG-PS and MPEG-TS at 25 and 29.97 frames/s alike.
+  bool copied_into_avi = true;
 };
 
 struct FilmPlan {

@@ -5,8 +5,9 @@
 """Measures how far encoders land from the bitrate they are asked for.
 
 Video: every encoder of the grid encodes films that lavfi generates (noise,
-testsrc2, a zooming mandelbrot, life, cellauto, and testsrc2 blended with
-mandelbrot plus grain and a slight blur) in two passes at bitrates of low
+testsrc2, a zooming mandelbrot, life, cellauto, testsrc2 blended with
+mandelbrot plus grain and a slight blur, and film: scenes of fast sources
+cut together, tools/film_like.py, fast enough for long films) in two passes at bitrates of low
 to high bits per pixel, and each row is the video payload (the packets'
 sizes by ffprobe) divided by the bytes asked (bitrate x length / 8). The
 constants in plan/encoder_margin.cpp are the worst of these per encoder and
@@ -36,6 +37,10 @@ import sys
 import tempfile
 import threading
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import film_like  # noqa: E402
+
 FPS = 25
 AUDIO_RATE = 48000
 
@@ -44,7 +49,7 @@ AUDIO_RATE = 48000
 # one-pass VBR: the figure shows what a plan for it could hold.
 VIDEO_ENCODERS = ("x264:veryfast", "x264:medium", "x264:slow", "x265:medium", "vp9:good",
                   "svt-av1:8")
-KINDS = ("noise", "testsrc2", "mandelbrot", "life", "cellauto", "mixed")
+KINDS = ("noise", "testsrc2", "mandelbrot", "life", "cellauto", "mixed", "film")
 LENGTHS = (30, 60, 300)
 BITS_PER_PIXEL = (0.04, 0.1, 0.2)
 AUDIO_CODECS = ("aac", "libmp3lame", "ac3", "libopus", "mp2", "eac3")
@@ -55,8 +60,11 @@ FIELDS = ("encoder", "preset", "passes", "kind", "length_s", "frame_size", "bpp"
           "asked_bytes", "made_bytes", "ratio")
 
 
-def source(kind, size):
-    """The lavfi graph of a film of `kind`; every one the same on every run."""
+def source(kind, size, length=None):
+    """The lavfi graph of a film of `kind` (film needs its length in seconds);
+    every one the same on every run."""
+    if kind == "film":
+        return film_like.graph(length, size, FPS)
     rate = f"s={size}:r={FPS}"
     graphs = {
         "noise": f"color=c=gray:{rate},noise=alls=60:allf=t+u:all_seed=7",
@@ -119,7 +127,7 @@ def measure_video(case, threads, folder):
     stem = os.path.join(folder, f"{encoder}-{preset}-{kind}-{length}-{size}-{bpp}")
     log = stem + ".log"
     film = stem + ".mkv"
-    common = ["-f", "lavfi", "-i", source(kind, size), "-t", str(length), "-an",
+    common = ["-f", "lavfi", "-i", source(kind, size, length), "-t", str(length), "-an",
               "-b:v", f"{kbps}k"]
     try:
         if passes_of(encoder) == 2:

@@ -214,7 +214,7 @@ TEST(ParseOptions, TheFilesAfterCheckAreChecked) {
 TEST(ParseOptions, EncodeMakesAPlanOfItsSourceInItsOutputsContainer) {
   Options options = ParseOptions({"--size", "700", "--source", "film.vob", "--encode",
                                   "films/Film.MKV", "-b", "128", "-b", "96", "-y", "--tries", "5",
-                                  "--encoder-options", "-preset 'very slow'"});
+                                  "--encoder-options", "-tune 'film grain'", "--preset", "slow"});
   EXPECT_TRUE(options.plan.Planning());
   ASSERT_TRUE(options.plan.Encoding());
   ASSERT_TRUE(options.plan.container);
@@ -225,7 +225,8 @@ TEST(ParseOptions, EncodeMakesAPlanOfItsSourceInItsOutputsContainer) {
   EXPECT_EQ(encode.output, "films/Film.MKV");
   EXPECT_EQ(encode.ffmpeg, "ffmpeg");
   EXPECT_EQ(options.plan.video_encoder, "x264");
-  EXPECT_EQ(encode.encoder_options, "-preset 'very slow'");  // split when it runs
+  EXPECT_EQ(options.plan.preset, "slow");
+  EXPECT_EQ(encode.encoder_options, "-tune 'film grain'");  // split when it runs
   EXPECT_EQ(encode.tries, 5);
   EXPECT_TRUE(encode.overwrite);
   EXPECT_FALSE(encode.force_bitrate);
@@ -234,10 +235,12 @@ TEST(ParseOptions, EncodeMakesAPlanOfItsSourceInItsOutputsContainer) {
                           "--container", "mp4", "--video-codec", "vp9", "--force-bitrate"});
   EXPECT_EQ(options.plan.container->name, "mp4");
   EXPECT_EQ(options.plan.video_encoder, "vp9");
+  EXPECT_EQ(options.plan.preset, "");  // vp9 has none
   EXPECT_TRUE(options.plan.encode->force_bitrate);
   options = ParseOptions(
       {"--media", "cd80", "--source", "f.vob", "--encode", "f.mkv", "--muxer", "mkvmerge"});
   EXPECT_EQ(options.plan.muxer->name, "mkvmerge");
+  EXPECT_EQ(options.plan.preset, "medium");  // ffmpeg's own
 }
 
 TEST(ParseOptions, WhatEncodeRefuses) {
@@ -263,6 +266,12 @@ TEST(ParseOptions, WhatEncodeRefuses) {
        "--ffmpeg: no program given"},
       {{"--size", "700", "--video-codec", "xvid"},
        "--video-codec: unknown encoder 'xvid' (x264, x265, svt-av1, vp9)"},
+      {{"--media", "cd80", "--fps", "25", "--preset", "Medium"},
+       "--preset: unknown preset 'Medium' of x264 (ultrafast, superfast, veryfast, faster, fast, "
+       "medium, slow, slower, veryslow, placebo)"},
+      {{"--media", "cd80", "--fps", "25", "--video-codec", "svt-av1", "--preset", "8"},
+       "--preset: svt-av1 has no preset; --preset goes with x264 and x265"},
+      {{"--size", "700", "--preset", "slow"}, "--preset: needs --container or --media"},
       {{"--media", "cd80", "--fps", "25", "-y"}, "--overwrite: needs --encode"},
       {{"--media", "cd80", "--fps", "25", "--encoder-options", "-preset slow"},
        "--encoder-options: needs --encode"},
@@ -303,6 +312,7 @@ TEST(HelpText, NamesEveryOptionAndExitStatus) {
                            "--encode=",
                            "--ffmpeg=",
                            "--video-codec=",
+                           "--preset=",
                            "--encoder-options=",
                            "--tries=",
                            "--force-bitrate",

@@ -11,10 +11,12 @@
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plan/audio_codec.h"
 #include "plan/container.h"
+#include "plan/encoder_margin.h"
 #include "plan/media.h"
 #include "plan/muxer.h"
 #include "tests/cli/calc_program.h"
@@ -268,8 +270,9 @@ TEST_F(PlanProgramTest, TheEncodersMarginIsKeptBack) {
 
   const CalcResult text = Run(film);
   EXPECT_EQ(text.status, 0) << text.err;
-  EXPECT_NE(text.out.find("\nencoder margin:       " + std::to_string(margin) + " bytes (x264 +"),
-            std::string::npos)
+  EXPECT_NE(
+      text.out.find("\nencoder margin:       " + std::to_string(margin) + " bytes (x264 medium +"),
+      std::string::npos)
       << text.out;
   EXPECT_NE(text.out.find(" of the video; aac +0.40 % of the audio at a bitrate)\n"),
             std::string::npos)
@@ -291,7 +294,12 @@ TEST_F(PlanProgramTest, AnUnknownMarginIsAWarning) {
        "no margin is kept for the tracks at a bitrate: dts: it was not measured;"},
       {{"--audio-codec", "opus"},
        "no margin is kept for the tracks at a bitrate: opus: libopus keeps no bitrate"},
-      {{"--length", "3"}, "x264's margin was measured on films of "},
+      {{"--length", "3"}, "x264 medium's margin was measured on films of "},
+      {{"--preset", "ultrafast"},
+       "x264's preset ultrafast was not measured; the worst of the presets measured ("},
+      {{"--video-codec", "x265", "--preset", "slow"},
+       "x265's preset slow was not measured; the worst of the presets measured (medium) is "
+       "kept"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
@@ -321,6 +329,50 @@ TEST_F(PlanProgramTest, AnUnknownMarginIsAWarning) {
 
 // --size takes a unit; the target names it. The report keeps its own MB
 // and takes only the units that are its own.
+// Each preset keeps the margin measured for it, as the table has it; one
+// not measured keeps the worst of those that were; vp9 has no preset.
+TEST_F(PlanProgramTest, APresetKeepsItsOwnMargin) {
+  const auto x264 = plan::FindVideoEncoderMargin("x264");
+  ASSERT_TRUE(x264.has_value());
+  for (const double length : {30.0, 60.0, 5400.0}) {
+    SCOPED_TRACE(length);
+    const std::vector<std::string> film = {
+        "--size",       "700", "--container", "mkv",
+        "--fps",        "25",  "--length",    std::to_string(static_cast<int>(length)),
+        "--audio-size", "0"};
+    const auto kept = [&](const std::string& preset) {
+      std::vector<std::string> arguments = film;
+      arguments.insert(arguments.end(), {"--preset", preset});
+      const Json result = Plan(arguments);
+      ExpectConsistent(result);
+      // The margin, and the video's bytes before it.
+      const auto margin = result["plan"]["margin_bytes"].get<std::int64_t>();
+      return std::pair{margin, result["plan"]["video_bytes"].get<std::int64_t>() + margin};
+    };
+    EXPECT_EQ(Plan(film), [&] {
+      std::vector<std::string> arguments = film;
+      arguments.insert(arguments.end(), {"--preset", "medium"});
+      return Plan(arguments);
+    }());
+    for (const plan::PresetMargin& preset : x264->presets) {
+      SCOPED_TRACE(preset.preset);
+      const auto [margin, before] = kept(std::string(preset.preset));
+      EXPECT_EQ(margin, plan::MarginBytes(before, *plan::VideoOvershoot(preset, length)));
+    }
+    const auto [margin, before] = kept("placebo");
+    EXPECT_EQ(margin, plan::MarginBytes(before, *plan::WorstVideoOvershoot(*x264, length)));
+  }
+
+  const CalcResult vp9 =
+      Run({"--media", "cd80", "--fps", "25", "--video-codec", "vp9", "--preset", "medium"});
+  EXPECT_EQ(vp9.status, 2);
+  EXPECT_EQ(vp9.err, "error: --preset: vp9 has no preset; --preset goes with x264 and x265\n");
+  const CalcResult unknown = Run({"--media", "cd80", "--fps", "25", "--preset", "fastest"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err.rfind("error: --preset: unknown preset 'fastest' of x264 (ultrafast, ", 0),
+            0u);
+}
+
 TEST_F(PlanProgramTest, SizesInTheUsersUnits) {
   const std::vector<std::string> film = {"--container", "avi", "--fps", "25", "-l", "60"};
   const std::pair<std::string, std::int64_t> sizes[] = {

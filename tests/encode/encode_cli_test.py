@@ -29,8 +29,9 @@ import unittest
 CALC = None
 LENGTH = 24
 MIB = 1024 * 1024
-# x264 on two cores at most, at a preset whose rate control is x264's own.
-OPTIONS = "-preset veryfast -threads 2"
+# x264 on two cores at most, at a fast preset.
+OPTIONS = "-threads 2"
+PRESET = ["--preset", "veryfast"]
 
 
 def run(command, **kwargs):
@@ -150,8 +151,8 @@ class ContainerTest(Scratch):
         os.mkdir(folder)
         options = [self.subtitles if option == "SUBTITLES" else option for option in options]
         result = calc("--size", str(self.TARGET_MIB), "--source", self.film, *options,
-                      "--encode", os.path.join(folder, output), "--encoder-options", OPTIONS,
-                      "--json")
+                      "--encode", os.path.join(folder, output), *PRESET, "--encoder-options",
+                      OPTIONS, "--json")
         return name, folder, output, result
 
     def test_every_container_fits_and_fills_its_target(self):
@@ -203,7 +204,7 @@ class FilmTest(Scratch):
     # name, the film, its target in MiB, more options, the output's name
     CASES = (
         ("300 s", "long", 12, [], "film.mp4"),
-        ("-preset slow", "film", 6, ["--encoder-options", "-preset slow -threads 2"], "film.mkv"),
+        ("-preset slow", "film", 6, ["--preset", "slow"], "film.mkv"),
         # Both tracks encoded again, at bitrates of their own.
         ("two audio tracks", "two-audio", 6, ["-b", "96", "-b", "64"], "film.mp4"),
     )
@@ -212,8 +213,9 @@ class FilmTest(Scratch):
         name, film, target_mib, options, output = case
         folder = self.path(name)
         os.mkdir(folder)
-        if "--encoder-options" not in options:
-            options = [*options, "--encoder-options", OPTIONS]
+        if "--preset" not in options:
+            options = [*options, *PRESET]
+        options = [*options, "--encoder-options", OPTIONS]
         result = calc("--size", str(target_mib), "--source", FILMS[film], *options, "--encode",
                       os.path.join(folder, output), "--json")
         return folder, result
@@ -249,8 +251,8 @@ class TriesTest(Scratch):
     def test_a_first_try_too_large_is_made_again_smaller(self):
         env = dict(os.environ, TOVRATE_TEST_FIRST_BITRATE_FACTOR="1.05")
         status, out, err = calc(*self.TARGET, "--source", self.film, "--encode",
-                                self.path("film.mp4"), "--encoder-options", OPTIONS, "--json",
-                                env=env)
+                                self.path("film.mp4"), *PRESET, "--encoder-options", OPTIONS,
+                                "--json", env=env)
         self.assertEqual(status, 0, err)
         steps, last = events(out)
         checks = [e for e in steps if e["event"] == "check"]
@@ -273,7 +275,8 @@ class TriesTest(Scratch):
         # so its first try, at the plan's video budget, falls short of
         # 99.5 %; the next aims at the target less the overhead measured.
         status, out, err = calc(*self.TARGET, "--source", self.film, "--encode",
-                                self.path("film.avi"), "--encoder-options", OPTIONS, "--json")
+                                self.path("film.avi"), *PRESET, "--encoder-options", OPTIONS,
+                                "--json")
         self.assertEqual(status, 0, err)
         steps, last = events(out)
         checks = [e for e in steps if e["event"] == "check"]
@@ -291,7 +294,8 @@ class TriesTest(Scratch):
     def test_the_text_tells_each_try(self):
         env = dict(os.environ, TOVRATE_TEST_FIRST_BITRATE_FACTOR="1.05")
         status, out, err = calc(*self.TARGET, "--source", self.film, "--encode",
-                                self.path("film.mkv"), "--encoder-options", OPTIONS, env=env)
+                                self.path("film.mkv"), *PRESET, "--encoder-options", OPTIONS,
+                                env=env)
         self.assertEqual(status, 0, err)
         lines = err.splitlines()
         # Without a terminal: one line a step, none of progress.
@@ -307,7 +311,7 @@ class TriesTest(Scratch):
         leader, follower = pty.openpty()
         process = subprocess.Popen(
             [CALC, *self.TARGET, "--source", self.film, "--encode", self.path("film.mkv"),
-             "--encoder-options", OPTIONS], stdout=subprocess.PIPE, stderr=follower)
+             *PRESET, "--encoder-options", OPTIONS], stdout=subprocess.PIPE, stderr=follower)
         os.close(follower)
         shown = b""
         while True:
@@ -351,7 +355,8 @@ os.execvp("ffmpeg", ["ffmpeg"] + args)
         env = dict(os.environ, TOVRATE_TEST_FIRST_BITRATE_FACTOR="0.97")
         status, out, err = calc(*self.TARGET, "--source", self.film, "--encode",
                                 os.path.join(out_folder, "film.avi"), "--encoder-options",
-                                OPTIONS, "--ffmpeg", wrapper, "--tries", "2", "--json", env=env)
+                                OPTIONS, *PRESET, "--ffmpeg", wrapper, "--tries", "2", "--json",
+                                env=env)
         self.assertEqual(status, 0, err)
         steps, last = events(out)
         checks = [e for e in steps if e["event"] == "check"]
@@ -368,8 +373,8 @@ os.execvp("ffmpeg", ["ffmpeg"] + args)
         # One try, made a tenth larger than planned.
         env = dict(os.environ, TOVRATE_TEST_FIRST_BITRATE_FACTOR="1.1")
         status, out, err = calc(*self.TARGET, "--source", self.film, "--encode",
-                                self.path("film.mkv"), "--encoder-options", OPTIONS, "--tries",
-                                "1", env=env)
+                                self.path("film.mkv"), *PRESET, "--encoder-options", OPTIONS,
+                                "--tries", "1", env=env)
         self.assertEqual(status, 3, err)
         self.assertRegex(err, r"warning: no try fits: the last, try 1 at \d+ kbit/s, was over by "
                               r"\d+ bytes")
@@ -406,8 +411,8 @@ class DiscsTest(Scratch):
         # to 99 % whatever its frames' sizes: a frame is 0.5 % of a disc.
         result = calc("--size", str(self.DISC_MIB), "--discs", str(self.DISCS), "--source",
                       self.film, *options, "--encode",
-                      os.path.join(folder, f"film %d 100%{extension}"), "--encoder-options",
-                      OPTIONS + " -g 1", "--json")
+                      os.path.join(folder, f"film %d 100%{extension}"), *PRESET,
+                      "--encoder-options", OPTIONS + " -g 1", "--json")
         return name, folder, extension, result
 
     def test_every_part_fits_and_all_but_the_last_fill_their_discs(self):
@@ -460,7 +465,7 @@ class InterruptTest(Scratch):
                 # A slow preset, so that the pass is still running.
                 process = subprocess.Popen(
                     [CALC, "--size", "6", "--source", self.film, "--encode", output,
-                     "--encoder-options", "-preset placebo -threads 2", "--json"],
+                     "--preset", "placebo", "--encoder-options", "-threads 2", "--json"],
                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
                 for line in process.stdout:
                     if json.loads(line)["event"] == "progress":
@@ -507,7 +512,8 @@ class FullDiskTest(Scratch):
         output = os.path.join(folder, "film.mkv")
         result = subprocess.run(
             ["unshare", "-m", "sh", "-c", self.SCRIPT, "sh", size, folder, CALC, "--size", "6",
-             "--source", self.film, "--encode", output, "--encoder-options", OPTIONS, *options],
+             "--source", self.film, "--encode", output, *PRESET, "--encoder-options", OPTIONS,
+             *options],
             capture_output=True, text=True, check=False)
         return folder, output, result
 
@@ -542,7 +548,7 @@ class ErrorTest(Scratch):
             self.assertEqual(file.read(), "mine\n")
         self.assert_only("film.mkv")
         status, _, err = calc("--size", "6", "--source", self.film, "--encode", output, "-y",
-                              "--encoder-options", "-preset ultrafast -threads 2")
+                              "--preset", "ultrafast", "--encoder-options", "-threads 2")
         self.assertIn(status, (0, 3), err)
         self.assertGreater(os.path.getsize(output), MIB)
         self.assert_only("film.mkv")
@@ -592,6 +598,15 @@ class ErrorTest(Scratch):
               "-preset 'slow"], 2, "error: --encoder-options: a ' has no closing '"),
             (["--size", "6", "--source", self.film, "--encode", output, "--encoder-options",
               "-b:v 900k"], 2, "error: --encoder-options: '-b:v' is set by the encode itself"),
+            (["--size", "6", "--source", self.film, "--encode", output, "--encoder-options",
+              "-tune film -preset slow"], 2,
+             "error: --encoder-options: '-preset' is set by --preset, whose margin the plan "
+             "keeps"),
+            (["--size", "6", "--source", self.film, "--encode", output, "--encoder-options",
+              "-preset:v slow"], 2, "error: --encoder-options: '-preset:v' is set by --preset"),
+            (["--size", "6", "--source", self.film, "--encode", output, "--video-codec", "vp9",
+              "--preset", "good"], 2, "error: --preset: vp9 has no preset; --preset goes with "
+                                      "x264 and x265"),
             (["--size", "6", "--source", self.film, "--tries", "2"], 2,
              "error: --tries: needs --encode"),
             (["--size", "6", "--source", self.film, "--encode", output, "--tries", "0"], 2,

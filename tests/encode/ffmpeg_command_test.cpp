@@ -146,6 +146,25 @@ TEST(FfmpegCommandTest, AudioTracksInTheirOrderAndSubtitlesAfterThem) {
   EXPECT_EQ(std::count(without.begin(), without.end(), "-c:s"), 0);
 }
 
+// --preset goes to both passes right after the codec, before the user's
+// options; an encoder without presets gets none.
+TEST(FfmpegCommandTest, ThePresetComesBeforeTheUsersOptions) {
+  FilmJob job = X264Job();
+  job.preset = "veryfast";
+  job.encoder_options = {"-tune", "film"};
+  const Words expected = {"-c:v", "libx264", "-preset", "veryfast", "-tune", "film", "-b:v"};
+  for (const Words& command :
+       {FirstPassCommand(job, 900, "mp4"), SecondPassCommand(job, 900, "mp4", "tmp.mp4", true)}) {
+    EXPECT_NE(std::search(command.begin(), command.end(), expected.begin(), expected.end()),
+              command.end());
+    EXPECT_EQ(std::count(command.begin(), command.end(), "-preset"), 1);
+  }
+  job.video_encoder = "libvpx-vp9";
+  job.preset.clear();
+  const Words vp9 = FirstPassCommand(job, 900, "matroska");
+  EXPECT_EQ(std::count(vp9.begin(), vp9.end(), "-preset"), 0);
+}
+
 TEST(FfmpegCommandTest, X265TakesItsPassesInItsOwnParameters) {
   FilmJob job = X264Job();
   job.video_encoder = "libx265";

@@ -87,7 +87,7 @@ class EncodeTest(unittest.TestCase):
         for name, muxer, extension, container, audio_file in cls.VARIANTS:
             status, out, err = calc("--size", str(TARGET_MIB), *container, "--fps", "25",
                                     "--length", str(LENGTH), "--audio-file",
-                                    cls.path(audio_file), "--json")
+                                    cls.path(audio_file), "--preset", "veryfast", "--json")
             assert status == 0, (name, out, err)
             plan = json.loads(out)["plan"]
             cls.plans[name] = plan

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -16,22 +17,34 @@ namespace tovrate::plan {
 namespace {
 
 // Every encoder a plan can name has its margin, or says why it has none;
-// longer films get the same margin or less, as short ones overshoot more.
-TEST(EncoderMargin, EveryVideoEncoderHasBandsOrAReason) {
+// each preset measured is one the encoder takes, and longer films get the
+// same margin or less, as short ones overshoot more.
+TEST(EncoderMargin, EveryVideoEncoderHasPresetsOrAReason) {
   ASSERT_EQ(VideoEncoderMargins().size(), VideoEncoders().size());
   for (const VideoEncoder& encoder : VideoEncoders()) {
     SCOPED_TRACE(encoder.name);
     const auto margin = FindVideoEncoderMargin(encoder.name);
     ASSERT_TRUE(margin.has_value());
-    EXPECT_EQ(margin->bands.empty(), !margin->unknown_because.empty());
-    for (std::size_t i = 1; i < margin->bands.size(); ++i) {
-      EXPECT_GT(margin->bands[i].from_seconds, margin->bands[i - 1].from_seconds);
-      EXPECT_LE(margin->bands[i].overshoot, margin->bands[i - 1].overshoot);
-      EXPECT_GT(margin->bands[i].overshoot, 0);
+    EXPECT_EQ(margin->presets.empty(), !margin->unknown_because.empty());
+    for (const PresetMargin& preset : margin->presets) {
+      SCOPED_TRACE(preset.preset);
+      EXPECT_NE(std::find(encoder.presets.begin(), encoder.presets.end(), preset.preset),
+                encoder.presets.end());
+      ASSERT_FALSE(preset.bands.empty());
+      for (std::size_t i = 1; i < preset.bands.size(); ++i) {
+        EXPECT_GT(preset.bands[i].from_seconds, preset.bands[i - 1].from_seconds);
+        EXPECT_LE(preset.bands[i].overshoot, preset.bands[i - 1].overshoot);
+        EXPECT_GT(preset.bands[i].overshoot, 0);
+      }
     }
   }
   EXPECT_EQ(VideoEncoderMargins().front().encoder, "x264");
   EXPECT_FALSE(FindVideoEncoderMargin("libx264").has_value());
+  const auto x264 = FindVideoEncoderMargin("x264");
+  ASSERT_TRUE(x264.has_value());
+  EXPECT_TRUE(FindPresetMargin(*x264, kDefaultPreset).has_value());
+  EXPECT_FALSE(FindPresetMargin(*x264, "ultrafast").has_value());
+  EXPECT_FALSE(FindPresetMargin(*x264, "").has_value());
 }
 
 // A film takes the band it falls in, from the band's start on; one shorter
@@ -39,22 +52,46 @@ TEST(EncoderMargin, EveryVideoEncoderHasBandsOrAReason) {
 TEST(EncoderMargin, AFilmTakesItsLengthsBand) {
   const auto x264 = FindVideoEncoderMargin("x264");
   ASSERT_TRUE(x264.has_value());
-  const auto bands = x264->bands;
-  ASSERT_GE(bands.size(), 2u);
-  EXPECT_EQ(ShortestMeasured(*x264), bands.front().from_seconds);
-  EXPECT_FALSE(VideoOvershoot(*x264, bands.front().from_seconds - 0.5).has_value());
-  EXPECT_FALSE(VideoOvershoot(*x264, 0).has_value());
-  for (std::size_t i = 0; i < bands.size(); ++i) {
-    SCOPED_TRACE(bands[i].from_seconds);
-    EXPECT_EQ(VideoOvershoot(*x264, bands[i].from_seconds), bands[i].overshoot);
-    const double before_next =
-        i + 1 < bands.size() ? bands[i + 1].from_seconds - 0.001 : bands[i].from_seconds * 100;
-    EXPECT_EQ(VideoOvershoot(*x264, before_next), bands[i].overshoot);
+  for (const PresetMargin& preset : x264->presets) {
+    SCOPED_TRACE(preset.preset);
+    const auto bands = preset.bands;
+    ASSERT_GE(bands.size(), 2u);
+    EXPECT_EQ(ShortestMeasured(preset), bands.front().from_seconds);
+    EXPECT_FALSE(VideoOvershoot(preset, bands.front().from_seconds - 0.5).has_value());
+    EXPECT_FALSE(VideoOvershoot(preset, 0).has_value());
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+      SCOPED_TRACE(bands[i].from_seconds);
+      EXPECT_EQ(VideoOvershoot(preset, bands[i].from_seconds), bands[i].overshoot);
+      const double before_next =
+          i + 1 < bands.size() ? bands[i + 1].from_seconds - 0.001 : bands[i].from_seconds * 100;
+      EXPECT_EQ(VideoOvershoot(preset, before_next), bands[i].overshoot);
+    }
   }
   const auto svt = FindVideoEncoderMargin("svt-av1");
   ASSERT_TRUE(svt.has_value());
-  EXPECT_FALSE(VideoOvershoot(*svt, 5400).has_value());
+  EXPECT_FALSE(WorstVideoOvershoot(*svt, 5400).has_value());
   EXPECT_EQ(ShortestMeasured(*svt), 0);
+}
+
+// A preset that was not measured takes, at every length, the worst of the
+// presets that were, from the shortest film any was measured on.
+TEST(EncoderMargin, TheWorstOfThePresetsMeasured) {
+  const auto x264 = FindVideoEncoderMargin("x264");
+  ASSERT_TRUE(x264.has_value());
+  double shortest = x264->presets.front().bands.front().from_seconds;
+  for (const PresetMargin& preset : x264->presets) {
+    shortest = std::min(shortest, ShortestMeasured(preset));
+  }
+  EXPECT_EQ(ShortestMeasured(*x264), shortest);
+  EXPECT_FALSE(WorstVideoOvershoot(*x264, shortest - 0.5).has_value());
+  for (const double length : {shortest, 29.0, 30.0, 59.9, 60.0, 300.0, 1800.0, 5400.0}) {
+    SCOPED_TRACE(length);
+    PartsPerMillion worst = 0;
+    for (const PresetMargin& preset : x264->presets) {
+      worst = std::max(worst, VideoOvershoot(preset, length).value_or(0));
+    }
+    EXPECT_EQ(WorstVideoOvershoot(*x264, length), worst);
+  }
 }
 
 // FFmpeg's AAC at 128 kbit/s made 86,599,230 bytes of 86,400,000 asked on a

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: the Tovrate authors
 
-"""The plan's x264 margin holds what x264 makes, and is not far above it.
+"""The plan's x264 veryfast margin holds what x264 makes, and is not far above it.
 
     encoder_margin_test.py TOVRATE_CALC
 
@@ -10,11 +10,11 @@ A short run of tools/measure_encoder_margin.py: x264 at -preset veryfast
 in two passes on 30 s films of two kinds (testsrc2 blended with mandelbrot,
 grain and blur; testsrc2 alone) at 320x176, at a low and a middle number
 of bits a pixel, one thread, so that the bits are the same on every run.
-The margin tovrate-calc keeps for a 30 s film (--json: margin_bytes of
-the video's bytes before it) must be at least the worst overshoot
-measured, and at most SLACK above it: the table keeps the worst of every
-preset, kind and frame size the tool measured at 30 s and more, and these
-small films measure within SLACK of it.
+The margin tovrate-calc keeps for a 30 s film at --preset veryfast
+(--json: margin_bytes of the video's bytes before it) must be at least the
+worst overshoot measured, and at most SLACK above it: the table keeps the
+worst of every kind and frame size the tool measured veryfast on at 30 s,
+and these small films measure within SLACK of it.
 """
 
 import json
@@ -41,7 +41,8 @@ def planned_overshoot(length):
     """The video margin tovrate-calc keeps, as a fraction of the video's bytes before it."""
     out = subprocess.run([CALC, "--size", "1000", "--container", "mkv", "--fps", "25",
                           "--length", str(length), "--audio-size", "0", "--video-codec", "x264",
-                          "--json"], check=True, capture_output=True, text=True).stdout
+                          "--preset", "veryfast", "--json"],
+                         check=True, capture_output=True, text=True).stdout
     plan = json.loads(out)["plan"]
     return plan["margin_bytes"] / (plan["video_bytes"] + plan["margin_bytes"])
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "plan/container.h"
+
 namespace tovrate::plan {
 namespace {
 
@@ -33,6 +37,28 @@ TEST(FilmPlan, EveryPartOfTheFile) {
   // 633713148 bytes * 8 / 1000 / 5400 = 938.834...: rounded down.
   EXPECT_EQ(plan.encoder_bitrate_kbps, 938);
   EXPECT_TRUE(plan.HasRoom());
+}
+
+// An AVI that ffmpeg encodes itself has no stream copy's empty chunk after
+// each frame: 8 bytes of chunk header and 16 of idx1 entry a frame fewer,
+// which go to the video; other containers do not change.
+TEST(FilmPlan, AnAviEncodedDirectlyHasNoEmptyChunks) {
+  PlanInputs inputs;
+  inputs.target_bytes = 737280000;  // cd80
+  inputs.length_seconds = 5400;
+  inputs.frame_rate = {25, 1};
+  inputs.audio = {{86400000, 253125}};
+  for (const char* name : {"avi", "mkv", "mp4"}) {
+    SCOPED_TRACE(name);
+    inputs.overhead = FindContainer(name)->OverheadBy("ffmpeg");
+    inputs.copied_into_avi = true;
+    const FilmPlan copied = PlanFilm(inputs);
+    inputs.copied_into_avi = false;
+    const FilmPlan encoded = PlanFilm(inputs);
+    const std::int64_t fewer = std::string_view(name) == "avi" ? 135000 * (8 + 16) : 0;
+    EXPECT_EQ(copied.overhead_bytes - encoded.overhead_bytes, fewer);
+    EXPECT_EQ(encoded.video_bytes - copied.video_bytes, fewer);
+  }
 }
 
 // Every track counts its bytes and its packets; every file its headers and

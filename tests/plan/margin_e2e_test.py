@@ -10,7 +10,7 @@ A 60 s film of the mixed kind (testsrc2 blended with a zooming mandelbrot,
 grain and a slight blur, as tools/measure_encoder_margin.py makes it) at
 320x176, 25 fps, with one audio track at 128 kbit/s that ffmpeg encodes in
 the same run (MP3 in AVI, AAC elsewhere), is planned for a target of 5.3 MB
-(--size 5300KB, some 0.4 bits a pixel) with x264's margin, encoded once in
+(--size 5300KB, some 0.4 bits a pixel) with x264 medium's margin, encoded once in
 two passes at -preset medium at the plan's bitrate and muxed as AVI, MKV
 and MP4. Planned without the video's margin, MKV and MP4 came out at
 100.19 % and 100.20 % of the target (AVI at 99.58 %); with it, each file
@@ -52,7 +52,7 @@ def ffmpeg(*arguments):
 def plan(container, codec):
     out = subprocess.run([CALC, "--size", SIZE, "--container", container, "--fps", "25",
                           "--length", str(LENGTH), "--audio-bitrate", "128", "--audio-codec",
-                          codec, "--video-codec", "x264", "--json"],
+                          codec, "--video-codec", "x264", "--preset", "medium", "--json"],
                          check=True, capture_output=True, text=True).stdout
     return json.loads(out)["plan"]
 

@@ -34,6 +34,13 @@ int main() {
   PrintNames("muxer_names", Muxers());
   PrintNames("audio_codec_names", AudioCodecs());
   PrintNames("video_encoder_names", VideoEncoders());
+  // x264's presets, which x265 takes too.
+  std::cout << "preset_names=";
+  const auto presets = FindVideoEncoder("x264")->presets;
+  for (std::size_t i = 0; i < presets.size(); ++i) {
+    std::cout << (i == 0 ? "" : "|") << presets[i];
+  }
+  std::cout << '\n';
   std::cout.flush();
   return std::cout ? 0 : 1;
 }

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
+// The video margins against the measurements they are made from
+// (docs/encoder_margin_video.csv, written by tools/measure_encoder_margin.py):
+// each band is the worst overshoot of its preset's rows at its start,
+// rounded up to the next 0.1 % and at least 0.1 %, and every length and
+// preset measured has its band.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plan/encoder_margin.h"
+
+namespace tovrate::plan {
+namespace {
+
+// The kinds of film kept out of the margin: cellauto's scrolled automaton
+// is no picture a camera makes.
+constexpr std::string_view kKeptOut = "cellauto";
+
+using Columns = std::map<std::string, std::string>;
+
+std::vector<Columns> ReadRows(const std::string& path) {
+  std::ifstream file(path);
+  EXPECT_TRUE(file) << path;
+  std::vector<std::string> names;
+  std::vector<Columns> rows;
+  std::string line;
+  while (std::getline(file, line)) {
+    std::vector<std::string> fields;
+    std::stringstream split(line);
+    for (std::string field; std::getline(split, field, ',');) {
+      fields.push_back(field);
+    }
+    if (names.empty()) {
+      names = fields;
+      continue;
+    }
+    Columns row;
+    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) {
+      row[names[i]] = fields[i];
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The margin a band keeps for a row: its overshoot rounded up to the next
+// 0.1 % (1000 parts a million), at least 0.1 %.
+PartsPerMillion BandOf(std::int64_t asked, std::int64_t made) {
+  const std::int64_t over = made - asked;
+  const std::int64_t tenths = over <= 0 ? 0 : (over * 1000 + asked - 1) / asked;
+  return std::max<PartsPerMillion>(1000, tenths * 1000);
+}
+
+// (encoder, preset) -> length -> the band its rows ask for.
+using Measured = std::map<std::pair<std::string, std::string>, std::map<double, PartsPerMillion>>;
+
+Measured MeasuredBands() {
+  Measured measured;
+  for (const Columns& row : ReadRows(TOVRATE_MARGIN_CSV)) {
+    if (row.at("passes") != "2" || row.at("kind") == kKeptOut) {
+      continue;
+    }
+    const auto margin = FindVideoEncoderMargin(row.at("encoder"));
+    if (!margin || margin->presets.empty()) {
+      continue;  // no margin planned: its rows say why
+    }
+    PartsPerMillion& band =
+        measured[{row.at("encoder"), row.at("preset")}][std::stod(row.at("length_s"))];
+    band =
+        std::max(band, BandOf(std::stoll(row.at("asked_bytes")), std::stoll(row.at("made_bytes"))));
+  }
+  return measured;
+}
+
+TEST(EncoderMarginCsv, EveryBandIsTheWorstOfItsRows) {
+  const Measured measured = MeasuredBands();
+  ASSERT_FALSE(measured.empty());
+  std::size_t presets = 0;
+  for (const VideoEncoderMargin& encoder : VideoEncoderMargins()) {
+    for (const PresetMargin& preset : encoder.presets) {
+      ++presets;
+      SCOPED_TRACE(std::string(encoder.encoder) + " " + std::string(preset.preset));
+      const auto rows = measured.find({std::string(encoder.encoder), std::string(preset.preset)});
+      ASSERT_NE(rows, measured.end()) << "no rows measured";
+      std::map<double, PartsPerMillion> kept;
+      for (const MarginBand& band : preset.bands) {
+        kept[band.from_seconds] = band.overshoot;
+      }
+      EXPECT_EQ(kept, rows->second);
+    }
+  }
+  // Every preset measured is in the table.
+  EXPECT_EQ(presets, measured.size());
+}
+
+}  // namespace
+}  // namespace tovrate::plan
