@@ -270,13 +270,13 @@ class TriesTest(Scratch):
         self.assertGreaterEqual(size, 0.995 * 6 * MIB)
         self.assert_only("film.mp4")
 
-    def test_a_container_smaller_than_planned_leaves_its_bytes_to_the_video(self):
-        # The plan keeps more for AVI's index than this small film's takes,
-        # so its first try, at the plan's video budget, falls short of
-        # 99.5 %; the next aims at the target less the overhead measured.
+    def test_a_first_try_too_small_is_made_again_larger(self):
+        # A first try 3 % under the plan's bitrate falls short of 99.5 %;
+        # the next aims at the target less the AVI's overhead as measured.
+        env = dict(os.environ, TOVRATE_TEST_FIRST_BITRATE_FACTOR="0.97")
         status, out, err = calc(*self.TARGET, "--source", self.film, "--encode",
                                 self.path("film.avi"), *PRESET, "--encoder-options", OPTIONS,
-                                "--json")
+                                "--json", env=env)
         self.assertEqual(status, 0, err)
         steps, last = events(out)
         checks = [e for e in steps if e["event"] == "check"]
