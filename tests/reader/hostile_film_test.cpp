@@ -74,6 +74,18 @@ TEST_F(HostileFilmTest, EachDamageIsAnErrorThatSaysWhat) {
          return films::Write(p, "ffconcat version 1.0\nfile 'film.ts'\n");
        },
        "lists other files, which the film reader does not open"},
+      // Text, which libavformat would show as a film of it being typed: by
+      // the extension alone, or by the header of a text-mode picture.
+      {"notes.txt", [](const std::string& p) { return films::Write(p, films::PlainText()); },
+       "not a film file: it holds text"},
+      {"release.nfo", [](const std::string& p) { return films::Write(p, films::PlainText()); },
+       "not a film file: it holds text"},
+      {"art.ans", [](const std::string& p) { return films::Write(p, films::AnsiArt()); },
+       "not a film file: it holds text"},
+      {"art.xb", [](const std::string& p) { return films::Write(p, films::XbinArt()); },
+       "not a film file: it holds text"},
+      {"art.adf", [](const std::string& p) { return films::Write(p, films::AdfArt()); },
+       "not a film file: it holds text"},
   };
   ASSERT_TRUE(films::MakeFilm(Path("film.ts"), 2, "-c:v mpeg2video -c:a mp2"));
   for (const auto& c : cases) {

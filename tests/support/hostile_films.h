@@ -144,4 +144,42 @@ inline bool MakeDamagedTailMkv(const std::string& path, std::uintmax_t size) {
   return true;
 }
 
+// Text in the bytes of an ANSI art file: colours, a cursor move, CR LF.
+inline std::string AnsiArt() {
+  std::string art;
+  for (int line = 0; line < 40; ++line) {
+    art += "\x1b[0;1;3" + std::to_string(line % 8) + "m###\x1b[5C|\x1b[0m\r\n";
+  }
+  return art;
+}
+
+// A plain text of some lines, as a README or a release's .nfo is.
+inline std::string PlainText() {
+  std::string text;
+  for (int line = 0; line < 50; ++line) {
+    text += "Line " + std::to_string(line) + " of the notes that came with the film.\n";
+  }
+  return text;
+}
+
+// XBIN's header (its magic, 80 columns, 25 rows, a font of 16 lines, no
+// flags), then characters and their colours.
+inline std::string XbinArt() {
+  std::string art("XBIN\x1a\x50\x00\x19\x00\x10\x00", 11);
+  for (int cell = 0; cell < 2000; ++cell) {
+    art += "A\x07";
+  }
+  return art;
+}
+
+// Artworx's: a version byte of 1, a palette and a font, then the cells.
+inline std::string AdfArt() {
+  std::string art(1 + 192 + 4096, '\0');
+  art[0] = '\x01';
+  for (int cell = 0; cell < 2000; ++cell) {
+    art += "A\x07";
+  }
+  return art;
+}
+
 }  // namespace tovrate::films
