@@ -204,7 +204,10 @@ void TForm::WindowManagerSettled() {
     wanted_outer_height_.reset();
   }
   if (!normal) {
-    unframed_placement_.reset();
+    // The placement waits until the window is normal again: dropped, it
+    // left a window maximised before it settled (a click on the title bar
+    // during a slow start) at the place the platform gave it, which on
+    // Wayland, where a client is never told its place, is stored at close.
     return;
   }
   if (recentre_pending_) {

@@ -13,6 +13,7 @@ extern "C" {
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <mutex>
 #include <new>
@@ -57,15 +58,23 @@ void SetUpTheLibraries() {
 
 constexpr const char* kListsOtherFiles = "lists other files, which the film reader does not open";
 
-// The demuxers of playlists and scripts that name the files to be read.
-bool ListsOtherFiles(const AVInputFormat& format) {
-  const std::string_view name = format.name;
-  for (const std::string_view lister : {"concat", "hls", "dash", "imf", "sdp"}) {
-    if (name == lister) {
-      return true;
-    }
+bool NamedIn(const AVInputFormat& format, std::initializer_list<std::string_view> names) {
+  return std::find(names.begin(), names.end(), std::string_view(format.name)) != names.end();
+}
+
+// Why the film reader does not open what `format` reads, or nullptr.
+const char* NoFilm(const AVInputFormat& format) {
+  // Playlists and scripts name the files to be read.
+  if (NamedIn(format, {"concat", "hls", "dash", "imf", "sdp"})) {
+    return kListsOtherFiles;
   }
-  return false;
+  // These show a text file or ANSI art as a film of the text being typed:
+  // tty takes .txt, .nfo, .asc, .ans, .diz and the like by their extension
+  // alone, the others are text-mode pictures.
+  if (NamedIn(format, {"tty", "bin", "xbin", "adf", "idf"})) {
+    return "not a film file: it holds text";
+  }
+  return nullptr;
 }
 
 // a + b, at most the largest int64_t.
@@ -116,7 +125,8 @@ FilmInput::FilmInput(std::unique_ptr<FilmBytes> bytes, const char* name)
   // list): it would read other files than the one given.
   av_dict_set(&options, "protocol_whitelist", "none", 0);
   // The format first, as the open would probe it: a list of other files
-  // is no film, and the libraries are not to open what it lists.
+  // is no film, and the libraries are not to open what it lists; nor is
+  // a text file, whatever its extension makes of it.
   const AVInputFormat* format = nullptr;
   if (const int code =
           av_probe_input_buffer2(io_.get(), &format, name, nullptr, 0, kFormatProbeBytes);
@@ -125,10 +135,10 @@ FilmInput::FilmInput(std::unique_ptr<FilmBytes> bytes, const char* name)
     av_dict_free(&options);
     Fail(OpenFailureWords(code));
   }
-  if (ListsOtherFiles(*format)) {
+  if (const char* why = NoFilm(*format)) {
     avformat_free_context(context);
     av_dict_free(&options);
-    throw EFilmError(kListsOtherFiles);
+    throw EFilmError(why);
   }
   // A failed open frees the context, though not our AVIOContext.
   const int code = avformat_open_input(&context, name, format, &options);

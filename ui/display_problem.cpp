@@ -101,15 +101,4 @@ std::string DisplayProblemText(const DisplayProblem& problem, bool russian) {
                           : "the Wayland display " + quoted + " did not answer\n");
 }
 
-bool RussianMessages(const char* lc_all, const char* lc_messages, const char* lang) {
-  for (const char* locale : {lc_all, lc_messages, lang}) {
-    if (locale != nullptr && *locale != '\0') {
-      const std::string_view name = locale;
-      return name == "ru" || name.starts_with("ru_") || name.starts_with("ru.") ||
-             name.starts_with("ru@");
-    }
-  }
-  return false;
-}
-
 }  // namespace tovrate::ui

@@ -50,9 +50,4 @@ using DisplayAnswers = std::function<bool(bool wayland, const std::string& displ
 // `russian`, else in English.
 [[nodiscard]] std::string DisplayProblemText(const DisplayProblem& problem, bool russian);
 
-// Whether the user reads messages in Russian: the locale named by the
-// first of LC_ALL, LC_MESSAGES and LANG that is set and not empty is
-// Russian ("ru", "ru_RU.UTF-8"). Any argument may be null.
-[[nodiscard]] bool RussianMessages(const char* lc_all, const char* lc_messages, const char* lang);
-
 }  // namespace tovrate::ui

@@ -6,7 +6,6 @@
 // length it fills once it shows; --version and --help are answered on the
 // terminal instead.
 #include <QApplication>
-#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -50,8 +49,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVRATE_APPLICATION_ID));
   // The window's texts and Qt's own (the file dialog, the context menus,
   // the box buttons) in the user's language, before anything shows a text.
-  const tovrate::ui::UiLanguage language =
-      tovrate::ui::ChooseUiLanguage(QLocale::system().uiLanguages());
+  const tovrate::ui::UiLanguage language = tovrate::ui::UsersUiLanguage();
   const tovrate::ui::Translations translations(language);
   if (translations.Language() != language) {
     std::cerr << "tovrate: warning: no English translation in "

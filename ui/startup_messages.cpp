@@ -14,6 +14,7 @@
 
 #include "ui/display_probe.h"
 #include "ui/display_problem.h"
+#include "ui/ui_language.h"
 
 namespace tovrate::ui {
 
@@ -67,8 +68,8 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
                                Variable("WAYLAND_DISPLAY"), Variable("XDG_SESSION_TYPE")};
   const std::optional<DisplayProblem> problem = FindDisplayProblem(session, DisplayAnswersNow);
   if (problem) {
-    const bool russian =
-        RussianMessages(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    // The window's language, which would have said it.
+    const bool russian = UsersUiLanguage() == UiLanguage::kRussian;
     std::fputs(DisplayProblemText(*problem, russian).c_str(), stderr);
   } else {
     PassHeld();

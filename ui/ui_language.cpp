@@ -27,6 +27,10 @@ UiLanguage ChooseUiLanguage(const QStringList& ui_languages) {
   return UiLanguage::kEnglish;
 }
 
+UiLanguage UsersUiLanguage() {
+  return ChooseUiLanguage(QLocale::system().uiLanguages());
+}
+
 QLocale TextLocale(UiLanguage language, const QLocale& system) {
   if (system.language() == QtLanguage(language)) {
     return system;

@@ -19,6 +19,11 @@ enum class UiLanguage { kRussian, kEnglish };
 // English sooner than Russian.
 [[nodiscard]] UiLanguage ChooseUiLanguage(const QStringList& ui_languages);
 
+// The language for this user: ChooseUiLanguage of the system locale's UI
+// languages. It reads the environment only, so it answers before the
+// application object exists (the line that tells of a missing display).
+[[nodiscard]] UiLanguage UsersUiLanguage();
+
 // The locale the texts of `language` are written for: the system's own
 // where it speaks that language (its country kept), else the language's
 // main one (ru_RU, en_US).

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -114,39 +113,20 @@ TEST_F(HostileFilmProgramTest, AFileThatMayNotBeReadIsAnError) {
 // an audio file's packets are assumed instead, with a warning; an extra
 // file is bytes, whatever they are.
 TEST_F(HostileFilmProgramTest, ADamagedFilmIsAnErrorThatSaysWhat) {
-  const std::string kMax = "9223372036854775807";
-  const struct {
-    std::string name;
-    std::function<bool(const std::string&)> make;
-    std::string what;  // how the reason begins
-  } cases[] = {
-      {"tags.mkv", [&](const std::string& p) { return films::MakeTaggedMkv(p, kMax, kMax); },
-       "is damaged: it tells " + kMax + " bytes in stream 1, more than the file's "},
-      {"fast.avi", [](const std::string& p) { return films::MakeAviAtRate(p, 2147483647); },
-       "tells a frame rate of 2147483647/1 frames a second; --fps takes 1000 at most"},
-      {"instant.mkv", [](const std::string& p) { return films::MakeMkvLasting(p, 0.005); },
-       "tells a length of 5e-06 s, less than a frame at 1000 frames a second"},
-      {"cut.mp4", [](const std::string& p) { return films::MakeCutFilm(p, "-c:v mpeg4 -c:a aac"); },
-       "not a film file, or damaged"},
-      {"cut.avi", [](const std::string& p) { return films::MakeCutFilm(p, "-c:v mpeg4 -c:a mp3"); },
-       "ends early: it declares "},
-      {"notes", [](const std::string& p) { return films::Write(p, std::string(4000, 'x')); },
-       "not a film file, or damaged"},
-  };
-  for (const auto& c : cases) {
-    const std::string path = Path(c.name);
-    ASSERT_TRUE(c.make(path)) << c.name;
+  for (const films::HostileFilm& film : films::kHostileFilms) {
+    const std::string path = Path(film.name);
+    ASSERT_TRUE(film.make(path)) << film.name;
     for (const FileOption& option : kFileOptions) {
-      SCOPED_TRACE(option.name + " " + c.name);
+      SCOPED_TRACE(option.name + " " + film.name);
       const CalcResult r = Run(option.arguments(path));
       const std::string named = option.name + " '" + path + "': ";
       if (option.name == "--source" || option.name == "--check") {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind("error: " + named + c.what, 0), 0u) << r.err;
+        EXPECT_EQ(r.err.rfind("error: " + named + film.reason, 0), 0u) << r.err;
       } else if (option.name == "--audio-file") {
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err.rfind("warning: " + named + c.what, 0), 0u) << r.err;
+        EXPECT_EQ(r.err.rfind("warning: " + named + film.reason, 0), 0u) << r.err;
         EXPECT_NE(r.err.find(": its packets are assumed from --audio-codec\n"), std::string::npos)
             << r.err;
       } else {

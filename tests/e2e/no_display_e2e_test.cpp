@@ -30,7 +30,7 @@ class NoDisplayTest : public TempFolderTest {
   Outcome Run(const std::string& env, const std::string& arguments = "") {
     const std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u LANG "
-        "-u LC_MESSAGES LC_ALL=C.UTF-8 " +
+        "-u LC_MESSAGES -u LANGUAGE LC_ALL=C.UTF-8 " +
         env + " '" TOVRATE_PROGRAM "' " + arguments + " >'" + Path("out") + "' 2>'" + Path("err") +
         "' </dev/null";
     const int raw = std::system(command.c_str());
@@ -68,6 +68,44 @@ TEST_F(NoDisplayTest, SaysWhatIsMissingInOneLineAndExitsWithStatusOne) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err, c.err);
     EXPECT_EQ(outcome.out, "");
+  }
+}
+
+// The line speaks the window's language: the first Russian or English one
+// of LANGUAGE, else of the first of LC_ALL, LC_MESSAGES and LANG that is
+// set, and English where there is none.
+TEST_F(NoDisplayTest, TheLineSpeaksTheWindowsLanguage) {
+  const std::string russian =
+      "tovrate: окну нужен графический сеанс, но не задана ни переменная DISPLAY, ни "
+      "WAYLAND_DISPLAY\n";
+  const std::string english =
+      "tovrate: the window needs a graphical session, but neither DISPLAY nor "
+      "WAYLAND_DISPLAY is set\n";
+  const struct {
+    const char* env;
+    const std::string& err;
+  } cases[] = {
+      // The locale variables, the first one set.
+      {"LC_ALL=ru_RU.UTF-8 LC_MESSAGES=en_GB.UTF-8", russian},
+      {"LC_ALL= LANG=ru_RU.UTF-8", russian},
+      {"LC_ALL= LC_MESSAGES=ru LANG=C", russian},
+      {"LC_ALL= LC_MESSAGES=ru_UA", russian},
+      {"LC_ALL=C.UTF-8 LC_MESSAGES=ru_RU.UTF-8 LANG=ru_RU.UTF-8", english},
+      {"LC_ALL=", english},
+      {"LC_ALL= LANG=de_DE.UTF-8", english},
+      {"LC_ALL= LANG=rue_UA", english},
+      // LANGUAGE before them all, even the C locale.
+      {"LANGUAGE=ru", russian},
+      {"LC_ALL= LANG=en_US.UTF-8 LANGUAGE=de:ru", russian},
+      {"LC_ALL= LANG=ru_RU.UTF-8 LANGUAGE=en", english},
+      {"LC_ALL= LANG=ru_RU.UTF-8 LANGUAGE=de:en:ru", english},
+      {"LC_ALL= LANG=ru_RU.UTF-8 LANGUAGE=", russian},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    const Outcome outcome = Run(c.env);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, c.err);
   }
 }
 

@@ -97,18 +97,35 @@ class WaylandProgram : public TempFolderTest {
     return WaitForWindow(maximised);
   }
 
-  // Whether the window whose client area starts at `client` is maximised:
-  // its colour then reaches beyond the designed area.
-  bool Maximised(ScreenPoint client) const {
-    return session_->SameColour(Offset(client, kWindowColour),
-                                Offset(client, kBeyondTheDesignedArea));
+  // How the window shows in one shot of the screen: where its client area
+  // starts, and whether it is maximised (its colour then reaches beyond
+  // the designed area); nothing when it does not show.
+  struct WindowLook {
+    ScreenPoint client;
+    bool maximised = false;
+    bool operator==(const WindowLook&) const = default;
+  };
+  std::optional<WindowLook> Look() const {
+    const ScreenShot shot = session_->Shoot();
+    const std::optional<ScreenPoint> client = shot.FindPicture(TOVRATE_BANNER);
+    if (!client) {
+      return std::nullopt;
+    }
+    return WindowLook{*client, shot.SameColour(Offset(*client, kWindowColour),
+                                               Offset(*client, kBeyondTheDesignedArea))};
   }
 
-  // Whether the window shows now, maximised or not as `maximised` says;
-  // where its client area starts goes to `client`.
+  // Whether the window shows now, maximised or not as `maximised` says,
+  // alike in two shots one after the other: weston, starved, may be caught
+  // between the pieces of one frame. Where its client area starts goes to
+  // `client`.
   bool ShowsAs(bool maximised, std::optional<ScreenPoint>& client) const {
-    client = session_->FindPicture(TOVRATE_BANNER);
-    return client && Maximised(*client) == maximised;
+    const std::optional<WindowLook> look = Look();
+    if (!look || look->maximised != maximised || Look() != look) {
+      return false;
+    }
+    client = look->client;
+    return true;
   }
 
   // The failure message of a window that did not show as `maximised` says.
@@ -129,12 +146,17 @@ class WaylandProgram : public TempFolderTest {
   // Clicks `button` of the window at `client` until the window shows as
   // `maximised` says; gives where its client area starts then. A click that
   // comes with the window's first frames is now and then lost, as it would
-  // be for a person, who would click again.
+  // be for a person, who would click again; but only while the window
+  // shows as it did: once a click has been taken, the button's place may
+  // lie on another control of the window it made.
   ScreenPoint ClickUntilShown(ScreenPoint client, ScreenPoint button, bool maximised) {
+    const WindowLook before{client, !maximised};
     std::optional<ScreenPoint> now;
     EXPECT_TRUE(WaitUntil(
         [&] {
-          session_->Click(Offset(client, button));
+          if (Look() == before) {
+            session_->Click(Offset(client, button));
+          }
           return WaitUntil([&] { return ShowsAs(maximised, now); }, kClickAnswerMs);
         },
         kShowTimeoutMs))
@@ -147,8 +169,11 @@ class WaylandProgram : public TempFolderTest {
   int CloseThroughTheCloseBox(ScreenPoint client) {
     EXPECT_TRUE(WaitUntil(
         [&] {
-          session_->Click(Offset(client, kCloseBox));
-          return WaitUntil([&] { return !session_->FindPicture(TOVRATE_BANNER); }, kClickAnswerMs);
+          const std::optional<WindowLook> look = Look();
+          if (look && look->client == client) {
+            session_->Click(Offset(client, kCloseBox));
+          }
+          return WaitUntil([&] { return !Look(); }, kClickAnswerMs);
         },
         kShowTimeoutMs))
         << "the window did not close";

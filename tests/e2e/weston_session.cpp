@@ -28,6 +28,9 @@ constexpr ScreenPoint kOutsideOutput{1200, 1000};
 // Over weston's panel along the output's top edge.
 constexpr ScreenPoint kOverPanel{WestonSession::kOutputWidth / 2, 10};
 
+constexpr int kOutputWidth = WestonSession::kOutputWidth;
+constexpr int kOutputHeight = WestonSession::kOutputHeight;
+
 constexpr int kStartTimeoutMs = 15000;
 
 // The block of the picture's top-left corner that is looked for: wide
@@ -81,13 +84,11 @@ pid_t WestonSession::Spawn(const std::vector<std::string>& argv,
   return server_->Spawn(argv, full);
 }
 
-// What weston's output shows now, as 0xRRGGBB pixels row by row; empty when
-// it cannot be read.
-std::vector<std::uint32_t> WestonSession::ReadOutput() const {
+ScreenShot WestonSession::Shoot() const {
   std::vector<std::uint32_t> pixels;
   Display* display = XOpenDisplay(server_->Display().c_str());
   if (display == nullptr) {
-    return pixels;
+    return ScreenShot(std::move(pixels));
   }
   XImage* screen = XGetImage(display, DefaultRootWindow(display), 0, 0, kOutputWidth, kOutputHeight,
                              AllPlanes, ZPixmap);
@@ -105,30 +106,28 @@ std::vector<std::uint32_t> WestonSession::ReadOutput() const {
     XDestroyImage(screen);
   }
   XCloseDisplay(display);
-  return pixels;
+  return ScreenShot(std::move(pixels));
 }
 
-bool WestonSession::SameColour(ScreenPoint a, ScreenPoint b) const {
+bool ScreenShot::SameColour(ScreenPoint a, ScreenPoint b) const {
   const auto inside = [](ScreenPoint p) {
     return p.x >= 0 && p.y >= 0 && p.x < kOutputWidth && p.y < kOutputHeight;
   };
-  const std::vector<std::uint32_t> screen = ReadOutput();
-  if (screen.empty() || !inside(a) || !inside(b)) {
+  if (pixels_.empty() || !inside(a) || !inside(b)) {
     return false;
   }
-  return screen[a.y * kOutputWidth + a.x] == screen[b.y * kOutputWidth + b.x];
+  return pixels_[a.y * kOutputWidth + a.x] == pixels_[b.y * kOutputWidth + b.x];
 }
 
-std::optional<ScreenPoint> WestonSession::FindPicture(const std::string& bmp_path) const {
+std::optional<ScreenPoint> ScreenShot::FindPicture(const std::string& bmp_path) const {
   const QImage picture =
       QImage(QString::fromStdString(bmp_path)).convertToFormat(QImage::Format_RGB32);
   if (picture.width() < kBlockWidth || picture.height() < kBlockHeight) {
     return std::nullopt;
   }
-  const std::vector<std::uint32_t> screen = ReadOutput();
   std::optional<ScreenPoint> found;
-  if (!screen.empty()) {
-    const auto at = [&](int x, int y) { return screen[y * kOutputWidth + x]; };
+  if (!pixels_.empty()) {
+    const auto at = [&](int x, int y) { return pixels_[y * kOutputWidth + x]; };
     for (int y = 0; y + kBlockHeight <= kOutputHeight && !found; ++y) {
       for (int x = 0; x + kBlockWidth <= kOutputWidth && !found; ++x) {
         bool same = true;

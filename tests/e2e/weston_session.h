@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/xvfb_server.h"
@@ -25,6 +26,23 @@ struct ScreenPoint {
   int x = 0;
   int y = 0;
   bool operator==(const ScreenPoint&) const = default;
+};
+
+// What weston's output showed at one moment.
+class ScreenShot {
+ public:
+  // `pixels` are 0xRRGGBB, row by row over the output; empty when the
+  // screen could not be read.
+  explicit ScreenShot(std::vector<std::uint32_t> pixels) : pixels_(std::move(pixels)) {}
+
+  // Where the top-left pixel of the picture in `bmp_path` shows; nothing
+  // when it does not show.
+  [[nodiscard]] std::optional<ScreenPoint> FindPicture(const std::string& bmp_path) const;
+  // Whether the same colour shows at `a` and `b`.
+  [[nodiscard]] bool SameColour(ScreenPoint a, ScreenPoint b) const;
+
+ private:
+  std::vector<std::uint32_t> pixels_;
 };
 
 class WestonSession {
@@ -49,12 +67,10 @@ class WestonSession {
   pid_t Spawn(const std::vector<std::string>& argv,
               const std::vector<std::string>& environment) const;
 
-  // Where the top-left pixel of the picture in `bmp_path` shows on the
-  // screen now; nothing when it does not show.
-  std::optional<ScreenPoint> FindPicture(const std::string& bmp_path) const;
-
-  // Whether the screen shows the same colour at `a` and `b` now.
-  bool SameColour(ScreenPoint a, ScreenPoint b) const;
+  // What the output shows now, read in one piece: what is judged of a
+  // window must come from one shot, since the window may change between
+  // two.
+  [[nodiscard]] ScreenShot Shoot() const;
 
   // Clicks the left button at screen point `at`, then leaves the pointer
   // over weston's panel, where no window goes; false when xdotool failed.
@@ -64,7 +80,6 @@ class WestonSession {
 
  private:
   bool RunXdotool(const std::vector<std::string>& arguments) const;
-  std::vector<std::uint32_t> ReadOutput() const;
 
   std::unique_ptr<XvfbServer> server_;
   std::string runtime_folder_;

@@ -9,7 +9,6 @@
 #include <sys/resource.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "reader/film_reader.h"
@@ -36,53 +35,12 @@ class HostileFilmTest : public TempFolderTest {
 };
 
 TEST_F(HostileFilmTest, EachDamageIsAnErrorThatSaysWhat) {
-  const std::string kMax = "9223372036854775807";
-  const struct {
-    std::string name;
-    std::function<bool(const std::string&)> make;
-    std::string error;  // how the error begins: it goes on with the sizes
-  } cases[] = {
-      {"tags.mkv", [&](const std::string& p) { return films::MakeTaggedMkv(p, kMax, kMax); },
-       "is damaged: it tells " + kMax + " bytes in stream 1, more than the file's "},
-      {"range.mkv",
-       [](const std::string& p) { return films::MakeTaggedMkv(p, "99999999999999999999", "25"); },
-       "is damaged: its statistics tell 99999999999999999999 for stream 1"},
-      {"fast.avi", [](const std::string& p) { return films::MakeAviAtRate(p, 2147483647); },
-       "tells a frame rate of 2147483647/1 frames a second; --fps takes 1000 at most"},
-      {"instant.mkv", [](const std::string& p) { return films::MakeMkvLasting(p, 0.005); },
-       "tells a length of 5e-06 s, less than a frame at 1000 frames a second"},
-      {"cut.mp4", [](const std::string& p) { return films::MakeCutFilm(p, "-c:v mpeg4 -c:a aac"); },
-       "not a film file, or damaged"},
-      {"cut-faststart.mp4",
-       [](const std::string& p) {
-         return films::MakeCutFilm(p, "-c:v mpeg4 -c:a aac -movflags +faststart");
-       },
-       "ends early: its index lists packets up to byte "},
-      {"cut.avi", [](const std::string& p) { return films::MakeCutFilm(p, "-c:v mpeg4 -c:a mp3"); },
-       "ends early: it declares "},
-      {"cut.mkv", [](const std::string& p) { return films::MakeCutFilm(p, "-c:v mpeg4 -c:a aac"); },
-       "ends early: it declares "},
-      // Lists of films beside them, which the libraries would open.
-      {"list.m3u8",
-       [](const std::string& p) {
-         return films::Write(p,
-                             "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\nfilm.ts\n"
-                             "#EXT-X-ENDLIST\n");
-       },
-       "lists other files, which the film reader does not open"},
-      {"list.ffconcat",
-       [](const std::string& p) {
-         return films::Write(p, "ffconcat version 1.0\nfile 'film.ts'\n");
-       },
-       "lists other files, which the film reader does not open"},
-  };
-  ASSERT_TRUE(films::MakeFilm(Path("film.ts"), 2, "-c:v mpeg2video -c:a mp2"));
-  for (const auto& c : cases) {
-    const std::string path = Path(c.name);
-    ASSERT_TRUE(c.make(path)) << c.name;
+  for (const films::HostileFilm& film : films::kHostileFilms) {
+    const std::string path = Path(film.name);
+    ASSERT_TRUE(film.make(path)) << film.name;
     for (const FilmReading reading : {FilmReading::kHeaders, FilmReading::kPackets}) {
       const std::string error = Error(path, reading);
-      EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.name << ": " << error;
+      EXPECT_EQ(error.substr(0, film.reason.size()), film.reason) << film.name << ": " << error;
       EXPECT_EQ(error.find(path), std::string::npos) << error;
     }
   }

@@ -3,7 +3,8 @@
 
 // Films that ffmpeg makes for the tests, and films damaged the ways a
 // hostile download is: made small and fast (32x32, a second or two), each
-// in its own way and nothing else wrong with it.
+// in its own way and nothing else wrong with it. kHostileFilms is the one
+// table of them that the reader's tests and the program's share.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace tovrate::films {
 
@@ -156,5 +158,108 @@ inline bool MakeWavWithHugeTag(const std::string& path, std::uint32_t tag_size) 
   PutLittleEndian32(bytes, 52, tag_size);
   return Write(path, bytes);
 }
+
+// Text in the bytes of an ANSI art file: colours, a cursor move, CR LF.
+inline std::string AnsiArt() {
+  std::string art;
+  for (int line = 0; line < 40; ++line) {
+    art += "\x1b[0;1;3" + std::to_string(line % 8) + "m###\x1b[5C|\x1b[0m\r\n";
+  }
+  return art;
+}
+
+// A plain text of some lines, as a README or a release's .nfo is.
+inline std::string PlainText() {
+  std::string text;
+  for (int line = 0; line < 50; ++line) {
+    text += "Line " + std::to_string(line) + " of the notes that came with the film.\n";
+  }
+  return text;
+}
+
+// XBIN's header (its magic, 80 columns, 25 rows, a font of 16 lines, no
+// flags), then characters and their colours.
+inline std::string XbinArt() {
+  std::string art("XBIN\x1a\x50\x00\x19\x00\x10\x00", 11);
+  for (int cell = 0; cell < 2000; ++cell) {
+    art += "A\x07";
+  }
+  return art;
+}
+
+// Artworx's: a version byte of 1, a palette and a font, then the cells.
+inline std::string AdfArt() {
+  std::string art(1 + 192 + 4096, '\0');
+  art[0] = '\x01';
+  for (int cell = 0; cell < 2000; ++cell) {
+    art += "A\x07";
+  }
+  return art;
+}
+
+// A file damaged one way, and how the film reader's error about it
+// begins (some go on with the sizes); a list's film is made beside it.
+struct HostileFilm {
+  std::string name;
+  bool (*make)(const std::string& path);
+  std::string reason;
+};
+
+inline constexpr const char* kMaxText = "9223372036854775807";
+
+inline bool MakeListedFilm(const std::string& list) {
+  return MakeFilm((std::filesystem::path(list).parent_path() / "film.ts").string(), 2,
+                  "-c:v mpeg2video -c:a mp2");
+}
+
+inline const std::vector<HostileFilm> kHostileFilms = {
+    {"tags.mkv", [](const std::string& p) { return MakeTaggedMkv(p, kMaxText, kMaxText); },
+     std::string("is damaged: it tells ") + kMaxText + " bytes in stream 1, more than the file's "},
+    {"range.mkv",
+     [](const std::string& p) { return MakeTaggedMkv(p, "99999999999999999999", "25"); },
+     "is damaged: its statistics tell 99999999999999999999 for stream 1"},
+    {"fast.avi", [](const std::string& p) { return MakeAviAtRate(p, 2147483647); },
+     "tells a frame rate of 2147483647/1 frames a second; --fps takes 1000 at most"},
+    {"instant.mkv", [](const std::string& p) { return MakeMkvLasting(p, 0.005); },
+     "tells a length of 5e-06 s, less than a frame at 1000 frames a second"},
+    {"cut.mp4", [](const std::string& p) { return MakeCutFilm(p, "-c:v mpeg4 -c:a aac"); },
+     "not a film file, or damaged"},
+    {"cut-faststart.mp4",
+     [](const std::string& p) {
+       return MakeCutFilm(p, "-c:v mpeg4 -c:a aac -movflags +faststart");
+     },
+     "ends early: its index lists packets up to byte "},
+    {"cut.avi", [](const std::string& p) { return MakeCutFilm(p, "-c:v mpeg4 -c:a mp3"); },
+     "ends early: it declares "},
+    {"cut.mkv", [](const std::string& p) { return MakeCutFilm(p, "-c:v mpeg4 -c:a aac"); },
+     "ends early: it declares "},
+    // Lists of films beside them, which the libraries would open.
+    {"list.m3u8",
+     [](const std::string& p) {
+       return MakeListedFilm(p) &&
+              Write(p, "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\nfilm.ts\n#EXT-X-ENDLIST\n");
+     },
+     "lists other files, which the film reader does not open"},
+    {"list.ffconcat",
+     [](const std::string& p) {
+       return MakeListedFilm(p) && Write(p, "ffconcat version 1.0\nfile 'film.ts'\n");
+     },
+     "lists other files, which the film reader does not open"},
+    // Bytes that no format claims.
+    {"notes", [](const std::string& p) { return Write(p, std::string(4000, 'x')); },
+     "not a film file, or damaged"},
+    // Text, which libavformat would show as a film of it being typed: by
+    // the extension alone, or by the header of a text-mode picture.
+    {"notes.txt", [](const std::string& p) { return Write(p, PlainText()); },
+     "not a film file: it holds text"},
+    {"release.nfo", [](const std::string& p) { return Write(p, PlainText()); },
+     "not a film file: it holds text"},
+    {"art.ans", [](const std::string& p) { return Write(p, AnsiArt()); },
+     "not a film file: it holds text"},
+    {"art.xb", [](const std::string& p) { return Write(p, XbinArt()); },
+     "not a film file: it holds text"},
+    {"art.adf", [](const std::string& p) { return Write(p, AdfArt()); },
+     "not a film file: it holds text"},
+};
 
 }  // namespace tovrate::films

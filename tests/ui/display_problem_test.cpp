@@ -81,15 +81,5 @@ TEST(DisplayProblemTest, OneLineInTheUsersLanguage) {
   }
 }
 
-TEST(DisplayProblemTest, RussianWhereTheFirstLocaleVariableSetIsRussian) {
-  EXPECT_TRUE(RussianMessages("ru_RU.UTF-8", "en_GB.UTF-8", nullptr));
-  EXPECT_TRUE(RussianMessages(nullptr, nullptr, "ru_RU.UTF-8"));
-  EXPECT_TRUE(RussianMessages("", "ru", "C"));
-  EXPECT_TRUE(RussianMessages(nullptr, "ru_UA", nullptr));
-  EXPECT_FALSE(RussianMessages("C.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8"));
-  EXPECT_FALSE(RussianMessages(nullptr, nullptr, nullptr));
-  EXPECT_FALSE(RussianMessages(nullptr, nullptr, "rue_UA"));
-}
-
 }  // namespace
 }  // namespace tovrate::ui

@@ -54,6 +54,12 @@ class MainWindowFilmTest : public MainWindowTest {
     EXPECT_TRUE(films::Ffmpeg(arguments, path)) << arguments;
     return path;
   }
+  // A text of some lines, as comes with a film, named `name`.
+  std::string TextFile(const std::string& name) {
+    const std::string path = settings_folder.Path(name);
+    EXPECT_TRUE(films::Write(path, films::PlainText())) << path;
+    return path;
+  }
   // 3725.3 s (1:02:06 once rounded up) of a tiny picture at 10 frames a
   // second, which ffmpeg writes in a fraction of a second.
   std::string MakeHourFilm(const std::string& name) {
@@ -148,6 +154,7 @@ TEST_F(MainWindowFilmTest, FilesThatFillNoLengthShowTheErrorBoxAndChangeNothing)
     std::string reason;
   } cases[] = {
       {folder.MakeFile("notes.avi", 1000), "not a film file, or damaged"},
+      {TextFile("notes.txt"), "not a film file: it holds text"},
       {folder.Path("missing.mkv"), "File not found"},
       {folder.Path(""), "File access denied"},
       {MakeFilm("picture.png", "-f lavfi -i color=s=16x16 -frames:v 1"),
@@ -201,14 +208,24 @@ TEST_F(MainWindowFilmTest, AFilmDroppedAnywhereButTheAudioGroupFillsTheLength) {
 }
 
 TEST_F(MainWindowFilmTest, AFileThatIsNoFilmShowsTheBoxOnlyAfterTheDrop) {
-  const std::string notes = folder.MakeFile("notes.avi", 1000);
-  const DropAnswer answer = Drop(form, OneFile(notes), {150, 2});
-  EXPECT_TRUE(answer.dropped);
-  // A box inside the drop would keep the dragging program waiting for it.
-  EXPECT_TRUE(boxes.empty());
-  ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(boxes[0].text, FilmBoxText(notes, "not a film file, or damaged"));
-  EXPECT_EQ(Length(), "1:30:0");
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {folder.MakeFile("notes.avi", 1000), "not a film file, or damaged"},
+      {TextFile("notes.txt"), "not a film file: it holds text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    boxes.clear();
+    const DropAnswer answer = Drop(form, OneFile(c.path), {150, 2});
+    EXPECT_TRUE(answer.dropped);
+    // A box inside the drop would keep the dragging program waiting for it.
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_TRUE(WaitForBox());
+    EXPECT_EQ(boxes[0].text, FilmBoxText(c.path, c.reason));
+    EXPECT_EQ(Length(), "1:30:0");
+  }
 }
 
 TEST_F(MainWindowFilmTest, AnAudioFileDroppedOntoTheAudioGroupIsMeasuredInTheSizeMode) {
