@@ -185,9 +185,12 @@ bool ScreenReader::Start() {
 }
 
 std::vector<std::string> ScreenReader::ProgramEnvironment() const {
-  return {"DBUS_SESSION_BUS_ADDRESS=" + bus_address_, "AT_SPI_BUS_ADDRESS=",
+  return {"DBUS_SESSION_BUS_ADDRESS=" + bus_address_,
+          "AT_SPI_BUS_ADDRESS=",
           "XDG_RUNTIME_DIR=" + (std::filesystem::path(folder_) / "run").string(),
-          "QT_ACCESSIBILITY=1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+          "QT_ACCESSIBILITY=1",
+          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",
+          ProgramLeakOptions(TOVRATE_SCREEN_READER_LSAN_SUPPRESSIONS)};
 }
 
 std::vector<std::string> ScreenReader::Utterances() const {
