@@ -20,7 +20,7 @@ survive are listed at the end, and the exit status is 1 when any did.
 The plan's tests are the GoogleTest programs of tests/plan (run first, as
 they are quick) and the ctest tests named plan_* (the real ffmpeg,
 mkvmerge, xorriso and mkudffs), which run only when the first ones all
-pass. --quick runs the first ones only; --only keeps the constants whose
+pass, one at a time and the quickest first, up to the first that fails. --quick runs the first ones only; --only keeps the constants whose
 file:line or line text contains TEXT; --list lists the constants and runs
 nothing. The tree is built once before the sweep and once after it.
 """
@@ -161,15 +161,28 @@ def failed_unit_tests(programs):
     return failed
 
 
-def failed_outside_tests(preset, jobs, names):
-    """The ctest tests of `names` that fail, or [] when all pass."""
+def outside_test_seconds(preset, jobs, names):
+    """Each of the tests with the real programs and the seconds it took, or
+    None when any fails."""
     pattern = "^(" + "|".join(re.escape(name) for name in names) + ")$"
     result = run(["ctest", "--preset", preset, "-j", str(jobs), "-R", pattern,
                   "--no-tests=error"])
-    if result.returncode == 0:
-        return []
-    failed = re.findall(r"^\s*\d+ - (\S+) \(", result.stdout, re.MULTILINE)
-    return failed or ["ctest"]
+    if result.returncode != 0:
+        return None
+    return {name: float(seconds) for name, seconds in
+            re.findall(r"Test +#\d+: (\S+) \.+ +Passed +([0-9.]+) sec", result.stdout)}
+
+
+def failed_outside_test(preset, jobs, quickest_first):
+    """The first of the tests with the real programs that fails, or None.
+    They run one at a time, the quickest first: most mutations fail one of
+    the first."""
+    for name in quickest_first:
+        result = run(["ctest", "--preset", preset, "-j", str(jobs), "-R",
+                      f"^{re.escape(name)}$", "--no-tests=error"])
+        if result.returncode != 0:
+            return name
+    return None
 
 
 class Patched:
@@ -216,10 +229,11 @@ def main():
         print("the tree does not build as it is", file=sys.stderr)
         return 2
     programs, outside = plan_tests(args.preset)
-    if len(programs) != len(UNIT_PROGRAMS) or failed_unit_tests(programs) or (
-            not args.quick and failed_outside_tests(args.preset, args.jobs, outside)):
+    seconds = {} if args.quick else outside_test_seconds(args.preset, args.jobs, outside)
+    if len(programs) != len(UNIT_PROGRAMS) or failed_unit_tests(programs) or seconds is None:
         print("the plan's tests do not pass as the tree is", file=sys.stderr)
         return 2
+    outside = sorted(seconds, key=seconds.get)
     print(f"{len(constants)} constants; tests: {', '.join(UNIT_PROGRAMS)}"
           f"{'' if args.quick else ', ' + ', '.join(outside)}", flush=True)
 
@@ -237,11 +251,12 @@ def main():
                         verdict = "killed: does not build"
                     elif failed := failed_unit_tests(programs):
                         verdict = "killed by " + ", ".join(failed[:3])
-                    elif not args.quick and (
-                            build(args.preset, args.jobs, OUTSIDE_TARGETS).returncode != 0
-                            or (failed := failed_outside_tests(args.preset, args.jobs,
-                                                               outside))):
-                        verdict = "killed by " + ", ".join(failed[:3] or ["the build"])
+                    elif outside and build(args.preset, args.jobs,
+                                           OUTSIDE_TARGETS).returncode != 0:
+                        verdict = "killed: does not build"
+                    elif outside and (failed := failed_outside_test(args.preset, args.jobs,
+                                                                    outside)):
+                        verdict = "killed by " + failed
                     else:
                         verdict = "SURVIVED"
                         survivors.append(f"{mutation}    {constant.line_text}")
