@@ -142,23 +142,24 @@ def plan_tests(preset):
             programs.add(program)
         elif test["name"].startswith(OUTSIDE_PREFIX):
             outside.append(test["name"])
-    return sorted(programs), outside
+    # The quick one first.
+    order = {name: i for i, name in enumerate(UNIT_PROGRAMS)}
+    return sorted(programs, key=lambda program: order[os.path.basename(program)]), outside
 
 
 def failed_unit_tests(programs):
-    """The GoogleTest tests that fail, or [] when all pass. The programs
-    run whole, which is quicker than ctest's process a test."""
-    failed = []
+    """The GoogleTest tests of the first program that fails, or [] when all
+    pass. The programs run whole, which is quicker than ctest's process a
+    test."""
     for program in programs:
         try:
             result = run([program, "--gtest_brief=1"], timeout=300)
         except subprocess.TimeoutExpired:
-            failed.append(os.path.basename(program) + " (timed out)")
-            continue
+            return [os.path.basename(program) + " (timed out)"]
         if result.returncode != 0:
             names = re.findall(r"^\[  FAILED  \] (\S+\.\S+)", result.stdout, re.MULTILINE)
-            failed += sorted(set(names)) or [os.path.basename(program) + " (crashed)"]
-    return failed
+            return sorted(set(names)) or [os.path.basename(program) + " (crashed)"]
+    return []
 
 
 def outside_test_seconds(preset, jobs, names):
