@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Tovrate authors
+
 // The samples of an audio packet, by which the plan counts a track's
 // packets, against what the ffmpeg installed packs: a second of a sine at
 // the plan's 48 kHz, encoded by each codec's encoder, and the duration of
