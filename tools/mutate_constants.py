@@ -20,7 +20,8 @@ survive are listed at the end, and the exit status is 1 when any did.
 The plan's tests are the GoogleTest programs of tests/plan (run first, as
 they are quick) and the ctest tests named plan_* (the real ffmpeg,
 mkvmerge, xorriso and mkudffs), which run only when the first ones all
-pass, one at a time and the quickest first, up to the first that fails. --quick runs the first ones only; --only keeps the constants whose
+pass, one at a time and the quickest first (the last that failed before
+them), up to the first that fails. --quick runs the first ones only; --only keeps the constants whose
 file:line or line text contains TEXT; --list lists the constants and runs
 nothing. The tree is built once before the sweep and once after it.
 """
@@ -176,12 +177,16 @@ def outside_test_seconds(preset, jobs, names):
 
 def failed_outside_test(preset, jobs, quickest_first):
     """The first of the tests with the real programs that fails, or None.
-    They run one at a time, the quickest first: most mutations fail one of
-    the first."""
+    They run one at a time, the quickest first, and the last to fail before
+    them: most mutations fail one of the first."""
     for name in quickest_first:
         result = run(["ctest", "--preset", preset, "-j", str(jobs), "-R",
                       f"^{re.escape(name)}$", "--no-tests=error"])
         if result.returncode != 0:
+            # The next constant is most likely the same test's (the same
+            # table): it goes first from now on.
+            quickest_first.remove(name)
+            quickest_first.insert(0, name)
             return name
     return None
 
