@@ -28,7 +28,9 @@ tracks, its length and frame rate, --size its size in whole MiB,
   whole percent and one more) with the parts the formats fix counted as
   plan/overhead_model.cpp counts them: a part one unit away fails;
 - and it must hold what the film measures, with no more to spare than the
-  margins of that rule (SLACK below).
+  margins of that rule (SLACK below);
+- an SRT beside an AVI, which ffmpeg cannot mux into it, adds its bytes to
+  the plan and no overhead.
 
 The clips are the same bits on every run: seeded grain and noise, x264 and
 the audio encoders on two threads.
@@ -102,13 +104,13 @@ def frames(clip):
              // measure.frame_rate(clip.fps).denominator)
 
 
-def plan(clip, measured):
+def plan(clip, measured, extra_file=None):
     """tovrate-calc's plan of the film, as JSON."""
     arguments = [CALC, *PLAN_ARGUMENTS[clip.muxer], "--size", str(-(-measured.size // MIB)),
                  "--source", measured.path, "--length", str(clip.length * (clip.loops + 1)),
                  "--fps", clip.fps, "--json"]
-    if measured.subtitle_path:
-        arguments += ["--extra-file", measured.subtitle_path]
+    if extra_file or measured.subtitle_path:
+        arguments += ["--extra-file", extra_file or measured.subtitle_path]
     return json.loads(subprocess.run(arguments, check=True, capture_output=True,
                                      text=True).stdout)["plan"]
 
@@ -183,6 +185,22 @@ class ContainerOverheadTest(unittest.TestCase):
                          for bitrate in ("600k", "5000k"))
             with self.subTest(length=length):
                 self.assertEqual(low.structure, high.structure)
+
+    def test_an_srt_beside_an_avi_is_its_bytes_alone(self):
+        # ffmpeg's AVI muxer writes no subtitle stream, so an SRT goes beside
+        # the film as a file of its own: the plan keeps its bytes, no more.
+        clip = measure.at(measure.base_clips("avi", LENGTHS)[0], LENGTHS[-1])
+        measured = self.rows[clip]
+        srt = os.path.join(self.scratch.name, "beside.srt")
+        srt_bytes = measure.subtitles(srt, clip.length)
+        muxed = subprocess.run(["ffmpeg", "-nostdin", "-y", "-v", "error", "-i", measured.path,
+                                "-i", srt, "-map", "0", "-map", "1", "-c", "copy", "-c:s", "srt",
+                                os.path.join(self.scratch.name, "with_srt.avi")],
+                               capture_output=True, text=True)
+        self.assertNotEqual(muxed.returncode, 0, "ffmpeg wrote an SRT into an AVI")
+        beside = plan(clip, measured, extra_file=srt)
+        self.assertEqual(beside["extra_bytes"], srt_bytes)
+        self.assertEqual(beside["overhead_bytes"], self.plans[clip]["overhead_bytes"])
 
 
 if __name__ == "__main__":

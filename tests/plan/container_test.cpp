@@ -91,14 +91,17 @@ TEST(AudioCodec, PacketsAt48Kilohertz) {
   struct Row {
     const char* codec;
     std::int64_t packets_in_a_minute;
+    std::int64_t packets_in_90_minutes;  // a whole number: no rounding hides the rate
   };
   // 48000 samples a second over the codec's frame: 1152, 1024, 1536, 512.
   for (const Row& row :
-       {Row{"mp3", 2500}, Row{"aac", 2813}, Row{"ac3", 1875}, Row{"dts", 5625}, Row{"pcm", 2813}}) {
+       {Row{"mp3", 2500, 225000}, Row{"aac", 2813, 253125}, Row{"ac3", 1875, 168750},
+        Row{"dts", 5625, 506250}, Row{"pcm", 2813, 253125}}) {
     SCOPED_TRACE(row.codec);
     const auto codec = FindAudioCodec(row.codec);
     ASSERT_TRUE(codec.has_value());
     EXPECT_EQ(AudioPacketCount(60, codec->samples_per_packet), row.packets_in_a_minute);
+    EXPECT_EQ(AudioPacketCount(5400, codec->samples_per_packet), row.packets_in_90_minutes);
   }
   EXPECT_FALSE(FindAudioCodec("flac").has_value());
   EXPECT_FALSE(FindAudioCodec("AAC").has_value());

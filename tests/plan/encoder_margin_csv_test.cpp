@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Tovrate authors
 
-// The video margins against the measurements they are made from
-// (docs/encoder_margin_video.csv, written by tools/measure_encoder_margin.py):
-// each band is the worst overshoot of its preset's rows at its start,
-// rounded up to the next 0.1 % and at least 0.1 %, and every length and
-// preset measured has its band.
+// The margins against the measurements they are made from
+// (docs/encoder_margin_video.csv and docs/encoder_margin_audio.csv, written
+// by tools/measure_encoder_margin.py): each video band is the worst
+// overshoot of its preset's rows at its start, rounded up to the next 0.1 %
+// and at least 0.1 %, and every length and preset measured has its band;
+// each audio codec's overshoot is the worst of its rows rounded up to the
+// next 0.1 %, none where it made exactly the bytes asked.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "plan/audio_codec.h"
 #include "plan/encoder_margin.h"
 
 namespace tovrate::plan {
@@ -54,12 +57,17 @@ std::vector<Columns> ReadRows(const std::string& path) {
   return rows;
 }
 
-// The margin a band keeps for a row: its overshoot rounded up to the next
-// 0.1 % (1000 parts a million), at least 0.1 %.
-PartsPerMillion BandOf(std::int64_t asked, std::int64_t made) {
+// A row's overshoot rounded up to the next 0.1 % (1000 parts a million);
+// none where it made no more than asked.
+PartsPerMillion TenthsUp(std::int64_t asked, std::int64_t made) {
   const std::int64_t over = made - asked;
   const std::int64_t tenths = over <= 0 ? 0 : (over * 1000 + asked - 1) / asked;
-  return std::max<PartsPerMillion>(1000, tenths * 1000);
+  return tenths * 1000;
+}
+
+// The margin a band keeps for a row: at least 0.1 %.
+PartsPerMillion BandOf(std::int64_t asked, std::int64_t made) {
+  return std::max<PartsPerMillion>(1000, TenthsUp(asked, made));
 }
 
 // (encoder, preset) -> length -> the band its rows ask for.
@@ -102,6 +110,46 @@ TEST(EncoderMarginCsv, EveryBandIsTheWorstOfItsRows) {
   }
   // Every preset measured is in the table.
   EXPECT_EQ(presets, measured.size());
+}
+
+// The audio codecs measured, by the plan's name (the rows name ffmpeg's
+// encoder), with the worst overshoot of their rows.
+std::map<std::string, PartsPerMillion> MeasuredAudio() {
+  std::map<std::string, PartsPerMillion> measured;
+  for (const Columns& row : ReadRows(TOVRATE_AUDIO_MARGIN_CSV)) {
+    const auto codec = std::find_if(
+        AudioCodecs().begin(), AudioCodecs().end(),
+        [&](const AudioCodec& known) { return known.ffmpeg_encoder == row.at("encoder"); });
+    if (codec == AudioCodecs().end()) {
+      ADD_FAILURE() << "a row of " << row.at("encoder") << ", which no codec of the plan uses";
+      continue;
+    }
+    PartsPerMillion& worst = measured[std::string(codec->name)];
+    worst = std::max(worst,
+                     TenthsUp(std::stoll(row.at("asked_bytes")), std::stoll(row.at("made_bytes"))));
+  }
+  return measured;
+}
+
+TEST(EncoderMarginCsv, EveryAudioOvershootIsTheWorstOfItsRows) {
+  const auto measured = MeasuredAudio();
+  ASSERT_FALSE(measured.empty());
+  for (const AudioCodec& codec : AudioCodecs()) {
+    SCOPED_TRACE(std::string(codec.name));
+    const auto overshoot = AudioOvershoot(codec.name);
+    const auto rows = measured.find(std::string(codec.name));
+    if (codec.name == "pcm") {
+      // Its bitrate is its format's: samples a second times their bits.
+      EXPECT_EQ(rows, measured.end());
+      EXPECT_EQ(overshoot, 0);
+    } else if (overshoot) {
+      ASSERT_NE(rows, measured.end()) << "an overshoot of no rows";
+      EXPECT_EQ(*overshoot, rows->second);
+    } else {
+      // No margin holds it, or it was not measured: the plan says which.
+      EXPECT_FALSE(AudioMarginUnknownBecause(codec.name).empty());
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -139,6 +140,26 @@ TEST(FfmpegNames, EveryContainerIsAFormatFfmpegWrites) {
     EXPECT_EQ(muxers.count(std::string(container.ffmpeg_format)), 1u)
         << container.name << ": ffmpeg writes no " << container.ffmpeg_format;
   }
+}
+
+// Whether `encoder` opens with `-preset preset` on one small frame.
+bool OpensWithPreset(std::string_view encoder, std::string_view preset) {
+  const std::string command =
+      "ffmpeg -hide_banner -loglevel quiet -f lavfi -i testsrc=size=64x48:duration=0.04 -c:v " +
+      std::string(encoder) + " -preset '" + std::string(preset) + "' -f null - >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FfmpegNames, EveryPresetIsOneTheEncoderTakes) {
+  for (const VideoEncoder& encoder : VideoEncoders()) {
+    SCOPED_TRACE(encoder.name);
+    for (const std::string_view preset : encoder.presets) {
+      EXPECT_TRUE(OpensWithPreset(encoder.ffmpeg_encoder, preset)) << preset;
+    }
+  }
+  // The check can fail: x264 refuses a preset it does not have.
+  EXPECT_FALSE(OpensWithPreset("libx264", "fastest"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // the name exactly as the table writes it does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <span>
@@ -97,6 +98,29 @@ TEST(NameTables, AudioCodecsAreFoundByLibavcodecsNameOnly) {
     EXPECT_GT(codec.samples_per_packet, 0) << codec.name;
     EXPECT_FALSE(codec.ffmpeg_encoder.empty()) << codec.name;
   }
+}
+
+// Each preset is a name -preset takes, once: an empty place would be a
+// preset that x264 takes for its default.
+TEST(NameTables, EveryPresetIsNamedOnce) {
+  for (const VideoEncoder& encoder : VideoEncoders()) {
+    SCOPED_TRACE(encoder.name);
+    std::set<std::string_view> named;
+    for (const std::string_view preset : encoder.presets) {
+      EXPECT_FALSE(preset.empty());
+      EXPECT_TRUE(named.insert(preset).second) << preset << " twice";
+    }
+  }
+}
+
+// Every container has as many muxers as there is room for, or the room is
+// wider than it needs to be.
+TEST(NameTables, TheMostWritersAreThoseOfSomeContainer) {
+  std::size_t most = 0;
+  for (const Container& container : Containers()) {
+    most = std::max(most, container.Writers().size());
+  }
+  EXPECT_EQ(most, kMostWriters);
 }
 
 }  // namespace
