@@ -617,6 +617,26 @@ class ErrorTest(Scratch):
                          "ones it has)")
         self.assert_only(folder=out_folder)
 
+    def test_a_broken_mkvmerge_ends_the_encode_during_the_first_pass(self):
+        folder = self.path("bin")
+        os.mkdir(folder)
+        fake = os.path.join(folder, "mkvmerge")
+        # It answers once the first pass has written its statistics.
+        with open(fake, "w", encoding="utf-8") as file:
+            file.write(f"#!/bin/sh\ni=0\nwhile ! ls -a '{self.folder}' | grep -q passlog && "
+                       "[ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\n"
+                       "echo 'Error: broken' >&2\nexit 2\n")
+        os.chmod(fake, 0o755)
+        env = dict(os.environ, PATH=folder + os.pathsep + os.environ["PATH"])
+        status, out, err = calc("--size", "6", "--source", self.film, "--encode",
+                                self.path("film.mkv"), "--muxer", "mkvmerge", *PRESET,
+                                "--encoder-options", OPTIONS, "--json", env=env)
+        self.assertEqual(status, 1, err)
+        self.assertTrue(err.splitlines()[-1].startswith("error: mkvmerge: Error: broken"), err)
+        # No pass was told of.
+        self.assertEqual([e for e in events(out)[0] if e["event"] == "pass"], [])
+        self.assert_only("bin")
+
     def test_errors_of_the_command_line_and_the_files(self):
         notes = self.path("notes.txt")
         with open(notes, "w", encoding="utf-8") as file:
