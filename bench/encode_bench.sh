@@ -7,9 +7,12 @@
 # AAC track; 640x352 at 25 frames/s, SECONDS long, 180 by default): both at
 # the plan's bitrate, x264 at -preset veryfast on two threads, into ffmpeg's
 # Matroska. The two run in
-# turn, ROUNDS times each after one round not counted; printed are each
-# one's median wall time and the median of the paired ratios. The ratio is
-# the encode's own cost where its first try fits, which the script checks.
+# turn, ROUNDS times each after one round not counted, which of them goes
+# first alternating from round to round, so that neither always runs on
+# the page cache and the clock the other has just warmed; printed are each
+# one's median wall time and the median (and range) of the paired ratios.
+# The ratio is the encode's own cost where its first try fits, which the
+# script checks.
 # SIZE (MiB) is the target: by default about 400 kbit/s of video, where
 # x264's overshoot stays within what the plan keeps for ffmpeg's Matroska.
 #     bench/encode_bench.sh TOVRATE_CALC [ROUNDS] [SECONDS] [SIZE]
@@ -67,8 +70,13 @@ by_hand
 
 hand_times=() calc_times=() ratios=()
 for ((round = 0; round < rounds; round++)); do
-  h=$(timed by_hand)
-  c=$(timed with_calc)
+  if ((round % 2 == 0)); then
+    h=$(timed by_hand)
+    c=$(timed with_calc)
+  else
+    c=$(timed with_calc)
+    h=$(timed by_hand)
+  fi
   hand_times+=("$h")
   calc_times+=("$c")
   ratios+=("$(echo "scale=4; $c / $h" | bc)")
@@ -76,4 +84,6 @@ done
 echo "film: $seconds s, 640x352, --size $size, $bitrate kbit/s, tries: $tries"
 echo "two ffmpeg passes by hand: $(printf '%s\n' "${hand_times[@]}" | median) s (median)"
 echo "tovrate-calc --encode:     $(printf '%s\n' "${calc_times[@]}" | median) s (median)"
-echo "ratio (median of pairs):   $(printf '%s\n' "${ratios[@]}" | median)"
+echo "ratio (median of pairs):   $(printf '%s\n' "${ratios[@]}" | median)" \
+  "(from $(printf '%s\n' "${ratios[@]}" | sort -n | head -n 1)" \
+  "to $(printf '%s\n' "${ratios[@]}" | sort -n | tail -n 1), $rounds pairs)"

@@ -127,10 +127,15 @@ class Encoder {
   // Runs `run`; a program that fails where the output's folder has no
   // room left is an EOutputError that says so, naming what it wrote.
   void Execute(const ProgramRun& run);
+  void Finish(StartedProgram& program);
+  [[nodiscard]] ProgramRun FfmpegRun(const std::vector<std::string>& argv, const Step& step);
   void RunFfmpeg(const std::vector<std::string>& argv, const Step& step);
   void RunQuiet(const std::vector<std::string>& argv, std::vector<int> also_good = {},
                 std::vector<std::string>* output = nullptr);
-  void CheckTools();
+  // Starts asking the other programs the encode needs whether they run;
+  // FinishToolChecks waits for the answers.
+  [[nodiscard]] std::vector<std::unique_ptr<StartedProgram>> StartToolChecks();
+  void FinishToolChecks(std::vector<std::unique_ptr<StartedProgram>>& checks);
   std::int64_t VideoPayload(const std::string& path) const;
   std::vector<FilePacket> ListPackets(const std::string& path);
   void Split(const std::string& whole, Files& parts, const Step& step);
@@ -139,7 +144,8 @@ class Encoder {
 
   const EncodeRequest& request_;
   EncodeEvents& events_;
-  EncoderProbe* probe_;  // started by the caller, or none yet
+  EncoderProbe* probe_;  // started by the caller, or own_probe_
+  std::unique_ptr<EncoderProbe> own_probe_;
   const std::vector<std::string> names_;
   InterruptWatch watch_;
   // The start time of the file being cut, which ffmpeg's cut times count
@@ -172,8 +178,14 @@ void Encoder::Announce(const Step& step) {
 }
 
 void Encoder::Execute(const ProgramRun& run) {
+  watch_.ThrowIfCaught();
+  StartedProgram program(run);
+  Finish(program);
+}
+
+void Encoder::Finish(StartedProgram& program) {
   try {
-    RunProgram(run, watch_);
+    program.Finish(watch_);
   } catch (const EProgramError& error) {
     // Asked now, while the files that filled it are still there.
     const std::string folder = request_.output.substr(0, BaseNameStart(request_.output));
@@ -188,20 +200,24 @@ void Encoder::Execute(const ProgramRun& run) {
   }
 }
 
-void Encoder::RunFfmpeg(const std::vector<std::string>& argv, const Step& step) {
+ProgramRun Encoder::FfmpegRun(const std::vector<std::string>& argv, const Step& step) {
   ProgramRun run;
   run.argv = argv;
   run.progress_pipe = true;
   run.length_seconds = request_.length_seconds;
-  auto last = std::chrono::steady_clock::now() - kProgressInterval;
-  run.on_progress = [&](const ProgressSnapshot& snapshot) {
+  run.on_progress = [this, step, last = std::chrono::steady_clock::now() - kProgressInterval](
+                        const ProgressSnapshot& snapshot) mutable {
     const auto now = std::chrono::steady_clock::now();
     if (snapshot.ended || now - last >= kProgressInterval) {
       last = now;
       events_.OnProgress(step, snapshot);
     }
   };
-  Execute(run);
+  return run;
+}
+
+void Encoder::RunFfmpeg(const std::vector<std::string>& argv, const Step& step) {
+  Execute(FfmpegRun(argv, step));
 }
 
 void Encoder::RunQuiet(const std::vector<std::string>& argv, std::vector<int> also_good,
@@ -215,18 +231,30 @@ void Encoder::RunQuiet(const std::vector<std::string>& argv, std::vector<int> al
   Execute(run);
 }
 
-void Encoder::CheckTools() {
-  std::unique_ptr<EncoderProbe> own;
+std::vector<std::unique_ptr<StartedProgram>> Encoder::StartToolChecks() {
   if (probe_ == nullptr) {
-    own = std::make_unique<EncoderProbe>(request_.film.ffmpeg);
-    probe_ = own.get();
+    own_probe_ = std::make_unique<EncoderProbe>(request_.film.ffmpeg);
+    probe_ = own_probe_.get();
   }
-  probe_->Require(request_.encoders, watch_);
+  std::vector<std::unique_ptr<StartedProgram>> checks;
+  const auto start = [&checks](std::vector<std::string> argv) {
+    ProgramRun run;
+    run.argv = std::move(argv);
+    checks.push_back(std::make_unique<StartedProgram>(std::move(run)));
+  };
   if (request_.mkvmerge) {
-    RunQuiet({request_.mkvmerge_program, "--version"});
+    start({request_.mkvmerge_program, "--version"});
   }
   if (request_.discs > 1) {
-    RunQuiet({request_.ffprobe, "-version"});
+    start({request_.ffprobe, "-version"});
+  }
+  return checks;
+}
+
+void Encoder::FinishToolChecks(std::vector<std::unique_ptr<StartedProgram>>& checks) {
+  probe_->Require(request_.encoders, watch_);
+  for (const std::unique_ptr<StartedProgram>& check : checks) {
+    Finish(*check);
   }
 }
 
@@ -382,7 +410,7 @@ void MoveTake(Files& from, Files& to, const std::vector<std::string>& names) {
 
 EncodeResult Encoder::Run() {
   RequireFree(names_, request_.overwrite);
-  CheckTools();
+  std::vector<std::unique_ptr<StartedProgram>> checks = StartToolChecks();
 
   // The whole film before it is cut, and the statistics' prefix.
   OutputFile work(request_.output);
@@ -395,10 +423,20 @@ EncodeResult Encoder::Run() {
 
   FilmJob film = request_.film;
   film.pass_log_prefix = work.PassLogPrefix();
-  Announce(Step{StepKind::kFirstPass, 0, request_.bitrate_kbps});
-  RunFfmpeg(FirstPassCommand(film, request_.bitrate_kbps,
-                             request_.mkvmerge ? "matroska" : request_.format),
-            Step{StepKind::kFirstPass, 0, request_.bitrate_kbps});
+  {
+    // ffmpeg's start-up, loading its libraries, goes on while the other
+    // programs answer; a missing encoder still ends the encode before
+    // the first pass has got far (the pass is killed, its files removed).
+    const Step step{StepKind::kFirstPass, 0, request_.bitrate_kbps};
+    watch_.ThrowIfCaught();
+    StartedProgram first_pass(
+        FfmpegRun(FirstPassCommand(film, request_.bitrate_kbps,
+                                   request_.mkvmerge ? "matroska" : request_.format),
+                  step));
+    FinishToolChecks(checks);
+    Announce(step);
+    Finish(first_pass);
+  }
 
   const TryTarget target{request_.usable_bytes * request_.discs, request_.max_tries};
   const bool several = request_.discs > 1;

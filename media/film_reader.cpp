@@ -11,6 +11,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/avutil.h>
 #include <libavutil/dict.h>
+#include <malloc.h>
 }
 
 #include <algorithm>
@@ -308,6 +309,21 @@ std::optional<std::int64_t> FirstVideoPacketBitrate(FilmInput& input, int video)
 constexpr std::int64_t kPacketGap = 64LL << 20;
 constexpr std::int64_t kCountSlack = 64LL << 20;
 
+// The demuxer allocates each packet and the count frees it at once. At
+// glibc's defaults the freed top of the heap goes back to the kernel and
+// the next packet faults its pages in again, zeroed: most of a count's
+// time. Up to 32 MiB of it is kept instead, and packets up to 4 MiB come
+// from the heap, not each from a mapping of its own (for the whole
+// process: later reads gain as well).
+constexpr int kKeptFreeBytes = 32 << 20;
+constexpr int kLargestHeapBlock = 4 << 20;
+
+void KeepFreedPackets() {
+  // A malloc that is not glibc's (a sanitizer's) ignores it.
+  ::mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+  ::mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+}
+
 // Reads every packet, decoding none, for the streams whose payload is not
 // known yet, and for streams that appear on the way (an MPEG-TS whose
 // second program starts late); the first packet of the stream `video`
@@ -327,6 +343,7 @@ void CountPackets(FilmInput& input, std::vector<Payload>& payloads, int video,
   if (!packet) {
     throw std::bad_alloc();
   }
+  KeepFreedPackets();
   std::int64_t packets = 0;
   int code = 0;
   bool video_seen = video < 0 || bitrate.has_value();

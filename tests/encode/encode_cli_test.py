@@ -10,16 +10,18 @@ A short film (testsrc2 blended with a zooming mandelbrot, grain, two audio
 channels) is encoded to fit a target in every container; a 300 s film, one
 at a slower preset and one of two audio tracks fit theirs; a first try made
 too large on purpose is corrected; a better first try is kept when the
-second goes over; a film of three discs is cut into three parts that fit; a
-signal ends the encode and leaves nothing behind; a folder that fills up
-mid-encode is one error; and the errors say what is wrong, leaving nothing
-behind either.
+second goes over; an encode starts one encoder probe and two passes, the
+first while the probe answers; a film of three discs is cut into three
+parts that fit; a signal ends the encode and leaves nothing behind; a
+folder that fills up mid-encode is one error; and the errors say what is
+wrong, leaving nothing behind either.
 """
 
 import concurrent.futures
 import json
 import os
 import pty
+import shutil
 import signal
 import subprocess
 import sys
@@ -533,6 +535,44 @@ class FullDiskTest(Scratch):
                 self.assert_only(folder=folder)
 
 
+class ProgramsTest(Scratch):
+    """The programs an encode starts, seen through an ffmpeg that logs its
+    calls and then runs the real one."""
+
+    def test_one_probe_and_two_passes_the_first_not_waiting_for_the_probe(self):
+        log = self.path("calls.log")
+        fake = self.path("ffmpeg")
+        # The answer of -encoders waits until the first pass has started
+        # (for 20 s at most, noting whether it had).
+        with open(fake, "w", encoding="utf-8") as file:
+            file.write(f"""#!/bin/sh
+echo "$*" >>'{log}'
+case " $* " in
+*" -encoders "*)
+  i=0
+  while ! grep -q -e '-pass 1' '{log}' && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done
+  grep -q -e '-pass 1' '{log}' && echo 'answered after the first pass started' >>'{log}'
+  ;;
+esac
+exec '{shutil.which("ffmpeg")}' "$@"
+""")
+        os.chmod(fake, 0o755)
+        output = self.path("film.mkv")
+        status, _, err = calc("--size", "6", "--source", self.film, "--encode", output,
+                              "--ffmpeg", fake, *PRESET, "--encoder-options", OPTIONS)
+        self.assertIn(status, (0, 3), err)
+        with open(log, encoding="utf-8") as file:
+            calls = file.read().splitlines()
+        self.assertEqual(len(calls), 4, calls)
+        self.assertEqual(calls[0], "-hide_banner -encoders")
+        self.assertIn("answered after the first pass started", calls)
+        passes = [call for call in calls if " -pass " in call]
+        self.assertEqual(len(passes), 2, calls)
+        self.assertIn("-pass 1", passes[0])
+        self.assertIn("-pass 2", passes[1])
+        self.assert_only("calls.log", "ffmpeg", "film.mkv")
+
+
 class ErrorTest(Scratch):
     """What is wrong in one line, and nothing left behind."""
 
@@ -576,6 +616,26 @@ class ErrorTest(Scratch):
                          f"error: {fake}: has no encoder libx264 (ffmpeg -encoders lists the "
                          "ones it has)")
         self.assert_only(folder=out_folder)
+
+    def test_a_broken_mkvmerge_ends_the_encode_during_the_first_pass(self):
+        folder = self.path("bin")
+        os.mkdir(folder)
+        fake = os.path.join(folder, "mkvmerge")
+        # It answers once the first pass has written its statistics.
+        with open(fake, "w", encoding="utf-8") as file:
+            file.write(f"#!/bin/sh\ni=0\nwhile ! ls -a '{self.folder}' | grep -q passlog && "
+                       "[ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\n"
+                       "echo 'Error: broken' >&2\nexit 2\n")
+        os.chmod(fake, 0o755)
+        env = dict(os.environ, PATH=folder + os.pathsep + os.environ["PATH"])
+        status, out, err = calc("--size", "6", "--source", self.film, "--encode",
+                                self.path("film.mkv"), "--muxer", "mkvmerge", *PRESET,
+                                "--encoder-options", OPTIONS, "--json", env=env)
+        self.assertEqual(status, 1, err)
+        self.assertTrue(err.splitlines()[-1].startswith("error: mkvmerge: Error: broken"), err)
+        # No pass was told of.
+        self.assertEqual([e for e in events(out)[0] if e["event"] == "pass"], [])
+        self.assert_only("bin")
 
     def test_errors_of_the_command_line_and_the_files(self):
         notes = self.path("notes.txt")
