@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Tovrate authors
+
 """Runs tovrate-calc --encode over a grid of film-like films and containers.
 
 Makes film-like sources (tools/film_like.py's scenes, MPEG-2 at about a
@@ -9,9 +12,12 @@ in every container (AVI, MKV by ffmpeg, MKV by mkvmerge, MP4) at x264's
 medium preset, some at slow, and onto two discs. The targets give some
 0.2 bits a pixel, as a film on a CD has. Writes a CSV of film, length,
 frame rate, audio, container and muxer, preset, discs, target, tries,
-each file's size and fill, and whether every file fits; prints the cases
-that miss (over a target or a disc, more than three tries, under 99.5 %
-of the target, or a disc but the last under 99 %).
+each file's size and fill, and whether every file fits; prints a Markdown
+summary (the tries and the fills of each container, each two-disc case's
+parts), and on stderr the cases that miss: over a target or a disc, more
+than three tries, under 99.5 % of the target with every disc but the
+last counted full (as the encode counts it), or a disc but the last under
+99 %.
 
 Too slow for the tests (some tens of minutes on eight threads):
 
@@ -25,6 +31,7 @@ is not encoded again (remove it to run it again), so a stopped run resumes.
 import argparse
 import concurrent.futures
 import csv
+import fcntl
 import json
 import os
 import subprocess
@@ -196,13 +203,20 @@ def row(case, result):
     sizes = [f["size_bytes"] for f in files]
     fills = [100 * f["size_bytes"] / result["per_disc"] for f in files]
     fits = result["status"] == 0 and bool(files) and all(f["fits"] for f in files)
+    first = result["checks"][0] if result["checks"] else None
+    # The first try's video payload against its bitrate over the film's length.
+    seconds = last.get("length_s") or length
+    made = (f"{800 * first['video_payload_bytes'] / (first['bitrate_kbps'] * 1000 * seconds):.2f}"
+            if first else "")
     total = sum(sizes) / (result["per_disc"] * discs) * 100 if sizes else 0
     misses = []
     if not fits:
         misses.append(f"status {result['status']}" if result["status"] else "over")
     if len(result["checks"]) > 3:
         misses.append("more than three tries")
-    if total < 99.5:
+    # As the encode counts it: every disc but the last full.
+    counted = ((discs - 1) * 100 + fills[-1]) / discs if fills else 0
+    if counted < 99.5:
         misses.append("under 99.5 %")
     if any(fill < 99 for fill in fills[:-1]):
         misses.append("a disc but the last under 99 %")
@@ -213,11 +227,38 @@ def row(case, result):
                             for s in sounds),
         "container": container, "preset": preset, "discs": discs,
         "target_bytes": result["per_disc"] * discs, "tries": len(result["checks"]),
+        "first_try_kbps": first["bitrate_kbps"] if first else "",
+        "first_video_made_percent": made,
         "file_bytes": " ".join(map(str, sizes)),
         "fill_percent": " ".join(f"{fill:.2f}" for fill in fills),
-        "total_fill_percent": f"{total:.2f}", "fits": "yes" if fits else "no",
+        "total_fill_percent": f"{total:.2f}", "counted_fill_percent": f"{counted:.2f}",
+        "fits": "yes" if fits else "no",
         "miss": "; ".join(misses),
     }
+
+
+def summary(rows):
+    """A Markdown table: one line a container of the one-disc cases, one a
+    two-disc case."""
+    lines = ["| container | cases | tries (cases) | lowest fill | highest fill |",
+             "|---|---|---|---|---|"]
+    for container in CONTAINERS:
+        mine = [r for r in rows if r["container"] == container and r["discs"] == 1]
+        if not mine:
+            continue
+        tries = sorted({r["tries"] for r in mine})
+        counts = ", ".join(f"{t}: {sum(r['tries'] == t for r in mine)}" for t in tries)
+        fills = [float(r["total_fill_percent"]) for r in mine]
+        lines.append(f"| {container} | {len(mine)} | {counts} | {min(fills):.2f} % | "
+                     f"{max(fills):.2f} % |")
+    lines += ["", "| two discs | tries | each part's fill | in all | counted |",
+              "|---|---|---|---|---|"]
+    for r in rows:
+        if r["discs"] > 1:
+            parts = ", ".join(f"{fill} %" for fill in r["fill_percent"].split())
+            lines.append(f"| {r['case']} | {r['tries']} | {parts} | {r['total_fill_percent']} % | "
+                         f"{r['counted_fill_percent']} % |")
+    return "\n".join(lines)
 
 
 def main():
@@ -230,6 +271,12 @@ def main():
     arguments = parser.parse_args()
     calc = os.path.abspath(arguments.calc)
     os.makedirs(arguments.work, exist_ok=True)
+    # Two runs in one --work would remove each other's files.
+    lock = open(os.path.join(arguments.work, "lock"), "w", encoding="utf-8")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        sys.exit(f"{arguments.work} is in use by another run")
     grid = [case for case in cases() if arguments.only in case[0]]
     workers = max(1, arguments.threads // THREADS_PER_CASE)
     # The sources first, each once (the soundtracks are shared).
@@ -247,6 +294,7 @@ def main():
         writer = csv.DictWriter(file, fieldnames=list(rows[0]))
         writer.writeheader()
         writer.writerows(rows)
+    print(summary(rows))
     missed = [r for r in rows if r["miss"]]
     for r in missed:
         log(f"MISS {r['case']}: {r['miss']} (tries {r['tries']}, fill {r['fill_percent']})")
