@@ -146,8 +146,9 @@ def cases():
     # share of a disc that x264's 250 frames are of a 90-minute film on two
     # CDs; one case keeps x264's own.
     for index, container in enumerate(CONTAINERS):
-        picture = "AB"[index % 2]
-        grid.append((300, picture, container, AUDIO[container][1], "medium", 2, "-g 14"))
+        for tracks, picture in ((1, index), (1, index + 1), (0, index)):
+            grid.append((300, "AB"[picture % 2], container, AUDIO[container][tracks], "medium", 2,
+                         "-g 14"))
     grid.append((300, "A", "mkv-ffmpeg", AUDIO["mkv-ffmpeg"][0], "medium", 2, ""))
     named = []
     for length, picture, container, sounds, preset, discs, extra in grid:
