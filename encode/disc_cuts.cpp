@@ -3,6 +3,7 @@
 
 #include "encode/disc_cuts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -67,7 +68,8 @@ std::optional<FilePacket> ParsePacketLine(std::string_view line, int video_strea
   packet.seconds = Seconds(Field(line, "pts_time"))
                        .value_or(Seconds(Field(line, "dts_time")).value_or(previous_seconds));
   const auto flags = Field(line, "flags");
-  packet.video_key = *stream == video_stream && flags && flags->starts_with('K');
+  packet.video = *stream == video_stream;
+  packet.video_key = packet.video && flags && flags->starts_with('K');
   return packet;
 }
 
@@ -162,6 +164,39 @@ std::vector<std::size_t> ChooseCuts(const std::vector<FilePacket>& packets,
     start = cut;
   }
   return starts;
+}
+
+namespace {
+
+// The last part's estimate with the video packets scaled to `kbps`.
+std::int64_t LastPartAt(const std::vector<FilePacket>& packets, const CutTarget& target,
+                        std::int64_t asked_kbps, std::int64_t kbps) {
+  const double factor = static_cast<double>(kbps) / static_cast<double>(asked_kbps);
+  std::vector<FilePacket> scaled = packets;
+  for (FilePacket& packet : scaled) {
+    if (packet.video) {
+      packet.bytes = std::llround(static_cast<double>(packet.bytes) * factor);
+    }
+  }
+  const std::vector<PartEstimate> parts = EstimateParts(scaled, ChooseCuts(scaled, target));
+  return parts.back().EstimatedBytes(target, parts.size() - 1);
+}
+
+}  // namespace
+
+std::int64_t BitrateForTheLastPart(const std::vector<FilePacket>& packets, const CutTarget& target,
+                                   std::int64_t asked_kbps, std::int64_t guess_kbps,
+                                   std::int64_t last_aim_bytes) {
+  std::int64_t kbps = std::max<std::int64_t>(guess_kbps, 1);
+  while (kbps > 1 && LastPartAt(packets, target, asked_kbps, kbps) > last_aim_bytes) {
+    --kbps;
+  }
+  // Up to twice the guess: a last part that never grows has no video.
+  const std::int64_t highest = 2 * std::max(kbps, asked_kbps);
+  while (kbps < highest && LastPartAt(packets, target, asked_kbps, kbps + 1) <= last_aim_bytes) {
+    ++kbps;
+  }
+  return kbps;
 }
 
 }  // namespace tovrate::encode

@@ -19,6 +19,7 @@ struct FilePacket {
   bool video_key = false;  // a key frame of the video stream
   double seconds = 0;      // its presentation time
   std::int64_t bytes = 0;  // its payload
+  bool video = false;      // of the video stream
 };
 
 // Reads one line of ffprobe's compact packet list ("stream_index=0|
@@ -65,5 +66,20 @@ struct PartEstimate {
 // the film has too few key frames for that many parts.
 [[nodiscard]] std::vector<std::size_t> ChooseCuts(const std::vector<FilePacket>& packets,
                                                   const CutTarget& target);
+
+// The bitrate for the next try of a film cut into parts, which made
+// `packets` at `asked_kbps`: the highest, starting from `guess_kbps`, at
+// which the last part stays within `last_aim_bytes` when the video packets
+// grow or shrink with the bitrate and the parts are cut again as
+// ChooseCuts cuts them. x264's second pass takes its frame types from the
+// first pass, so the key frames stay where they are: a part that ends at
+// one leaves its disc what it left before, plus what its own video loses,
+// and that goes to the last part; a part that grows past its disc ends a
+// key frame earlier and hands the last part a group of pictures. Never
+// below 1.
+[[nodiscard]] std::int64_t BitrateForTheLastPart(const std::vector<FilePacket>& packets,
+                                                 const CutTarget& target, std::int64_t asked_kbps,
+                                                 std::int64_t guess_kbps,
+                                                 std::int64_t last_aim_bytes);
 
 }  // namespace tovrate::encode

@@ -141,6 +141,7 @@ class Encoder {
   void Split(const std::string& whole, Files& parts, const Step& step);
   void SplitOnce(const std::string& whole, const std::vector<double>& cuts, Files& parts);
   void Commit(Files& files) const;
+  void AimTheLastPart(TryDecision& decision, std::int64_t asked_kbps) const;
 
   const EncodeRequest& request_;
   EncodeEvents& events_;
@@ -154,6 +155,10 @@ class Encoder {
   // What a part ending at a key frame leaves of its disc on average, as the
   // last cut measured it: half the bytes from one key frame to the next.
   std::int64_t cut_expected_left_bytes_ = 0;
+  // The last cut's packets and the target it was cut to, corrections and
+  // all, for the next try's bitrate.
+  std::vector<FilePacket> cut_packets_;
+  CutTarget cut_target_;
   // What the program running now writes, for the error of a full folder.
   std::string writing_;
 };
@@ -372,6 +377,8 @@ void Encoder::Split(const std::string& whole, Files& parts, const Step& step) {
       target.corrections[part] = size - estimates[part].EstimatedBytes(uncorrected, part);
     }
     if ((!over && starts == previous) || round == kCutRounds) {
+      cut_packets_ = packets;
+      cut_target_ = target;
       return;
     }
     previous = starts;
@@ -393,6 +400,24 @@ void Encoder::Commit(Files& files) const {
     }
     throw;
   }
+}
+
+// Of several parts the last takes what the cuts leave, and the parts before
+// it end at the same key frames in the next try unless they outgrow their
+// discs: the next bitrate is the one at which the last part fills its disc
+// less 0.1 % as this try's packets, grown or shrunk and cut again, tell.
+// Over, it goes down; fitting, it goes up, or the encode stops.
+void Encoder::AimTheLastPart(TryDecision& decision, std::int64_t asked_kbps) const {
+  const std::int64_t aim = request_.usable_bytes - request_.usable_bytes / 1000;
+  std::int64_t next =
+      BitrateForTheLastPart(cut_packets_, cut_target_, asked_kbps, decision.next_bitrate_kbps, aim);
+  if (!decision.fits) {
+    next = std::min(next, asked_kbps - 1);
+  } else if (next <= asked_kbps) {
+    decision = TryDecision{TryStep::kStop, true, false, 0, StopReason::kNoBetter};
+    return;
+  }
+  decision.next_bitrate_kbps = std::max<std::int64_t>(next, 1);
 }
 
 // Moves the files of `from` to the temporary names of `to`, made when
@@ -483,6 +508,9 @@ EncodeResult Encoder::Run() {
       }
     }
     made.decision = DecideAfterTry(target, bitrate, attempt, pass);
+    if (several && made.decision.step == TryStep::kRetry) {
+      AimTheLastPart(made.decision, bitrate);
+    }
     result.tries.push_back(made);
     events_.OnTry(made);
 

@@ -10,6 +10,7 @@
 
 #include "encode/encode_errors.h"
 #include "encode/film_encode.h"
+#include "encode/tries.h"
 
 namespace tovrate::encode {
 namespace {
@@ -88,6 +89,75 @@ TEST(DiscCutsTest, APartLargerThanItsDiscStillEndsAtItsFirstKeyFrame) {
   target.parts = 2;
   target.usable_bytes = 1000000;
   EXPECT_EQ(ChooseCuts(packets, target), (std::vector<std::size_t>{100}));
+}
+
+TEST(DiscCutsTest, TheNextBitrateFillsTheLastDiscWhereTheCutsFall) {
+  // 200 frames of 900 bytes, made at 1000 kbit/s, a key frame every 10,
+  // each frame with an audio packet of 100 bytes that no bitrate changes;
+  // two parts. The last part's aim is its disc less 0.1 %.
+  std::vector<FilePacket> packets;
+  for (int i = 0; i < 200; ++i) {
+    packets.push_back({i % 10 == 0, i / 25.0, 900, true});
+    packets.push_back({false, i / 25.0, 100, false});
+  }
+  CutTarget target;
+  target.parts = 2;
+  const struct {
+    const char* name;
+    std::int64_t usable_bytes;
+    std::int64_t guess_kbps;
+    std::int64_t expected_kbps;
+  } cases[] = {
+      // 100 frames fit on the first disc and leave it 3,500 bytes: the
+      // first part keeps its key frames up to 1038 kbit/s, where its 100
+      // frames take 103,400 bytes; the last part's 100 frames stay within
+      // 103,397 bytes up to 1037.
+      {"up from a guess too low", 103500, 1010, 1037},
+      // At 1060 the first part holds 90 frames and hands the last 10 more.
+      {"down from a guess too high", 103500, 1060, 1037},
+      // The first part leaves 8,000 bytes, more than half a group of
+      // pictures: the last part's video alone grows, by 8.7 %, where the
+      // whole film's would have grown by 5.9 %.
+      {"a first part that left much", 108000, 1059, 1087},
+      // 90 frames on the first disc: the last part's 110 are over. Down
+      // to 993 kbit/s the first part takes 100 frames and the last fits.
+      {"a last part over", 99500, 999, 993},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    target.usable_bytes = c.usable_bytes;
+    EXPECT_EQ(BitrateForTheLastPart(packets, target, 1000, c.guess_kbps,
+                                    c.usable_bytes - c.usable_bytes / 1000),
+              c.expected_kbps);
+  }
+  // A last part that fits at no bitrate: 1 kbit/s.
+  target.usable_bytes = 10000;
+  EXPECT_EQ(BitrateForTheLastPart(packets, target, 1000, 500, 9990), 1);
+}
+
+TEST(DiscCutsTest, APartThatOutgrowsItsDiscHandsTheLastPartAGroupOfPictures) {
+  // 190 frames of 900 bytes and 100 of audio at 1000 kbit/s, a key frame
+  // every 10, on two discs of 103,500 bytes: the first part takes 100
+  // frames and leaves 3,500 bytes, the last holds 90,000 bytes.
+  std::vector<FilePacket> packets;
+  for (int i = 0; i < 190; ++i) {
+    packets.push_back({i % 10 == 0, i / 25.0, 900, true});
+    packets.push_back({false, i / 25.0, 100, false});
+  }
+  CutTarget target;
+  target.parts = 2;
+  target.usable_bytes = 103500;
+  // The whole film's correction counts on the cut leaving half a group of
+  // pictures (5,000 bytes) and asks 1068 kbit/s; there the first part's
+  // 100 frames outgrow the disc, it ends at 90 and the last part's 100
+  // frames take 106,100 bytes, over.
+  const TryDecision whole =
+      DecideAfterTry(TryTarget{2 * 103500}, 1000, 1, {103500 + 90000, 171000, true, 3500, 5000});
+  ASSERT_EQ(whole.step, TryStep::kRetry);
+  EXPECT_EQ(whole.next_bitrate_kbps, 1068);
+  // The first part keeps its 100 frames up to 1039 kbit/s (frames of 935
+  // bytes).
+  EXPECT_EQ(BitrateForTheLastPart(packets, target, 1000, whole.next_bitrate_kbps, 103397), 1039);
 }
 
 TEST(DiscCutsTest, PartNamesCarryTheirNumberBeforeTheExtension) {
