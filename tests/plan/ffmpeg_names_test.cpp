@@ -17,6 +17,7 @@
 #include "plan/audio_codec.h"
 #include "plan/container.h"
 #include "plan/video_encoder.h"
+#include "tests/plan/ffmpeg_output.h"
 
 namespace tovrate::plan {
 namespace {
@@ -24,21 +25,7 @@ namespace {
 // What `ffmpeg -hide_banner <list>` prints; fails the test when it does
 // not run.
 std::string FfmpegList(const std::string& list) {
-  const std::string command = "ffmpeg -hide_banner " + list + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    ADD_FAILURE() << "cannot run " << command;
-    return "";
-  }
-  std::string output;
-  char buffer[4096];
-  while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) {
-    output.append(buffer, got);
-  }
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << command << " failed (Debian's ffmpeg must be installed)";
-  return output;
+  return FfmpegOutput("ffmpeg -hide_banner " + list + " 2>/dev/null");
 }
 
 // The rows of a list after its legend, which ends in a line of dashes:

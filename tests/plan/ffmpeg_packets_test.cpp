@@ -7,15 +7,14 @@
 // its packets as ffmpeg's framecrc muxer lists them (in samples: the
 // stream's time base is the sample rate's). The last packet may be shorter.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "plan/audio_codec.h"
+#include "tests/plan/ffmpeg_output.h"
 
 namespace tovrate::plan {
 namespace {
@@ -26,19 +25,7 @@ std::map<std::int64_t, int> PacketDurations(std::string_view encoder) {
       "ffmpeg -hide_banner -loglevel error -f lavfi -i sine=frequency=440:sample_rate=" +
       std::to_string(kAssumedSampleRate) + ":duration=1 -ac 2 -c:a " + std::string(encoder) +
       " -strict experimental -f framecrc - 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    ADD_FAILURE() << "cannot run " << command;
-    return {};
-  }
-  std::string output;
-  char buffer[4096];
-  while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) {
-    output.append(buffer, got);
-  }
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << command << " failed (Debian's ffmpeg must be installed)";
+  const std::string output = FfmpegOutput(command);
   // A packet a line: stream, dts, pts, duration, size, checksum.
   std::map<std::int64_t, int> durations;
   std::istringstream lines(output);
