@@ -32,6 +32,9 @@ bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+// mkvmerge writes its errors to stdout, as "Error: " and the text.
+constexpr std::string_view kStdoutErrorStart = "Error: ";
+
 }  // namespace
 
 StartedProgram::StartedProgram(ProgramRun run) : run_(std::move(run)) {
@@ -55,6 +58,7 @@ void StartedProgram::Finish(const InterruptWatch& watch) {
   const std::string name = ProgramName(run.argv.empty() ? "" : run.argv.front());
   FfmpegProgress progress(run.length_seconds);
   std::string last_error;
+  std::string last_stdout_error;
   const LineHandler on_line = [&](Stream stream, std::string_view line) {
     switch (stream) {
       case Stream::kStderr:
@@ -63,6 +67,9 @@ void StartedProgram::Finish(const InterruptWatch& watch) {
         }
         break;
       case Stream::kStdout:
+        if (line.substr(0, kStdoutErrorStart.size()) == kStdoutErrorStart) {
+          last_stdout_error = line.substr(kStdoutErrorStart.size());
+        }
         if (run.on_output) {
           run.on_output(line);
         }
@@ -93,6 +100,9 @@ void StartedProgram::Finish(const InterruptWatch& watch) {
   }
   if (!last_error.empty()) {
     throw EProgramError(name + ": " + last_error);
+  }
+  if (!last_stdout_error.empty()) {
+    throw EProgramError(name + ": " + last_stdout_error);
   }
   throw EProgramError(name + ": failed with exit status " + std::to_string(*status.exit_code));
 }

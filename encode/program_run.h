@@ -49,7 +49,8 @@ class StartedProgram {
   // Reads its output to its end and waits for it. On a signal that `watch`
   // caught, the program is ended (SIGTERM, then SIGKILL) and waited for,
   // and EInterrupted thrown. Throws EProgramError when it fails: "NAME: "
-  // and its last line on stderr, or its exit status where it wrote none.
+  // and its last line on stderr, else its last "Error: " line on stdout
+  // (mkvmerge's), else its exit status.
   // Once only.
   void Finish(const InterruptWatch& watch);
 
