@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: the Tovrate authors
 
-# Writes the seed films of fuzz_film_reader: 0.2 s of 32x32 video with
-# 8 kHz sound in every container that the film reader opens (a few KB a
-# film), and small damaged films like those the reader's tests write. Run
-# by hand when the seeds should change; the seeds are committed.
+# Writes the starting films of fuzz_film_reader's corpus: 0.2 s of 32x32
+# video with 8 kHz sound in every container that the film reader opens (a
+# few KB a film), and small damaged films like those the reader's tests
+# write. Run by hand when they are to change; the corpus is committed, and
+# also holds the mended findings, which this script leaves as they are.
 #     fuzz/make_film_seeds.sh [FOLDER]   (default: fuzz/corpus/fuzz_film_reader)
 set -eu
 out=${1:-$(dirname "$0")/corpus/fuzz_film_reader}
