@@ -255,23 +255,11 @@ TEST_F(E2eScreenReader, TheRestoreButtonBeyondTheNormalWindowIsNotShowing) {
   EXPECT_EQ(CloseThroughWindowManager(), 0);
 }
 
-// An AT-SPI client that reads the languages: the application's locale
+// After kClientStart, the client that reads the languages: the application's locale
 // (Application.GetLocale) and the locale of each object named on its command
 // line ("role|name"), one a line.
 constexpr const char* kLocaleClient = R"py(
-import sys
-import gi
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib
-
-def find(node, role, name):
-    if node.get_role_name() == role and node.get_name() == name:
-        return node
-    for i in range(node.get_child_count()):
-        found = find(node.get_child_at_index(i), role, name)
-        if found:
-            return found
-    return None
+from gi.repository import Gio, GLib
 
 # libatspi does not ask an application for its locale; the bus does.
 bus = Gio.DBusProxy.new_for_bus_sync(Gio.BusType.SESSION, 0, None, "org.a11y.Bus",
@@ -294,9 +282,6 @@ for name in names:
         print(a11y.call_sync(name, root, "org.a11y.atspi.Application", "GetLocale",
                              GLib.Variant("(u)", (0,)), None, 0, 5000, None).unpack()[0])
 
-desktop = Atspi.get_desktop(0)
-apps = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
-app = next(a for a in apps if a and a.get_name() == "org.mirdane.tovrate")
 for wanted in sys.argv[1:]:
     role, name = wanted.split("|")
     print(find(app, role, name).get_object_locale())
@@ -379,7 +364,8 @@ TEST_F(E2eScreenReader, TheApplicationAndItsObjectsTellTheirTextsLanguage) {
     std::vector<std::string> environment = Reader().ProgramEnvironment();
     environment.insert(environment.end(), c.locale.begin(), c.locale.end());
     ASSERT_NO_FATAL_FAILURE(StartProgram(environment));
-    EXPECT_EQ(AskClient(kLocaleClient, {"frame|MIRDANE Tovrate v2.2", c.start_button}),
+    EXPECT_EQ(AskClient(std::string(kClientStart) + kLocaleClient,
+                        {"frame|MIRDANE Tovrate v2.2", c.start_button}),
               (std::vector<std::string>{c.told, c.told, c.told}))
         << "the application's, the frame's and the start button's locale";
     EXPECT_EQ(CloseThroughWindowManager(), 0);
