@@ -11,6 +11,14 @@
 namespace tovrate::ui {
 namespace {
 
+// The program's name, `arguments` and the closing null, as main gets them.
+std::vector<const char*> Argv(const std::vector<const char*>& arguments) {
+  std::vector<const char*> argv = {"tovrate"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  argv.push_back(nullptr);
+  return argv;
+}
+
 TEST(StartupRequestTest, OnlyTheFirstArgumentAsksForVersionOrHelp) {
   const struct {
     std::vector<const char*> arguments;  // after the program name
@@ -28,11 +36,9 @@ TEST(StartupRequestTest, OnlyTheFirstArgumentAsksForVersionOrHelp) {
       {{"film.avi", "--help"}, StartupRequest::kWindow},
   };
   for (const auto& c : cases) {
-    std::vector<const char*> argv = {"tovrate"};
-    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     SCOPED_TRACE(::testing::Message() << c.arguments.size() << " arguments, first "
                                       << (c.arguments.empty() ? "(none)" : c.arguments[0]));
-    argv.push_back(nullptr);
+    std::vector<const char*> argv = Argv(c.arguments);
     EXPECT_EQ(ParseStartupRequest(static_cast<int>(argv.size() - 1), argv.data()), c.request);
   }
 }
@@ -55,11 +61,9 @@ TEST(StartupRequestTest, OneArgumentThatIsNoOptionNamesTheFilm) {
       {{""}, nullptr},
   };
   for (const auto& c : cases) {
-    std::vector<const char*> argv = {"tovrate"};
-    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     SCOPED_TRACE(::testing::Message() << c.arguments.size() << " arguments, first "
                                       << (c.arguments.empty() ? "(none)" : c.arguments[0]));
-    argv.push_back(nullptr);
+    std::vector<const char*> argv = Argv(c.arguments);
     const auto film = StartupFilm(static_cast<int>(argv.size() - 1), argv.data());
     ASSERT_EQ(film.has_value(), c.film != nullptr);
     if (film) {
